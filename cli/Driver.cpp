@@ -1,0 +1,163 @@
+#include "cli/Driver.h"
+
+#include <charconv>
+#include <cmath>
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+#include "platform/TextFormat.h"
+#include "screens/SceneDump.h"
+
+namespace mafia {
+namespace {
+
+// Splits off the first word; the rest keeps its inner spacing.
+std::string NextWord(std::string& rest) {
+    const std::size_t start = rest.find_first_not_of(' ');
+    if (start == std::string::npos) {
+        rest.clear();
+        return {};
+    }
+    const std::size_t end = rest.find(' ', start);
+    std::string word =
+        rest.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    rest = end == std::string::npos ? std::string() : rest.substr(end + 1);
+    return word;
+}
+
+std::optional<double> ParseNumber(const std::string& text) {
+    double value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+}  // namespace
+
+Driver::Driver(std::ostream& out, std::ostream& err, std::optional<std::string> dataDir)
+    : out_(out), err_(err) {
+    if (dataDir) {
+        data_ = std::make_unique<FileDataFolder>(*dataDir);
+        settings_ = std::make_unique<FileSettings>(*data_, "/settings.txt");
+    } else {
+        data_ = std::make_unique<MemoryDataFolder>();
+        settings_ = std::make_unique<MemorySettings>();
+    }
+    auto print = [this](const std::string& line) { PrintEvent(line); };
+    urls_.onEvent = print;
+    audio_.onEvent = print;
+    adverts_.onEvent = print;
+    log_.onLine = [this](const std::string& line) {
+        if (echoLog_) PrintEvent("log: " + line);
+    };
+    app_ = std::make_unique<App>(
+        AppServices{random_, log_, *settings_, *data_, urls_, audio_, adverts_});
+}
+
+void Driver::PrintEvent(const std::string& line) {
+    out_ << line << '\n';
+}
+
+bool Driver::Fail(int lineNumber, const std::string& message) {
+    err_ << "error: line " << lineNumber << ": " << message << '\n';
+    return false;
+}
+
+bool Driver::RunLine(const std::string& rawLine, int lineNumber) {
+    std::string rest = rawLine;
+    if (!rest.empty() && rest.back() == '\r') rest.pop_back();
+    const std::string command = NextWord(rest);
+    if (command.empty() || command.front() == '#') return true;
+
+    auto report = [&](const Status& status) {
+        return status.ok() ? true : Fail(lineNumber, status.message());
+    };
+    auto needName = [&](std::string& name) {
+        name = NextWord(rest);
+        return !name.empty();
+    };
+    std::string name;
+
+    if (command == "seed") {
+        const std::optional<double> seed = ParseNumber(NextWord(rest));
+        if (!seed || *seed < 0 || *seed > 4294967295.0 || std::floor(*seed) != *seed) {
+            return Fail(lineNumber, "seed takes a whole number from 0 to 4294967295");
+        }
+        random_.Seed(static_cast<uint32_t>(*seed));
+        return true;
+    }
+    if (command == "click") {
+        if (!needName(name)) return Fail(lineNumber, "click takes a name");
+        return report(app_->Click(name));
+    }
+    if (command == "type") {
+        if (!needName(name)) return Fail(lineNumber, "type takes a name and a text");
+        return report(app_->Type(name, rest));
+    }
+    if (command == "toggle") {
+        if (!needName(name)) return Fail(lineNumber, "toggle takes a name and on or off");
+        const std::string state = NextWord(rest);
+        if (state != "on" && state != "off") return Fail(lineNumber, "toggle takes on or off");
+        return report(app_->SetToggle(name, state == "on"));
+    }
+    if (command == "pick") {
+        const std::optional<double> index = ParseNumber(NextWord(rest));
+        if (!index || *index < 0 || *index > 1000 || std::floor(*index) != *index) {
+            return Fail(lineNumber, "pick takes an entry number");
+        }
+        return report(app_->Pick(static_cast<int>(*index)));
+    }
+    if (command == "slide") {
+        if (!needName(name)) return Fail(lineNumber, "slide takes a name and a value");
+        const std::optional<double> value = ParseNumber(NextWord(rest));
+        if (!value) return Fail(lineNumber, "slide takes a number");
+        return report(app_->Slide(name, static_cast<float>(*value)));
+    }
+    if (command == "wait") {
+        const std::optional<double> seconds = ParseNumber(NextWord(rest));
+        if (!seconds || *seconds < 0 || *seconds > 86400) {
+            return Fail(lineNumber, "wait takes seconds from 0 to 86400");
+        }
+        app_->Advance(*seconds);
+        return true;
+    }
+    if (command == "frame") {
+        app_->Frame(1.0f / 60.0f);
+        return true;
+    }
+    if (command == "dump") {
+        for (const std::string& line : DumpShown(app_->scene())) out_ << line << '\n';
+        out_ << "end\n";
+        return true;
+    }
+    if (command == "state") {
+        const GameManager& g = app_->main().gameManager;
+        out_ << "state: " << RoundScriptsName(g.currentState) << " id=" << g.currentStateID
+             << " round=" << app_->main().gameData.roundNumber << '\n';
+        return true;
+    }
+    if (command == "log") {
+        const std::string state = NextWord(rest);
+        if (state != "on" && state != "off") return Fail(lineNumber, "log takes on or off");
+        echoLog_ = state == "on";
+        return true;
+    }
+    return Fail(lineNumber, "unknown command '" + command + "'");
+}
+
+int Driver::Run(std::istream& in) {
+    bool allAccepted = true;
+    std::string line;
+    int lineNumber = 0;
+    while (std::getline(in, line)) {
+        ++lineNumber;
+        if (!RunLine(line, lineNumber)) allAccepted = false;
+        out_.flush();
+    }
+    return allAccepted ? 0 : 1;
+}
+
+}  // namespace mafia

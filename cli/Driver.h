@@ -1,0 +1,47 @@
+#pragma once
+
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/FileServices.h"
+#include "platform/MemoryServices.h"
+#include "platform/RandomSource.h"
+#include "screens/App.h"
+
+namespace mafia {
+
+// Runs the app headless from a command language, one command a line. What the app does
+// outside its screens is printed as it happens; refused or unknown input is an error line,
+// never a crash, and makes the run fail.
+class Driver {
+  public:
+    // Without `dataDir` the stored settings and app record live in memory.
+    Driver(std::ostream& out, std::ostream& err, std::optional<std::string> dataDir = {});
+
+    // Runs one command; false when it was refused.
+    bool RunLine(const std::string& line, int lineNumber);
+    // Runs every line of `in`; 0 when every command was accepted, else 1.
+    int Run(std::istream& in);
+
+    App& app() { return *app_; }
+
+  private:
+    bool Fail(int lineNumber, const std::string& message);
+    void PrintEvent(const std::string& line);
+
+    std::ostream& out_;
+    std::ostream& err_;
+    SeededRandom random_;
+    MemoryLog log_;
+    bool echoLog_ = false;
+    std::unique_ptr<DataFolder> data_;
+    std::unique_ptr<SettingsStore> settings_;
+    RecordingUrlOpener urls_;
+    RecordingAudio audio_;
+    RecordingAdverts adverts_;
+    std::unique_ptr<App> app_;
+};
+
+}  // namespace mafia

@@ -1,0 +1,116 @@
+#include "flow/GameManager.h"
+
+#include "model/GameData.h"
+#include "platform/Services.h"
+
+namespace mafia {
+namespace {
+
+bool IsKnown(RoundScripts state) {
+    const auto v = static_cast<int32_t>(state);
+    return v >= 0 && v < kRoundScriptsCount;
+}
+
+}  // namespace
+
+GameManager::GameManager(FrameLoop& frameLoop, DebugLog& log) : frameLoop_(frameLoop), log_(log) {}
+
+void GameManager::RegisterState(RoundScripts state, StateFactory factory) {
+    if (IsKnown(state)) factories_[static_cast<std::size_t>(state)] = std::move(factory);
+}
+
+RoundState** GameManager::Slot(RoundScripts state) {
+    switch (state) {
+        case RoleState:
+            return &roleScript.object;
+        case DiscussionState:
+            return &discussionScript.object;
+        case VotingState:
+            return &votingScript.object;
+        case TrialState:
+            return &trialScript.object;
+        case NightState:
+            return &nightScript.object;
+        case SheriffState:
+            return &sheriffScript.object;
+        case WinScreenState:
+            return &winScreenScript.object;
+        case DeathState:
+            return &deathScript.object;
+        case RoleDoubleRoleState:
+            return &roleDoubleScript.object;
+        case DayPeriodState:
+            return &dayPeriodScript.object;
+        case TownHallState:
+            return &townHallScript.object;
+        case NightRandomizerState:
+            return &nightScriptRandomizer.object;
+    }
+    return nullptr;
+}
+
+RoundState* GameManager::LiveState(RoundScripts state) const {
+    RoundState** slot = const_cast<GameManager*>(this)->Slot(state);
+    return slot != nullptr ? *slot : nullptr;
+}
+
+void GameManager::Update(float /*deltaTime*/) {
+    if (!moveToNextState) return;
+    moveToNextState = false;
+    if (gameData->roundNumber == 0 && currentStateID == -2) {
+        currentStateID = -1;
+        log_.Write("creating first state");
+        CreateStateScript(firstState);
+        return;
+    }
+    log_.Write("destroying current state");
+    DestroyStateScript(currentState);
+    ++currentStateID;
+    if (currentStateID == static_cast<int32_t>(gameLoop.size())) {
+        currentStateID = 0;
+        ++gameData->roundNumber;
+    }
+    log_.Write("creating the new state");
+    CreateStateScript(gameLoop[static_cast<std::size_t>(currentStateID)]);
+}
+
+void GameManager::CreateStateScript(RoundScripts state) {
+    currentState = state;
+    if (!IsKnown(state)) return;
+    const StateFactory& factory = factories_[static_cast<std::size_t>(state)];
+    if (!factory) return;
+    std::unique_ptr<RoundState> created = factory();
+    created->gameManager = this;
+    created->uiManager = uiManager;
+    created->gameData = gameData;
+    created->audioManager = audioManager;
+    created->log = &log_;
+    *Slot(state) = created.get();
+    frameLoop_.Adopt(std::move(created));
+}
+
+void GameManager::DestroyStateScript(RoundScripts state) {
+    RoundState** slot = Slot(state);
+    if (slot == nullptr || *slot == nullptr) return;
+    frameLoop_.End(**slot);
+    *slot = nullptr;
+}
+
+void GameManager::OverrideGameLoop(RoundScripts roundscript) {
+    log_.Write("attempting to override the loop");
+    if (currentStateID != -1) {
+        DestroyStateScript(gameLoop[static_cast<std::size_t>(currentStateID)]);
+        DestroyStateScript(SheriffState);
+    }
+    CreateStateScript(roundscript);
+}
+
+void GameManager::topButtonPressed() {
+    if (RoundState* state = LiveState(currentState)) state->TopButton();
+}
+
+void GameManager::BottomButtonPressed() {
+    if (RoundState* state = LiveState(currentState)) state->BottomButton();
+}
+
+}  // namespace mafia

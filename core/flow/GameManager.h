@@ -1,0 +1,96 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "content/RoundScripts.h"
+#include "flow/RoundState.h"
+#include "model/Role.h"
+#include "platform/FrameLoop.h"
+
+namespace mafia {
+
+class ButtonManager;
+class DebugLog;
+class RolesScript;
+class DiscussionScript;
+class VotingScript;
+class TrialScript;
+class NightScript;
+class SheriffScript;
+class WinnerScript;
+class DeathScript;
+class RoleDoubleRoleScript;
+class DayPeriodScript;
+class TownHallScript;
+class NightScriptRandomizer;
+
+// The round-state machine: runs the mode's game loop one state object at a time, counts the
+// passes in `GameData.roundNumber`, forwards the game panels' buttons to the current state,
+// and keeps the player choice list.
+class GameManager : public Behaviour {
+  public:
+    using RoundScripts = mafia::RoundScripts;
+    using enum RoundScripts;
+    // Makes a new, unwired object of one state class.
+    using StateFactory = std::function<std::unique_ptr<RoundState>()>;
+
+    GameManager(FrameLoop& frameLoop, DebugLog& log);
+
+    UIManager* uiManager = nullptr;
+    ButtonManager* menuManager = nullptr;
+    GameData* gameData = nullptr;
+    AudioManager* audioManager = nullptr;
+    // -2: a game is about to start; -1: the first state is current; else the loop entry reached.
+    int32_t currentStateID = 0;
+    std::vector<RoundScripts> gameLoop;
+    RoundScripts currentState = RoleState;
+    RoundScripts firstState = RoleState;
+    RoundScripts endState = RoleState;
+    bool moveToNextState = false;
+    StateRef<RolesScript> roleScript;
+    StateRef<DiscussionScript> discussionScript;
+    StateRef<VotingScript> votingScript;
+    StateRef<TrialScript> trialScript;
+    StateRef<NightScript> nightScript;
+    StateRef<SheriffScript> sheriffScript;
+    StateRef<WinnerScript> winScreenScript;
+    StateRef<DeathScript> deathScript;
+    StateRef<RoleDoubleRoleScript> roleDoubleScript;
+    StateRef<DayPeriodScript> dayPeriodScript;
+    StateRef<TownHallScript> townHallScript;
+    StateRef<NightScriptRandomizer> nightScriptRandomizer;
+
+    // A value without a factory creates nothing, and the game then stands where it is.
+    void RegisterState(RoundScripts state, StateFactory factory);
+
+    void Update(float deltaTime) override;
+    void CreateStateScript(RoundScripts state);
+    void DestroyStateScript(RoundScripts state);
+    void OverrideGameLoop(RoundScripts roundscript);
+    void topButtonPressed();
+    void BottomButtonPressed();
+
+    // The player choice list. Leaves out `excludePlayer` (or nobody for -1), the holders of
+    // `excludeRole` (`None`: nobody; `ALLMAFIA`: the whole Mafia faction) and the dead, and
+    // may begin with a "None" entry, id -1.
+    void createPlayerVoteList(int32_t excludePlayer, Role excludeRole, bool optionNone);
+    // The id of the entry switched on (-1 for "None", 0 if none is on); empties and hides
+    // the list.
+    int32_t PlayerVotedFor();
+
+    // The live object of a state class, or null; null for values outside the twelve.
+    RoundState* LiveState(RoundScripts state) const;
+
+  private:
+    RoundState** Slot(RoundScripts state);
+
+    FrameLoop& frameLoop_;
+    DebugLog& log_;
+    std::array<StateFactory, kRoundScriptsCount> factories_;
+};
+
+}  // namespace mafia

@@ -1,0 +1,52 @@
+#include "flow/RolesScript.h"
+
+#include "flow/GameManager.h"
+#include "model/GameData.h"
+#include "platform/Services.h"
+#include "presentation/UIManager.h"
+
+namespace mafia {
+
+std::string RoleRevealScript::PassText(int32_t player) const {
+    return "Pass the phone to " + gameData->players[static_cast<std::size_t>(player)].name + ".";
+}
+
+void RoleRevealScript::Start() {
+    uiManager->resetGameUIs();
+    uiManager->roleObject->SetActive(true);
+    log->Write("starting role state.");
+    uiManager->roleBottomButtonText->text = "Show Role";
+    uiManager->roleTitle->text = "Roles";
+    uiManager->roleText->text = PassText(0);
+}
+
+void RoleRevealScript::BottomButton() {
+    if (roleShowHidden) {
+        roleShowHidden = false;
+        uiManager->roleText->text = RevealText(roleShowCurrentNumber);
+        uiManager->roleBottomButtonText->text = "Next";
+        return;
+    }
+    roleShowHidden = true;
+    uiManager->roleText->text.clear();
+    ++roleShowCurrentNumber;
+    if (roleShowCurrentNumber < static_cast<int32_t>(gameData->players.size())) {
+        uiManager->roleText->text = PassText(roleShowCurrentNumber);
+        uiManager->roleBottomButtonText->text = "Show Role";
+        return;
+    }
+    log->Write("Moving on from rolescript");
+    gameManager->moveToNextState = true;
+}
+
+std::string RolesScript::RevealText(int32_t player) const {
+    return "You are a " + gameData->RoleName(player) + ".\n\n" + gameData->Desc(player);
+}
+
+std::string RoleDoubleRoleScript::RevealText(int32_t player) const {
+    return "To the public you are a: " + gameData->players[static_cast<std::size_t>(player)].job +
+           "\n and your private role is: " + gameData->RoleName(player) + "\n\n" +
+           gameData->Desc(player);
+}
+
+}  // namespace mafia

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "flow/RoundState.h"
+
+namespace mafia {
+
+// The role reveal: the phone goes round in seat order; each player presses once to read his
+// role in private and once more to hide it and pass the phone on.
+class RoleRevealScript : public RoundState {
+  public:
+    bool roleShowHidden = true;
+    int32_t roleShowCurrentNumber = 0;
+
+    void Start() override;
+    void BottomButton() override;
+
+  protected:
+    virtual std::string RevealText(int32_t player) const = 0;
+
+  private:
+    std::string PassText(int32_t player) const;
+};
+
+// Shows the secret role only.
+class RolesScript : public RoleRevealScript {
+  protected:
+    std::string RevealText(int32_t player) const override;
+};
+
+// Shows the public job as well, for the modes that have public jobs.
+class RoleDoubleRoleScript : public RoleRevealScript {
+  protected:
+    std::string RevealText(int32_t player) const override;
+};
+
+}  // namespace mafia

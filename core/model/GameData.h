@@ -1,0 +1,98 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "content/RoundScripts.h"
+#include "model/Faction.h"
+#include "model/PlayerClass.h"
+#include "model/Role.h"
+#include "platform/Color.h"
+
+namespace mafia {
+
+class RandomSource;
+
+// The one model object: the roster, the running game's settings, the round counter, what the
+// night remembers between nights, the texts of the next death report and the look tables.
+// Every other object reads and writes its fields directly. Made afresh for every game.
+class GameData {
+  public:
+    using Role = mafia::Role;
+    using Faction = mafia::Faction;
+    using PlayerClass = mafia::PlayerClass;
+
+    // The layout data (loops, jobs, looks) comes from the app's content.
+    explicit GameData(RandomSource& random);
+
+    int32_t currentGameVersion = 1;
+    int32_t savedGameVersion = 0;
+    std::vector<std::string> jobtitles;
+    std::vector<RoundScripts> gameModeClassic;
+    std::vector<RoundScripts> gameModeModern;
+    std::vector<RoundScripts> gameModeRandomizer;
+    std::vector<RoundScripts> gameModeStartScreens;
+    std::vector<RoundScripts> gameModeEndScreens;
+    int32_t playerNumber = 0;
+    std::vector<PlayerClass> players;
+    int32_t roundNumber = 0;
+    float DisscussionTime = 300.0f;
+    float TownHallTime = 300.0f;
+    float cTime = 0.0f;
+    bool sheriffHasShot = false;
+    bool vigilanteHasShot = false;
+    int32_t lastKilled = -1;
+    std::vector<int32_t> deadPlayers;
+    int32_t doctorLastSaveId = -1;
+    int32_t disablerLastDisabledId = -1;
+    bool showFullRolesAtDeath = true;
+    bool paused = false;
+    std::string deathScreenTitle;
+    std::string deathScreenDeathText;
+    std::string deathScreenNoDeathText;
+    bool skipIfNoDeaths = false;
+    std::vector<std::string> characterEyes;
+    std::vector<std::string> characterNoses;
+    std::vector<std::string> characterMouths;
+    std::vector<std::string> characterBrows;
+    std::vector<std::string> characterHairFront;
+    std::vector<std::string> characterHairBack;
+    std::vector<Color> characterSkinColors;
+    std::vector<Color> characterHairColors;
+    std::vector<Color> characterBodyColors;
+    std::vector<Color> characterBackgroundColors;
+
+    // Roster. Player ids index `players`; every id passed in must be valid.
+    void InitPlayers(int32_t playerCount);
+    void regeneratePlayerLooks(int32_t playerID);
+
+    bool PlayerHasRole(Role prole) const;
+    // The highest id holding `prole`, alive or dead; -1 if none.
+    int32_t PlayerWithRole(Role prole) const;
+    int32_t PlayerWithRoleAlive(Role prole) const;
+    bool PlayerLovedAlive() const;
+    int32_t PlayerTotal() const;
+    std::vector<int32_t> AlivePlayerIds() const;
+    int32_t PlayersAlive() const;
+    // Who carries out the Mafia's kill: a plain Mafia member, else a Disabler or Framer, else
+    // the Godfather; drawn at random among several of the same rank. -1 if none is alive.
+    int32_t LowestRankingMafiaMember();
+    int32_t MafiaAlive() const;
+
+    // Role texts.
+    std::string RoleName(int32_t playerNumb) const;
+    std::string Desc(int32_t playerNumb) const;
+    // What the detective learns; `fr` is the player framed tonight, or -1.
+    std::string DetectiveRoleName(int32_t playerNumb, int32_t fr) const;
+    static Faction rolesFaction(Role rf);
+    static std::string FactionName(Faction fac);
+    static std::string RolesFactionName(Role rl);
+
+  private:
+    int32_t Draw(std::size_t tableLength);
+
+    RandomSource& random_;
+};
+
+}  // namespace mafia

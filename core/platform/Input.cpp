@@ -1,0 +1,53 @@
+#include "platform/Input.h"
+
+#include "platform/Widgets.h"
+
+namespace mafia {
+namespace {
+
+template <class T>
+Status Reach(SceneObject* object, const char* what, T*& out) {
+    if (object == nullptr) return Status::Error("no such object");
+    out = dynamic_cast<T*>(object);
+    if (out == nullptr) return Status::Error(object->name + " is not " + what);
+    if (!object->IsShown()) return Status::Error(object->name + " is not shown");
+    return Status::Ok();
+}
+
+}  // namespace
+
+Status ClickObject(SceneObject* object) {
+    Button* button = nullptr;
+    Status s = Reach(object, "a button", button);
+    if (!s.ok()) return s;
+    if (!button->interactable) return Status::Error(button->name + " cannot be pressed now");
+    if (button->onClick) button->onClick();
+    return Status::Ok();
+}
+
+Status TypeInto(SceneObject* object, const std::string& text) {
+    TextInput* input = nullptr;
+    Status s = Reach(object, "a text input", input);
+    if (!s.ok()) return s;
+    input->text = text;
+    return Status::Ok();
+}
+
+Status SwitchToggle(SceneObject* object, bool on) {
+    Toggle* toggle = nullptr;
+    Status s = Reach(object, "a toggle", toggle);
+    if (!s.ok()) return s;
+    // A group that keeps one entry on ignores switching that entry off, as on the screen.
+    toggle->Set(on);
+    return Status::Ok();
+}
+
+Status MoveSlider(SceneObject* object, float value) {
+    Slider* slider = nullptr;
+    Status s = Reach(object, "a slider", slider);
+    if (!s.ok()) return s;
+    slider->Set(value);
+    return Status::Ok();
+}
+
+}  // namespace mafia

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/Services.h"
+
+namespace mafia {
+
+// In-memory stand-ins for the outside services: what tests and the headless driver use.
+// Each can report what it is asked to do through `onEvent`, one line an event.
+
+class MemoryLog : public DebugLog {
+  public:
+    std::vector<std::string> lines;
+    std::function<void(const std::string&)> onLine;
+    void Write(const std::string& line) override {
+        lines.push_back(line);
+        if (onLine) onLine(line);
+    }
+};
+
+class MemorySettings : public SettingsStore {
+  public:
+    std::map<std::string, float> values;
+    float GetFloat(const std::string& key, float fallback) override {
+        auto it = values.find(key);
+        return it == values.end() ? fallback : it->second;
+    }
+    void SetFloat(const std::string& key, float value) override { values[key] = value; }
+};
+
+class MemoryDataFolder : public DataFolder {
+  public:
+    std::map<std::string, std::string> files;
+    std::string Path() const override { return "memory:"; }
+    bool Exists(const std::string& fileName) override { return files.count(fileName) != 0; }
+    std::optional<std::string> Read(const std::string& fileName) override {
+        auto it = files.find(fileName);
+        if (it == files.end()) return std::nullopt;
+        return it->second;
+    }
+    bool Write(const std::string& fileName, const std::string& bytes) override {
+        files[fileName] = bytes;
+        return true;
+    }
+};
+
+class RecordingUrlOpener : public UrlOpener {
+  public:
+    std::vector<std::string> opened;
+    std::function<void(const std::string&)> onEvent;
+    void Open(const std::string& url) override {
+        opened.push_back(url);
+        if (onEvent) onEvent("open: " + url);
+    }
+};
+
+class RecordingAudio : public AudioOutput {
+  public:
+    std::vector<std::string> played;
+    bool musicOn = false;
+    std::map<std::string, float> levels;
+    std::function<void(const std::string&)> onEvent;
+
+    void PlayVoice(const std::string& clip) override {
+        played.push_back(clip);
+        Report("play: " + clip);
+    }
+    void StartMusic() override {
+        musicOn = true;
+        Report("music: on");
+    }
+    void StopMusic() override {
+        musicOn = false;
+        Report("music: off");
+    }
+    void SetLevel(const std::string& parameter, float decibels) override;
+
+  private:
+    void Report(const std::string& line) {
+        if (onEvent) onEvent(line);
+    }
+};
+
+class RecordingAdverts : public AdvertService {
+  public:
+    std::vector<std::string> calls;
+    std::function<void(const std::string&)> onEvent;
+    void Initialize(const std::string& gameId, bool testMode) override {
+        Report("advert: init " + gameId + (testMode ? " test" : ""));
+    }
+    void ShowAdvert() override { Report("advert: show"); }
+
+  private:
+    void Report(const std::string& line) {
+        calls.push_back(line);
+        if (onEvent) onEvent(line);
+    }
+};
+
+}  // namespace mafia

@@ -1,0 +1,38 @@
+#include "platform/RandomSource.h"
+
+namespace mafia {
+
+int32_t SeededRandom::RandomInt(int32_t a, int32_t b) {
+    if (b <= a) return a;
+    const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(b) - a);
+    // Rejection keeps every value equally likely; the engine gives 32 bits a draw.
+    const uint64_t limit = (uint64_t{1} << 32) - ((uint64_t{1} << 32) % span);
+    uint64_t x = 0;
+    do {
+        x = engine_();
+    } while (x >= limit);
+    return static_cast<int32_t>(a + static_cast<int64_t>(x % span));
+}
+
+float SeededRandom::RandomFloat(float a, float b) {
+    const double unit = static_cast<double>(engine_()) / 4294967295.0;  // [0, 1], ends included
+    return static_cast<float>(a + (static_cast<double>(b) - a) * unit);
+}
+
+int32_t ScriptedRandom::RandomInt(int32_t a, int32_t b) {
+    ++intDraws;
+    if (ints.empty()) return a;
+    const int32_t v = ints.front();
+    ints.pop_front();
+    return (v >= a && (v < b || b <= a)) ? v : a;
+}
+
+float ScriptedRandom::RandomFloat(float a, float b) {
+    ++floatDraws;
+    if (floats.empty()) return a;
+    const float v = floats.front();
+    floats.pop_front();
+    return (v >= a && v <= b) ? v : a;
+}
+
+}  // namespace mafia

@@ -1,0 +1,50 @@
+#include "platform/SceneObject.h"
+
+#include <algorithm>
+
+#include "platform/Scene.h"
+
+namespace mafia {
+
+SceneObject::SceneObject(std::string objectName, ObjectKind objectKind)
+    : name(std::move(objectName)), kind(objectKind) {}
+
+SceneObject::~SceneObject() = default;
+
+bool SceneObject::IsShown() const {
+    for (const SceneObject* o = this; o != nullptr; o = o->parent) {
+        if (!o->active) return false;
+    }
+    return true;
+}
+
+void SceneObject::Adopt(std::unique_ptr<SceneObject> child) {
+    child->parent = this;
+    children.push_back(std::move(child));
+}
+
+Scene* SceneObject::root() {
+    SceneObject* o = this;
+    while (o->parent != nullptr) o = o->parent;
+    return dynamic_cast<Scene*>(o);
+}
+
+void SceneObject::EndSubtree() {
+    OnEnded();
+    for (auto& child : children) child->EndSubtree();
+}
+
+void SceneObject::Destroy() {
+    if (parent == nullptr) return;  // the root and already ended objects
+    Scene* scene = root();
+    EndSubtree();
+    auto& siblings = parent->children;
+    auto it = std::find_if(siblings.begin(), siblings.end(),
+                           [this](const auto& c) { return c.get() == this; });
+    std::unique_ptr<SceneObject> self = std::move(*it);
+    siblings.erase(it);
+    parent = nullptr;
+    if (scene != nullptr) scene->Bury(std::move(self));
+}
+
+}  // namespace mafia

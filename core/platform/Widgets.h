@@ -1,0 +1,107 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Color.h"
+#include "platform/SceneObject.h"
+
+namespace mafia {
+
+// A panel: a plain container that is shown or hidden with its children.
+using Panel = SceneObject;
+
+class Label : public SceneObject {
+  public:
+    explicit Label(std::string name, std::string initial = {})
+        : SceneObject(std::move(name), ObjectKind::Label), text(std::move(initial)) {}
+    std::string text;
+};
+
+// A text field. `wholeNumber` asks the front end to let only digits and a sign be typed; the
+// core keeps whatever text arrives and the screens that read it check it.
+class TextInput : public SceneObject {
+  public:
+    explicit TextInput(std::string name, bool isWholeNumber = false)
+        : SceneObject(std::move(name), ObjectKind::Input), wholeNumber(isWholeNumber) {}
+    std::string text;
+    bool wholeNumber;
+};
+
+// A button carries the operation it calls, wired once by the screen that builds it.
+class Button : public SceneObject {
+  public:
+    explicit Button(std::string name, std::string buttonCaption = {})
+        : SceneObject(std::move(name), ObjectKind::Button), caption(std::move(buttonCaption)) {}
+    std::string caption;
+    bool interactable = true;
+    std::function<void()> onClick;
+};
+
+class Toggle;
+
+// Toggles that switch each other off. Without `allowSwitchOff` the group always keeps
+// exactly one member on once it has any: the first to join is switched on, and the member
+// that is on cannot be switched off directly.
+class ToggleGroup {
+  public:
+    bool allowSwitchOff = true;
+    std::vector<Toggle*> members;
+
+    void Join(Toggle& toggle);
+    void Leave(Toggle& toggle);
+    void TurnedOn(Toggle& toggle);
+};
+
+class Toggle : public SceneObject {
+  public:
+    explicit Toggle(std::string name, bool initiallyOn = false)
+        : SceneObject(std::move(name), ObjectKind::Toggle), isOn(initiallyOn) {}
+    ~Toggle() override;
+
+    bool isOn;
+    ToggleGroup* group = nullptr;
+    std::function<void(bool)> onValueChanged;
+
+    // Switches the toggle as a user would, honouring the group; false when the group refused.
+    bool Set(bool on);
+
+  protected:
+    void OnEnded() override;
+};
+
+class Slider : public SceneObject {
+  public:
+    explicit Slider(std::string name, float initial = 0.0f)
+        : SceneObject(std::move(name), ObjectKind::Slider), value(initial) {}
+    float value;
+    float minValue = 0.0f;
+    float maxValue = 1.0f;
+    std::function<void(float)> onValueChanged;
+
+    // Moves the slider (clamped to its range) and reports the change.
+    void Set(float newValue);
+};
+
+// A picture named by its asset id (e.g. "eyes/3"), multiplied by `color`.
+class Picture : public SceneObject {
+  public:
+    explicit Picture(std::string name, std::string pictureId = {})
+        : SceneObject(std::move(name), ObjectKind::Picture), image(std::move(pictureId)) {}
+    std::string image;
+    Color color;
+};
+
+// A container whose entries are made at run time from a template; it may carry one
+// exclusive group that its entries join.
+class ListContainer : public SceneObject {
+  public:
+    explicit ListContainer(std::string name) : SceneObject(std::move(name), ObjectKind::List) {}
+    ToggleGroup group;
+
+    // The name the next entry gets: the container's name and the entry's index.
+    std::string NextEntryName() const { return name + "[" + std::to_string(children.size()) + "]"; }
+};
+
+}  // namespace mafia

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/Widgets.h"
+#include "presentation/playerPortrait.h"
+
+namespace mafia {
+
+// One entry of the player choice list: a toggle showing a face, a name and a job. Entries
+// carry the tag "PlayerNameButton", by which the list finds them again.
+class playerVoteButton : public Toggle {
+  public:
+    explicit playerVoteButton(std::string name);
+
+    Color regularButtonColor;
+    Color clickedColor;
+    Label* Title = nullptr;
+    Label* Desc = nullptr;
+    std::string pName = "name";
+    std::string job = "job";
+    playerPortrait* profilepic = nullptr;
+    int32_t playerID = 0;
+
+    void updateInfo();
+
+    // Makes a new entry at the end of `list`.
+    static playerVoteButton& MakeIn(ListContainer& list);
+};
+
+}  // namespace mafia

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "flow/GameManager.h"
+#include "model/GameData.h"
+#include "platform/FrameLoop.h"
+#include "platform/Scene.h"
+#include "presentation/UIManager.h"
+#include "screens/AppServices.h"
+#include "setup/ButtonManager.h"
+
+namespace mafia {
+
+// The screen of the menus and the game. Builds the tree as the layout lays it out, makes the
+// long-lived objects, wires them to each other by reference and wires every button. All of
+// it lives exactly as long as the screen: leaving a game builds a new one.
+class MainScreen {
+  public:
+    MainScreen(AppServices& services, ScreenLoader& screens);
+
+    MainScreen(const MainScreen&) = delete;
+    MainScreen& operator=(const MainScreen&) = delete;
+
+    Scene scene{"MainScreen"};
+    FrameLoop frameLoop;
+    GameData gameData;
+    UIManager uiManager;
+    GameManager gameManager;
+    ButtonManager buttonManager;
+
+    // One frame of this screen, ending with the end-of-frame flush.
+    void Tick(float deltaTime);
+    // The end of an input's handling: ended objects go.
+    void Flush();
+
+  private:
+    void BuildClassicSetupMenu();
+    void BuildNamesMenu();
+    void BuildGameMenu();
+    void BuildPopUp();
+    void RegisterStates();
+};
+
+}  // namespace mafia

@@ -1,0 +1,22 @@
+#include "setup/PlayerNameButton.h"
+
+#include "model/GameData.h"
+
+namespace mafia {
+
+PlayerNameButton::PlayerNameButton(std::string entryName, GameData& gameData, int32_t id)
+    : SceneObject(std::move(entryName)), playerID(id), gameData_(gameData) {
+    tag = "PlayerName";
+    playerPortrait_ = &Add<playerPortrait>(name + ".playerPortrait");
+    playerName = &Add<TextInput>(name + ".playerName");
+    newFace = &Add<Button>(name + ".newFace", "New face");
+    newFace->onClick = [this] { GenerateNewFaceButton(); };
+    playerPortrait_->ShowPlayer(gameData_, playerID);
+}
+
+void PlayerNameButton::GenerateNewFaceButton() {
+    gameData_.regeneratePlayerLooks(playerID);
+    playerPortrait_->ShowPlayer(gameData_, playerID);
+}
+
+}  // namespace mafia

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/Widgets.h"
+#include "presentation/playerPortrait.h"
+
+namespace mafia {
+
+class GameData;
+
+// One entry of the player-names list: a face, a name field and a new-face button. Entries
+// carry the tag "PlayerName", by which confirming the names collects them.
+class PlayerNameButton : public SceneObject {
+  public:
+    // `gameData` is the record whose player this entry names.
+    PlayerNameButton(std::string name, GameData& gameData, int32_t id);
+
+    playerPortrait* playerPortrait_ = nullptr;
+    TextInput* playerName = nullptr;
+    Button* newFace = nullptr;
+    int32_t playerID;
+
+    // Draws a new random look for this player and shows it.
+    void GenerateNewFaceButton();
+
+  private:
+    GameData& gameData_;
+};
+
+}  // namespace mafia

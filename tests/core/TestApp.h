@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/MemoryServices.h"
+#include "platform/RandomSource.h"
+#include "screens/App.h"
+
+namespace mafia::test {
+
+// The whole app over in-memory services, driven by name as a person would drive it.
+// Random draws come from `random`; script them where the outcome matters.
+struct TestApp {
+    ScriptedRandom random;
+    MemoryLog log;
+    MemorySettings settings;
+    MemoryDataFolder data;
+    RecordingUrlOpener urls;
+    RecordingAudio audio;
+    RecordingAdverts adverts;
+    App app{AppServices{random, log, settings, data, urls, audio, adverts}};
+
+    MainScreen& main() { return app.main(); }
+    GameData& gameData() { return app.main().gameData; }
+    GameManager& gameManager() { return app.main().gameManager; }
+    UIManager& ui() { return app.main().uiManager; }
+    ButtonManager& menus() { return app.main().buttonManager; }
+
+    template <class T>
+    T& Get(const std::string& name) {
+        return dynamic_cast<T&>(*app.scene().Find(name));
+    }
+};
+
+}  // namespace mafia::test
