@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace mafia {
 
@@ -24,6 +25,6 @@ enum class RoundScripts : int32_t {
 inline constexpr int32_t kRoundScriptsCount = 12;
 
 // The member's name ("NightState"), or the number for a value outside the twelve.
-const char* RoundScriptsName(RoundScripts state);
+std::string RoundScriptsName(RoundScripts state);
 
 }  // namespace mafia

@@ -24,7 +24,7 @@ int32_t ScriptedRandom::RandomInt(int32_t a, int32_t b) {
     if (ints.empty()) return a;
     const int32_t v = ints.front();
     ints.pop_front();
-    return (v >= a && (v < b || b <= a)) ? v : a;
+    return (v >= a && v < b) ? v : a;
 }
 
 float ScriptedRandom::RandomFloat(float a, float b) {

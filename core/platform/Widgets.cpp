@@ -4,6 +4,10 @@
 
 namespace mafia {
 
+ToggleGroup::~ToggleGroup() {
+    for (Toggle* m : members) m->group = nullptr;
+}
+
 void ToggleGroup::Join(Toggle& toggle) {
     toggle.group = this;
     members.push_back(&toggle);

@@ -23,10 +23,15 @@ class Label : public SceneObject {
 // core keeps whatever text arrives and the screens that read it check it.
 class TextInput : public SceneObject {
   public:
-    explicit TextInput(std::string name, bool isWholeNumber = false)
-        : SceneObject(std::move(name), ObjectKind::Input), wholeNumber(isWholeNumber) {}
+    explicit TextInput(std::string name, bool isWholeNumber = false, std::string inputCaption = {})
+        : SceneObject(std::move(name), ObjectKind::Input),
+          wholeNumber(isWholeNumber),
+          caption(std::move(inputCaption)) {}
     std::string text;
     bool wholeNumber;
+    std::string caption;
+    // What an empty field will stand for, shown faintly in it.
+    std::string placeholder;
 };
 
 // A button carries the operation it calls, wired once by the screen that builds it.
@@ -41,11 +46,17 @@ class Button : public SceneObject {
 
 class Toggle;
 
-// Toggles that switch each other off. Without `allowSwitchOff` the group always keeps
-// exactly one member on once it has any: the first to join is switched on, and the member
-// that is on cannot be switched off directly.
+// Toggles that switch each other off. Without `allowSwitchOff` the group keeps one member on
+// once it has any: the first to join is switched on, and the member that is on cannot be
+// switched off directly (ending it leaves none on until another is switched on).
 class ToggleGroup {
   public:
+    ToggleGroup() = default;
+    ToggleGroup(const ToggleGroup&) = delete;
+    ToggleGroup& operator=(const ToggleGroup&) = delete;
+    // Members that outlive the group (a list freed with its entries) must not reach back.
+    ~ToggleGroup();
+
     bool allowSwitchOff = true;
     std::vector<Toggle*> members;
 
@@ -56,11 +67,14 @@ class ToggleGroup {
 
 class Toggle : public SceneObject {
   public:
-    explicit Toggle(std::string name, bool initiallyOn = false)
-        : SceneObject(std::move(name), ObjectKind::Toggle), isOn(initiallyOn) {}
+    explicit Toggle(std::string name, bool initiallyOn = false, std::string toggleCaption = {})
+        : SceneObject(std::move(name), ObjectKind::Toggle),
+          isOn(initiallyOn),
+          caption(std::move(toggleCaption)) {}
     ~Toggle() override;
 
     bool isOn;
+    std::string caption;
     ToggleGroup* group = nullptr;
     std::function<void(bool)> onValueChanged;
 

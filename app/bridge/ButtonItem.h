@@ -1,0 +1,26 @@
+#pragma once
+
+#include "bridge/SceneItem.h"
+
+// A button: its caption, whether it can be pressed, and the press.
+class ButtonItem : public SceneItem {
+    Q_OBJECT
+    Q_PROPERTY(QString caption READ caption NOTIFY captionChanged)
+    Q_PROPERTY(bool interactable READ interactable NOTIFY interactableChanged)
+
+public:
+    using SceneItem::SceneItem;
+
+    QString caption() const { return caption_; }
+    bool interactable() const { return interactable_; }
+    Q_INVOKABLE void click();
+    void Sync() override;
+
+signals:
+    void captionChanged();
+    void interactableChanged();
+
+private:
+    QString caption_;
+    bool interactable_ = false;
+};

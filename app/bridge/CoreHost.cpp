@@ -1,0 +1,14 @@
+#include "bridge/CoreHost.h"
+
+CoreHost::CoreHost(mafia::AppServices services)
+    : app(services),
+      bridge(app),
+      frames(
+          [this](double seconds) {
+              app.Frame(static_cast<float>(seconds));
+              bridge.Sync();
+          },
+          [this](double seconds) {
+              app.Advance(seconds);
+              bridge.Sync();
+          }) {}

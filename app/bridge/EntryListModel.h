@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QList>
+#include <QString>
+
+class SceneItem;
+
+// A list container of the core as a model: one row per entry made at run time, in order.
+// A delegate reaches the entry's item through the `entry` role and its parts by name
+// (`ui.get(entryName + ".playerName")`).
+class EntryListModel : public QAbstractListModel {
+    Q_OBJECT
+    Q_PROPERTY(QString name READ name CONSTANT)
+    Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+
+public:
+    enum Roles { EntryNameRole = Qt::UserRole + 1, EntryRole };
+
+    explicit EntryListModel(const QString& name) : name_(name) {}
+
+    QString name() const { return name_; }
+    bool shown() const { return shown_; }
+    int count() const { return static_cast<int>(entries_.size()); }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    // The entries the core holds now; rows change only when they do.
+    void Sync(bool shown, const QList<SceneItem*>& entries);
+
+signals:
+    void shownChanged();
+    void countChanged();
+
+private:
+    QString name_;
+    bool shown_ = false;
+    QList<SceneItem*> entries_;
+};

@@ -1,0 +1,18 @@
+#include "bridge/InputItem.h"
+
+#include "bridge/SceneBridge.h"
+#include "platform/Widgets.h"
+
+void InputItem::setText(const QString& text) { bridge_.Type(name(), text); }
+
+void InputItem::Sync() {
+    SceneItem::Sync();
+    const auto* input = core<mafia::TextInput>();
+    Refresh(caption_, input != nullptr ? QString::fromStdString(input->caption) : QString(),
+            &InputItem::captionChanged);
+    Refresh(text_, input != nullptr ? QString::fromStdString(input->text) : QString(),
+            &InputItem::textChanged);
+    Refresh(wholeNumber_, input != nullptr && input->wholeNumber, &InputItem::wholeNumberChanged);
+    Refresh(placeholder_, input != nullptr ? QString::fromStdString(input->placeholder) : QString(),
+            &InputItem::placeholderChanged);
+}

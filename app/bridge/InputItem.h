@@ -1,0 +1,35 @@
+#pragma once
+
+#include "bridge/SceneItem.h"
+
+// A text field. Writing `text` sends the text to the core as typed input.
+class InputItem : public SceneItem {
+    Q_OBJECT
+    Q_PROPERTY(QString caption READ caption NOTIFY captionChanged)
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
+    Q_PROPERTY(bool wholeNumber READ wholeNumber NOTIFY wholeNumberChanged)
+    Q_PROPERTY(QString placeholder READ placeholder NOTIFY placeholderChanged)
+
+public:
+    using SceneItem::SceneItem;
+
+    QString caption() const { return caption_; }
+
+    QString text() const { return text_; }
+    void setText(const QString& text);
+    bool wholeNumber() const { return wholeNumber_; }
+    QString placeholder() const { return placeholder_; }
+    void Sync() override;
+
+signals:
+    void captionChanged();
+    void textChanged();
+    void wholeNumberChanged();
+    void placeholderChanged();
+
+private:
+    QString caption_;
+    QString text_;
+    bool wholeNumber_ = false;
+    QString placeholder_;
+};

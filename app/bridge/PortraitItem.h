@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QString>
+
+#include "bridge/SceneItem.h"
+
+// One layer of a face as the front end draws it: a picture id and its multiply tint.
+struct PortraitLayerView {
+    QString picture;
+    QColor tint;
+    bool operator==(const PortraitLayerView&) const = default;
+};
+
+// A player's face: its layers from the bottom up. `look` names the whole face, so that
+// drawings can be cached per face.
+class PortraitItem : public SceneItem {
+    Q_OBJECT
+    Q_PROPERTY(QString look READ look NOTIFY lookChanged)
+
+public:
+    using SceneItem::SceneItem;
+
+    QString look() const { return look_; }
+    const QList<PortraitLayerView>& layers() const { return layers_; }
+    void Sync() override;
+
+signals:
+    void lookChanged();
+
+private:
+    QList<PortraitLayerView> layers_;
+    QString look_;
+};

@@ -1,0 +1,118 @@
+#include "bridge/SceneBridge.h"
+
+#include <QLoggingCategory>
+#include <QRegularExpression>
+#include <QSet>
+
+#include "bridge/ButtonItem.h"
+#include "bridge/EntryListModel.h"
+#include "bridge/InputItem.h"
+#include "bridge/LabelItem.h"
+#include "bridge/PortraitItem.h"
+#include "bridge/SliderItem.h"
+#include "bridge/ToggleItem.h"
+#include "platform/Widgets.h"
+#include "screens/App.h"
+
+Q_LOGGING_CATEGORY(bridgeLog, "mafia.bridge")
+
+namespace {
+
+// Names made at run time ("playerNamesList[2].playerName") are reached with get() only.
+bool IsPropertyName(const QString& name) {
+    static const QRegularExpression kIdentifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    return kIdentifier.match(name).hasMatch();
+}
+
+}  // namespace
+
+SceneBridge::SceneBridge(mafia::App& app, QObject* parent)
+    : QQmlPropertyMap(this, parent), app_(app) {
+    Sync();
+}
+
+QObject* SceneBridge::get(const QString& name) const {
+    if (SceneItem* item = items_.value(name)) return item;
+    return lists_.value(name);
+}
+
+SceneItem* SceneBridge::ItemFor(mafia::SceneObject& object) {
+    const QString name = QString::fromStdString(object.name);
+    if (SceneItem* known = items_.value(name)) return known;
+    SceneItem* item = nullptr;
+    switch (object.kind) {
+        case mafia::ObjectKind::Label: item = new LabelItem(name, *this); break;
+        case mafia::ObjectKind::Input: item = new InputItem(name, *this); break;
+        case mafia::ObjectKind::Toggle: item = new ToggleItem(name, *this); break;
+        case mafia::ObjectKind::Button: item = new ButtonItem(name, *this); break;
+        case mafia::ObjectKind::Slider: item = new SliderItem(name, *this); break;
+        case mafia::ObjectKind::Portrait: item = new PortraitItem(name, *this); break;
+        default: item = new SceneItem(name, *this); break;
+    }
+    item->setParent(this);  // owned here, never by the QML engine
+    items_.insert(name, item);
+    if (IsPropertyName(name)) insert(name, QVariant::fromValue(static_cast<QObject*>(item)));
+    return item;
+}
+
+EntryListModel* SceneBridge::ModelFor(const QString& name) {
+    if (EntryListModel* known = lists_.value(name)) return known;
+    auto* model = new EntryListModel(name);
+    model->setParent(this);
+    lists_.insert(name, model);
+    if (IsPropertyName(name)) insert(name, QVariant::fromValue(static_cast<QObject*>(model)));
+    return model;
+}
+
+void SceneBridge::Sync() {
+    QSet<SceneItem*> seen;
+    QList<mafia::ListContainer*> containers;
+    app_.scene().Walk([&](mafia::SceneObject& object) {
+        if (object.parent == nullptr) return true;  // the screen's root is nothing to show
+        SceneItem* item = ItemFor(object);
+        item->Bind(&object);
+        seen.insert(item);
+        if (auto* list = dynamic_cast<mafia::ListContainer*>(&object)) containers.append(list);
+        return true;
+    });
+    for (SceneItem* item : std::as_const(items_)) {
+        if (!seen.contains(item)) item->Bind(nullptr);
+        item->Sync();
+    }
+    QSet<EntryListModel*> seenLists;
+    for (mafia::ListContainer* list : containers) {
+        QList<SceneItem*> entries;
+        for (const auto& child : list->children) {
+            entries.append(items_.value(QString::fromStdString(child->name)));
+        }
+        EntryListModel* model = ModelFor(QString::fromStdString(list->name));
+        model->Sync(list->IsShown(), entries);
+        seenLists.insert(model);
+    }
+    for (EntryListModel* model : std::as_const(lists_)) {
+        if (!seenLists.contains(model)) model->Sync(false, {});
+    }
+}
+
+bool SceneBridge::Report(const mafia::Status& status) {
+    Sync();
+    if (status.ok()) return true;
+    const QString message = QString::fromStdString(status.message());
+    qCWarning(bridgeLog).noquote() << "input refused:" << message;
+    emit refused(message);
+    return false;
+}
+
+bool SceneBridge::Click(const QString& name) { return Report(app_.Click(name.toStdString())); }
+
+bool SceneBridge::Type(const QString& name, const QString& text) {
+    return Report(app_.Type(name.toStdString(), text.toStdString()));
+}
+
+bool SceneBridge::SetToggle(const QString& name, bool on) {
+    return Report(app_.SetToggle(name.toStdString(), on));
+}
+
+bool SceneBridge::Slide(const QString& name, double value) {
+    return Report(app_.Slide(name.toStdString(), static_cast<float>(value)));
+}

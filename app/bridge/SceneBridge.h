@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QHash>
+#include <QQmlPropertyMap>
+#include <QString>
+
+namespace mafia {
+class App;
+class SceneObject;
+class Status;
+}  // namespace mafia
+class EntryListModel;
+class SceneItem;
+
+// What QML sees as `ui`: every named scene object of the core as a small item
+// (`ui.roleTitle.text`, `ui.roleBottomButton.click()`), list containers as models. After every
+// frame and every input it compares the core with what it last showed and signals only the
+// differences. It holds no game rule: input goes to the core by name, as a person gives it.
+class SceneBridge : public QQmlPropertyMap {
+    Q_OBJECT
+
+public:
+    explicit SceneBridge(mafia::App& app, QObject* parent = nullptr);
+
+    // The item or model of that name; null for a name the core has never had.
+    Q_INVOKABLE QObject* get(const QString& name) const;
+
+    void Sync();
+
+    bool Click(const QString& name);
+    bool Type(const QString& name, const QString& text);
+    bool SetToggle(const QString& name, bool on);
+    bool Slide(const QString& name, double value);
+
+signals:
+    // Input the core refused (the object is hidden, say); the game is unchanged.
+    void refused(const QString& message);
+
+private:
+    bool Report(const mafia::Status& status);
+    SceneItem* ItemFor(mafia::SceneObject& object);
+    EntryListModel* ModelFor(const QString& name);
+
+    mafia::App& app_;
+    QHash<QString, SceneItem*> items_;
+    QHash<QString, EntryListModel*> lists_;
+};

@@ -1,0 +1,20 @@
+#include "bridge/SliderItem.h"
+
+#include "bridge/SceneBridge.h"
+#include "platform/Widgets.h"
+
+void SliderItem::setValue(double value) { bridge_.Slide(name(), value); }
+
+void SliderItem::Sync() {
+    SceneItem::Sync();
+    const auto* slider = core<mafia::Slider>();
+    if (slider == nullptr) return;
+    Refresh(value_, static_cast<double>(slider->value), &SliderItem::valueChanged);
+    const double lo = slider->minValue;
+    const double hi = slider->maxValue;
+    if (lo != minimum_ || hi != maximum_) {
+        minimum_ = lo;
+        maximum_ = hi;
+        emit rangeChanged();
+    }
+}

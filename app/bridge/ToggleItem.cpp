@@ -1,0 +1,18 @@
+#include "bridge/ToggleItem.h"
+
+#include "bridge/SceneBridge.h"
+#include "platform/Widgets.h"
+
+void ToggleItem::setOn(bool on) {
+    bridge_.SetToggle(name(), on);
+    // A refused switch leaves the cached state as it was; tell the view to read it again.
+    if (on != on_) emit onChanged();
+}
+
+void ToggleItem::Sync() {
+    SceneItem::Sync();
+    const auto* toggle = core<mafia::Toggle>();
+    Refresh(caption_, toggle != nullptr ? QString::fromStdString(toggle->caption) : QString(),
+            &ToggleItem::captionChanged);
+    Refresh(on_, toggle != nullptr && toggle->isOn, &ToggleItem::onChanged);
+}

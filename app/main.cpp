@@ -1,0 +1,55 @@
+// mafia-gm: the game master on a phone-shaped window.
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QLoggingCategory>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <QtQml/qqmlextensionplugin.h>
+#include <random>
+
+#include "bridge/CoreHost.h"
+#include "platform/FileServices.h"
+#include "platform/RandomSource.h"
+#include "services/LoggedAdvertService.h"
+#include "services/QtDebugLog.h"
+#include "services/QtSettingsStore.h"
+#include "services/QtUrlOpener.h"
+#include "services/SilentAudioOutput.h"
+
+Q_IMPORT_QML_PLUGIN(MafiaGMPlugin)
+Q_LOGGING_CATEGORY(startLog, "mafia.start")
+
+int main(int argc, char** argv) {
+    QElapsedTimer sinceLaunch;
+    sinceLaunch.start();
+    QGuiApplication application(argc, argv);
+    QGuiApplication::setOrganizationName(QStringLiteral("MafiaGM"));
+    QGuiApplication::setApplicationName(QStringLiteral("Mafia GM"));
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+
+    mafia::SeededRandom random(std::random_device{}());
+    QtDebugLog log;
+    QtSettingsStore settings;
+    mafia::FileDataFolder data(
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
+    QtUrlOpener urls;
+    SilentAudioOutput audio;
+    LoggedAdvertService adverts(log);
+    CoreHost host(mafia::AppServices{random, log, settings, data, urls, audio, adverts});
+
+    QQmlApplicationEngine engine;
+    engine.rootContext()->setContextProperty(QStringLiteral("ui"), &host.bridge);
+    engine.load(QUrl(QStringLiteral("qrc:/MafiaGM/Main.qml")));
+    if (engine.rootObjects().isEmpty()) return 1;
+    if (auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first())) {
+        QObject::connect(window, &QQuickWindow::frameSwapped, window, [&sinceLaunch, window] {
+            qCInfo(startLog) << "first frame after" << sinceLaunch.elapsed() << "ms";
+            QObject::disconnect(window, &QQuickWindow::frameSwapped, window, nullptr);
+        });
+    }
+    host.frames.Start();
+    return QGuiApplication::exec();
+}

@@ -1,0 +1,91 @@
+#include "portrait/PortraitView.h"
+
+#include <QCache>
+#include <QHash>
+#include <QPainter>
+#include <QQuickWindow>
+#include <QSvgRenderer>
+
+#include "bridge/PortraitItem.h"
+
+namespace {
+
+QSvgRenderer* Picture(const QString& id) {
+    static QHash<QString, QSvgRenderer*> pictures;
+    auto it = pictures.find(id);
+    if (it == pictures.end()) {
+        auto* renderer = new QSvgRenderer(QStringLiteral(":/portrait/%1.svg").arg(id));
+        it = pictures.insert(id, renderer);
+    }
+    return it.value()->isValid() ? it.value() : nullptr;
+}
+
+// Multiplies every pixel by `tint`; premultiplied colours stay premultiplied.
+void Tint(QImage& image, const QColor& tint) {
+    const float tr = tint.redF(), tg = tint.greenF(), tb = tint.blueF(), ta = tint.alphaF();
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = line[x];
+            if (qAlpha(p) == 0) continue;
+            line[x] = qRgba(static_cast<int>(static_cast<float>(qRed(p)) * tr * ta),
+                            static_cast<int>(static_cast<float>(qGreen(p)) * tg * ta),
+                            static_cast<int>(static_cast<float>(qBlue(p)) * tb * ta),
+                            static_cast<int>(static_cast<float>(qAlpha(p)) * ta));
+        }
+    }
+}
+
+}  // namespace
+
+PortraitView::PortraitView(QQuickItem* parent) : QQuickPaintedItem(parent) {
+    setAntialiasing(true);
+}
+
+QObject* PortraitView::portrait() const { return portrait_; }
+
+void PortraitView::setPortrait(QObject* portrait) {
+    auto* item = qobject_cast<PortraitItem*>(portrait);
+    if (item == portrait_) return;
+    if (portrait_) disconnect(portrait_, nullptr, this, nullptr);
+    portrait_ = item;
+    if (portrait_) connect(portrait_, &PortraitItem::lookChanged, this, [this] { update(); });
+    emit portraitChanged();
+    update();
+}
+
+QImage PortraitView::Render(const PortraitItem& portrait, int side) {
+    static QCache<QString, QImage> faces(64);
+    const QString key = portrait.look() + QString::number(side);
+    if (const QImage* cached = faces.object(key)) return *cached;
+
+    QImage face(side, side, QImage::Format_ARGB32_Premultiplied);
+    face.fill(Qt::transparent);
+    QPainter stack(&face);
+    for (const PortraitLayerView& layer : portrait.layers()) {
+        QSvgRenderer* picture = Picture(layer.picture);
+        if (picture == nullptr) continue;
+        QImage drawn(side, side, QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        QPainter painter(&drawn);
+        painter.setRenderHint(QPainter::Antialiasing);
+        picture->render(&painter, QRectF(0, 0, side, side));
+        painter.end();
+        Tint(drawn, layer.tint);
+        stack.drawImage(0, 0, drawn);
+    }
+    stack.end();
+    faces.insert(key, new QImage(face));
+    return face;
+}
+
+void PortraitView::paint(QPainter* painter) {
+    if (!portrait_ || portrait_->layers().isEmpty()) return;
+    const qreal ratio = window() != nullptr ? window()->effectiveDevicePixelRatio() : 1.0;
+    const int side = static_cast<int>(std::min(width(), height()) * ratio);
+    if (side <= 0) return;
+    const QImage face = Render(*portrait_, side);
+    const qreal logical = side / ratio;
+    painter->drawImage(QRectF((width() - logical) / 2, (height() - logical) / 2, logical, logical),
+                       face);
+}

@@ -1,0 +1,35 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import MafiaGM
+
+// A button of the core: shown, labelled and pressed as the core says. `label` (a label item
+// of the core) overrides the button's own caption where the game writes the text.
+Button {
+    id: control
+    property var item
+    property var label: null
+    property bool primary: true
+
+    objectName: item ? item.name : ""
+    visible: item ? item.shown : false
+    text: label ? label.text : (item ? item.caption : "")
+    implicitHeight: Theme.buttonHeight
+    font.pixelSize: Theme.fontLarge
+    font.bold: true
+    highlighted: primary
+    Material.accent: Theme.accent
+    Material.background: primary ? Theme.accent : Theme.surfaceRaised
+    Material.foreground: Theme.text
+    onClicked: item.click()
+
+    contentItem: Text {
+        text: control.text
+        textFormat: Text.PlainText
+        font: control.font
+        color: Theme.text
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+    }
+}

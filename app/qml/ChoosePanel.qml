@@ -1,0 +1,115 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import MafiaGM
+
+// The choose panel: a prompt, the list of players to pick from, and the button that picks.
+PanelCard {
+    visible: ui.chooseObject.shown
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: Theme.margin
+        spacing: Theme.spacing
+
+        Text {
+            objectName: "chooseTitle"
+            Layout.fillWidth: true
+            visible: text !== ""
+            text: ui.chooseTitle.text
+            textFormat: Text.PlainText
+            color: Theme.text
+            font.pixelSize: Theme.fontLarge
+            font.bold: true
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+        }
+        PanelText { label: ui.chooseText; Layout.fillWidth: true }
+
+        ListView {
+            id: choices
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: ui.chooseVoteDropdown.shown
+            clip: true
+            spacing: Theme.px(8)
+            model: ui.chooseVoteDropdownContent
+            boundsBehavior: Flickable.StopAtBounds
+
+            delegate: Rectangle {
+                id: choice
+                required property string entryName
+                required property var entry
+                readonly property bool chosen: entry.on
+                width: choices.width
+                height: Theme.rowHeight
+                radius: Theme.radius
+                color: chosen ? Theme.accentSoft : Theme.surfaceRaised
+                border.color: chosen ? Theme.accent : Theme.outline
+                border.width: chosen ? 2 : 1
+                objectName: entryName
+
+                RowLayout {
+                    anchors.fill: parent
+                    anchors.leftMargin: Theme.px(10)
+                    anchors.rightMargin: Theme.px(14)
+                    spacing: Theme.spacing
+
+                    PortraitView {
+                        readonly property var face: ui.get(choice.entryName + ".profilepic")
+                        portrait: face
+                        visible: face ? face.shown : false
+                        Layout.preferredWidth: Theme.portraitSmall
+                        Layout.preferredHeight: Theme.portraitSmall
+                    }
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: 0
+                        Text {
+                            Layout.fillWidth: true
+                            text: ui.get(choice.entryName + ".Title").text
+                            textFormat: Text.PlainText
+                            color: Theme.text
+                            font.pixelSize: Theme.fontBody
+                            font.bold: true
+                            elide: Text.ElideRight
+                        }
+                        Text {
+                            Layout.fillWidth: true
+                            visible: text !== ""
+                            text: ui.get(choice.entryName + ".Desc").text
+                            textFormat: Text.PlainText
+                            color: Theme.textDim
+                            font.pixelSize: Theme.fontSmall
+                            elide: Text.ElideRight
+                        }
+                    }
+                    Rectangle {
+                        Layout.preferredWidth: Theme.px(26)
+                        Layout.preferredHeight: Theme.px(26)
+                        radius: width / 2
+                        color: "transparent"
+                        border.color: choice.chosen ? Theme.accent : Theme.textFaint
+                        border.width: Theme.px(3)
+                        Rectangle {
+                            anchors.centerIn: parent
+                            width: parent.width / 2
+                            height: width
+                            radius: width / 2
+                            color: Theme.accent
+                            visible: choice.chosen
+                        }
+                    }
+                }
+                TapHandler { onTapped: choice.entry.on = true }
+            }
+        }
+        Item { Layout.fillHeight: true; visible: !choices.visible }
+
+        AppButton {
+            Layout.fillWidth: true
+            item: ui.chooseBottomButton
+            label: ui.chooseBottomButtonText
+        }
+    }
+}

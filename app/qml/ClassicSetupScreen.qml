@@ -1,0 +1,80 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import MafiaGM
+
+// The classic set-up: how many play, how many are Mafia, how long the day talks, which
+// special roles are in the game.
+Item {
+    visible: ui.ClassicGameSetupMenu.shown
+
+    Flickable {
+        id: scroller
+        anchors.fill: parent
+        anchors.bottomMargin: nextButton.height + Theme.margin * 2
+        contentWidth: width
+        contentHeight: form.implicitHeight + Theme.margin * 2
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+
+        ColumnLayout {
+            id: form
+            x: Theme.margin
+            y: Theme.margin
+            width: scroller.width - Theme.margin * 2
+            spacing: Theme.px(6)
+
+            Text {
+                text: "Mafia GM"
+                textFormat: Text.PlainText
+                color: Theme.accent
+                font.pixelSize: Theme.fontSmall
+                font.bold: true
+                font.letterSpacing: Theme.px(3)
+                font.capitalization: Font.AllUppercase
+            }
+            Text {
+                text: "Classic game"
+                textFormat: Text.PlainText
+                color: Theme.text
+                font.pixelSize: Theme.fontTitle
+                font.bold: true
+                Layout.bottomMargin: Theme.spacing
+            }
+
+            NumberField { item: ui.playerNumberInput; Layout.fillWidth: true }
+            NumberField { item: ui.mafiaNumberInput; Layout.fillWidth: true }
+            NumberField { item: ui.timeNumberInput; Layout.fillWidth: true }
+
+            SectionTitle { text: "Town"; tint: Theme.town; Layout.fillWidth: true }
+            RoleSwitch { item: ui.doctorToggle }
+            RoleSwitch { item: ui.detectiveToggle }
+            RoleSwitch { item: ui.sheriffToggle }
+            RoleSwitch { item: ui.mayorToggle }
+            RoleSwitch { item: ui.lookoutToggle }
+            RoleSwitch { item: ui.vigilanteToggle }
+
+            SectionTitle { text: "Mafia"; tint: Theme.mafia; Layout.fillWidth: true }
+            RoleSwitch { item: ui.godfatherToggle }
+            RoleSwitch { item: ui.disablerToggle }
+            RoleSwitch { item: ui.framerToggle }
+
+            SectionTitle { text: "Independent"; tint: Theme.independent; Layout.fillWidth: true }
+            RoleSwitch { item: ui.loverToggle }
+            RoleSwitch { item: ui.jesterToggle }
+            RoleSwitch { item: ui.serialKillerToggle }
+
+            SectionTitle { text: "When a player dies"; Layout.fillWidth: true }
+            RoleSwitch { item: ui.classicShowOnlyFactionInput }
+        }
+    }
+
+    AppButton {
+        id: nextButton
+        item: ui.StartGameClassicButton
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: Theme.margin
+    }
+}

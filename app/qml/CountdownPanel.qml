@@ -1,0 +1,51 @@
+import QtQuick
+import QtQuick.Layouts
+import MafiaGM
+
+// The countdown panel: the timed day periods and the trial's defence.
+PanelCard {
+    visible: ui.countdownObject.shown
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: Theme.margin
+        spacing: Theme.spacing
+
+        Text {
+            objectName: "countdownTitle"
+            Layout.fillWidth: true
+            text: ui.countdownTitle.text
+            textFormat: Text.PlainText
+            color: Theme.text
+            font.pixelSize: Theme.fontTitle
+            font.bold: true
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+        }
+        PanelText { label: ui.countdownText; Layout.fillWidth: true }
+        Item { Layout.fillHeight: true }
+        Text {
+            objectName: "countdownTimer"
+            Layout.fillWidth: true
+            text: ui.countdownTimer.text
+            textFormat: Text.PlainText
+            color: Theme.gold
+            font.pixelSize: Theme.fontTimer
+            font.bold: true
+            font.family: "DejaVu Sans Mono"
+            horizontalAlignment: Text.AlignHCenter
+        }
+        Item { Layout.fillHeight: true }
+        AppButton {
+            Layout.fillWidth: true
+            item: ui.countdownTopButton
+            label: ui.countdownTopButtonText
+            primary: false
+        }
+        AppButton {
+            Layout.fillWidth: true
+            item: ui.countdownBottomButton
+            label: ui.countdownBottomButtonText
+        }
+    }
+}

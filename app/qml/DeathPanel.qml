@@ -1,0 +1,42 @@
+import QtQuick
+import QtQuick.Layouts
+import MafiaGM
+
+// The death panel: who died, with their face, and what they were.
+PanelCard {
+    visible: ui.deathObject.shown
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: Theme.margin
+        spacing: Theme.spacing
+
+        Text {
+            objectName: "deathTitle"
+            Layout.fillWidth: true
+            text: ui.deathTitle.text
+            textFormat: Text.PlainText
+            color: Theme.text
+            font.pixelSize: Theme.fontTitle
+            font.bold: true
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+        }
+        Item { Layout.fillHeight: true }
+        PortraitView {
+            objectName: "deathPlayerPortrait"
+            portrait: ui.deathPlayerPortrait
+            visible: ui.deathPlayerPortrait.shown
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: Theme.portraitLarge
+            Layout.preferredHeight: Theme.portraitLarge
+        }
+        PanelText { label: ui.deathText; Layout.fillWidth: true; pixelSize: Theme.fontLarge }
+        Item { Layout.fillHeight: true }
+        AppButton {
+            Layout.fillWidth: true
+            item: ui.deathBottomButton
+            label: ui.deathBottomButtonText
+        }
+    }
+}

@@ -1,0 +1,46 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import MafiaGM
+
+// The game screen: one of five panels at a time, a pause button, and the pause screen.
+Item {
+    visible: ui.GameMenu.shown
+
+    Item {
+        anchors.fill: parent
+        visible: ui.gameScreenObject.shown
+
+        RoundButton {
+            id: pause
+            objectName: "PauseButton"
+            visible: ui.PauseButton.shown
+            anchors.top: parent.top
+            anchors.right: parent.right
+            anchors.margins: Theme.px(10)
+            width: Theme.px(52)
+            height: Theme.px(52)
+            flat: true
+            text: "\u275a\u275a"
+            font.pixelSize: Theme.fontSmall
+            onClicked: ui.PauseButton.click()
+            Accessible.name: ui.PauseButton.caption
+        }
+
+        Item {
+            anchors.fill: parent
+            anchors.topMargin: pause.height + Theme.px(14)
+            anchors.leftMargin: Theme.margin
+            anchors.rightMargin: Theme.margin
+            anchors.bottomMargin: Theme.margin
+
+            RolePanel { anchors.fill: parent }
+            CountdownPanel { anchors.fill: parent }
+            ChoosePanel { anchors.fill: parent }
+            DeathPanel { anchors.fill: parent }
+            TrialPanel { anchors.fill: parent }
+        }
+    }
+
+    PauseScreen { anchors.fill: parent }
+}

@@ -1,0 +1,41 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import MafiaGM
+
+ApplicationWindow {
+    id: window
+    width: 390
+    height: 844
+    minimumWidth: 360
+    minimumHeight: 640
+    visible: true
+    title: "Mafia GM"
+    color: Theme.background
+
+    Material.theme: Material.Dark
+    Material.accent: Theme.accent
+    Material.background: Theme.surface
+    Material.foreground: Theme.text
+    font.family: Theme.fontFamily
+    font.pixelSize: Theme.fontBody
+
+    Binding {
+        target: Theme
+        property: "scale"
+        value: Math.max(0.9, Math.min(window.width / 390, window.height / 700, 1.15))
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0; color: Theme.backgroundTop }
+            GradientStop { position: 1; color: Theme.background }
+        }
+    }
+
+    ClassicSetupScreen { anchors.fill: parent }
+    NamesScreen { anchors.fill: parent }
+    GameScreen { anchors.fill: parent }
+    PopUp { anchors.fill: parent }
+}

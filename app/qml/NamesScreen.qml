@@ -1,0 +1,111 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import MafiaGM
+
+// Naming the players: one row per seat with a face (tap for a new one) and a name.
+Item {
+    visible: ui.playerNamesMenu.shown
+
+    ColumnLayout {
+        id: header
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: Theme.margin
+        spacing: Theme.px(4)
+
+        Text {
+            text: "Who is playing?"
+            textFormat: Text.PlainText
+            color: Theme.text
+            font.pixelSize: Theme.fontTitle
+            font.bold: true
+        }
+        Text {
+            Layout.fillWidth: true
+            text: "Type each name in seat order. Tap a face to draw a new one."
+            textFormat: Text.PlainText
+            color: Theme.textDim
+            font.pixelSize: Theme.fontSmall
+            wrapMode: Text.Wrap
+        }
+    }
+
+    ListView {
+        id: names
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: header.bottom
+        anchors.bottom: startButton.top
+        anchors.margins: Theme.margin
+        clip: true
+        spacing: Theme.px(10)
+        model: ui.playerNamesList
+        boundsBehavior: Flickable.StopAtBounds
+
+        delegate: Rectangle {
+            id: row
+            required property string entryName
+            required property int index
+            readonly property var nameField: ui.get(entryName + ".playerName")
+            readonly property var newFace: ui.get(entryName + ".newFace")
+
+            width: names.width
+            height: Theme.rowHeight
+            radius: Theme.radius
+            color: Theme.surface
+            border.color: Theme.outline
+
+            RowLayout {
+                anchors.fill: parent
+                anchors.leftMargin: Theme.px(8)
+                anchors.rightMargin: Theme.px(8)
+                spacing: Theme.spacing
+
+                PortraitView {
+                    objectName: row.entryName + ".playerPortrait"
+                    portrait: ui.get(row.entryName + ".playerPortrait")
+                    Layout.preferredWidth: Theme.portraitSmall
+                    Layout.preferredHeight: Theme.portraitSmall
+                    TapHandler { onTapped: row.newFace.click() }
+                }
+
+                TextField {
+                    id: field
+                    objectName: row.entryName + ".playerName"
+                    Layout.fillWidth: true
+                    font.pixelSize: Theme.fontBody
+                    placeholderText: row.nameField ? row.nameField.placeholder : ""
+                    maximumLength: 200
+                    text: row.nameField ? row.nameField.text : ""
+                    onTextEdited: row.nameField.text = text
+                    Connections {
+                        target: row.nameField
+                        function onTextChanged() {
+                            if (field.text !== row.nameField.text) field.text = row.nameField.text
+                        }
+                    }
+                }
+
+                RoundButton {
+                    objectName: row.entryName + ".newFace"
+                    text: "\u21bb"
+                    font.pixelSize: Theme.fontLarge
+                    flat: true
+                    onClicked: row.newFace.click()
+                    Accessible.name: row.newFace ? row.newFace.caption : ""
+                }
+            }
+        }
+    }
+
+    AppButton {
+        id: startButton
+        item: ui.PlayerNamesDecided
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: Theme.margin
+    }
+}

@@ -1,0 +1,41 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import MafiaGM
+
+// A whole-number field of the core. Only digits and a leading minus can be typed.
+RowLayout {
+    id: row
+    property var item
+    spacing: Theme.spacing
+
+    Text {
+        Layout.fillWidth: true
+        text: row.item ? row.item.caption : ""
+        textFormat: Text.PlainText
+        color: Theme.text
+        font.pixelSize: Theme.fontBody
+        elide: Text.ElideRight
+    }
+
+    TextField {
+        id: field
+        objectName: row.item ? row.item.name : ""
+        Layout.preferredWidth: Theme.px(110)
+        Layout.preferredHeight: Theme.fieldHeight
+        horizontalAlignment: TextInput.AlignHCenter
+        font.pixelSize: Theme.fontLarge
+        inputMethodHints: Qt.ImhFormattedNumbersOnly
+        validator: RegularExpressionValidator { regularExpression: /-?[0-9]{0,9}/ }
+        placeholderText: "0"
+        text: row.item ? row.item.text : ""
+        onTextEdited: row.item.text = text
+
+        Connections {
+            target: row.item
+            function onTextChanged() {
+                if (field.text !== row.item.text) field.text = row.item.text
+            }
+        }
+    }
+}

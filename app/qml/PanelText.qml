@@ -1,0 +1,38 @@
+import QtQuick
+import QtQuick.Layouts
+import MafiaGM
+
+// A label of the core as a panel's text. A line that asks to pass the phone shows the name
+// alone, in large type, so it can be read across the table.
+ColumnLayout {
+    id: root
+    property var label
+    property int pixelSize: Theme.fontBody
+    readonly property bool passing: label ? label.passTo !== "" : false
+    visible: label ? label.shown && label.text !== "" : false
+    spacing: Theme.px(6)
+
+    Text {
+        visible: root.passing
+        Layout.fillWidth: true
+        text: "Pass the phone to"
+        textFormat: Text.PlainText
+        color: Theme.textDim
+        font.pixelSize: Theme.fontLarge
+        horizontalAlignment: Text.AlignHCenter
+    }
+    Text {
+        objectName: root.label ? root.label.name : ""
+        Layout.fillWidth: true
+        text: root.label ? (root.passing ? root.label.passTo : root.label.text) : ""
+        textFormat: Text.PlainText
+        color: root.passing ? Theme.gold : Theme.text
+        font.pixelSize: root.passing ? Theme.fontHuge : root.pixelSize
+        font.bold: root.passing
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: root.passing ? Text.WrapAnywhere : Text.Wrap
+        maximumLineCount: root.passing ? 3 : 40
+        elide: Text.ElideRight
+        lineHeight: 1.1
+    }
+}

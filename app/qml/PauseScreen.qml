@@ -1,0 +1,36 @@
+import QtQuick
+import QtQuick.Layouts
+import MafiaGM
+
+// The pause screen stands in for the game screen; the game waits until Resume.
+Item {
+    visible: ui.pauseScreenObject.shown
+
+    ColumnLayout {
+        anchors.centerIn: parent
+        width: parent.width - Theme.margin * 2
+        spacing: Theme.spacing * 1.5
+
+        Text {
+            Layout.fillWidth: true
+            text: "Paused"
+            textFormat: Text.PlainText
+            color: Theme.text
+            font.pixelSize: Theme.fontHuge
+            font.bold: true
+            horizontalAlignment: Text.AlignHCenter
+        }
+        Text {
+            Layout.fillWidth: true
+            Layout.bottomMargin: Theme.spacing
+            text: "The timers stand still until you resume."
+            textFormat: Text.PlainText
+            color: Theme.textDim
+            font.pixelSize: Theme.fontBody
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+        }
+        AppButton { Layout.fillWidth: true; item: ui.UnPause }
+        AppButton { Layout.fillWidth: true; item: ui.pauseMenuQuit; primary: false }
+    }
+}

@@ -1,0 +1,44 @@
+pragma Singleton
+import QtQuick
+
+// Every colour, size, margin and font of the app, scaled for the screen. Screens use these
+// and nothing else.
+QtObject {
+    // The window sets this: 1 on a 390 px wide phone.
+    property real scale: 1
+
+    function px(value) { return Math.round(value * scale) }
+
+    readonly property color background: "#101119"
+    readonly property color backgroundTop: "#1b1d2b"
+    readonly property color surface: "#1d1f2e"
+    readonly property color surfaceRaised: "#282b3f"
+    readonly property color outline: "#3a3e57"
+    readonly property color accent: "#e3574b"
+    readonly property color accentSoft: "#4a2430"
+    readonly property color gold: "#f0c060"
+    readonly property color text: "#f5f1e8"
+    readonly property color textDim: "#b9b4c9"
+    readonly property color textFaint: "#7d7993"
+    readonly property color scrim: "#cc07080d"
+    readonly property color town: "#6fb6ff"
+    readonly property color mafia: "#e3574b"
+    readonly property color independent: "#c68cff"
+
+    readonly property string fontFamily: "DejaVu Sans"
+    readonly property int fontSmall: px(15)
+    readonly property int fontBody: px(19)
+    readonly property int fontLarge: px(24)
+    readonly property int fontTitle: px(30)
+    readonly property int fontHuge: px(44)
+    readonly property int fontTimer: px(88)
+
+    readonly property int margin: px(20)
+    readonly property int spacing: px(12)
+    readonly property int radius: px(18)
+    readonly property int buttonHeight: px(58)
+    readonly property int fieldHeight: px(56)
+    readonly property int rowHeight: px(76)
+    readonly property int portraitSmall: px(60)
+    readonly property int portraitLarge: px(168)
+}

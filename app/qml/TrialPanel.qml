@@ -1,0 +1,47 @@
+import QtQuick
+import QtQuick.Layouts
+import MafiaGM
+
+// The trial panel: the accused's face while the town votes guilty or innocent.
+PanelCard {
+    visible: ui.trialObject.shown
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: Theme.margin
+        spacing: Theme.spacing
+
+        Text {
+            objectName: "trialTitle"
+            Layout.fillWidth: true
+            text: ui.trialTitle.text
+            textFormat: Text.PlainText
+            color: Theme.text
+            font.pixelSize: Theme.fontTitle
+            font.bold: true
+            horizontalAlignment: Text.AlignHCenter
+        }
+        Item { Layout.fillHeight: true }
+        PortraitView {
+            objectName: "trialPlayerPortrait"
+            portrait: ui.trialPlayerPortrait
+            visible: ui.trialPlayerPortrait.shown
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: Theme.portraitLarge
+            Layout.preferredHeight: Theme.portraitLarge
+        }
+        PanelText { label: ui.trialText; Layout.fillWidth: true; pixelSize: Theme.fontLarge }
+        Item { Layout.fillHeight: true }
+        AppButton {
+            Layout.fillWidth: true
+            item: ui.trialTopButton
+            label: ui.trialTopButtonText
+            primary: false
+        }
+        AppButton {
+            Layout.fillWidth: true
+            item: ui.trialBottomButton
+            label: ui.trialBottomButtonText
+        }
+    }
+}

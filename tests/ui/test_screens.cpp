@@ -1,0 +1,129 @@
+// The screens as the table uses them, through the real QML.
+#include <QSignalSpy>
+#include <QTest>
+
+#include "UiFixture.h"
+#include "bridge/LabelItem.h"
+
+class ScreensTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { UiFixture::SetUpApplication(); }
+
+    void refusedSetupShowsItsMessageUntilClosed() {
+        UiFixture ui;
+        QVERIFY(ui.window() != nullptr);
+        QVERIFY(ui.Click("StartGameClassicButton"));
+        QVERIFY(ui.Find("popUpText") != nullptr);
+        auto* message = ui.Find("popUpText");
+        QCOMPARE(message->property("text").toString(),
+                 QStringLiteral("Please enter the number of players before pressing next."));
+        ui.Shot("setup-refused");
+        // The pop-up covers the menu: a press meant for the menu does not reach it.
+        QVERIFY(ui.Click("popUpClose"));
+        QVERIFY(ui.Find("popUpText") == nullptr);
+        QVERIFY(ui.Find("StartGameClassicButton") != nullptr);
+    }
+
+    void classicGameFromSetupThroughTheRevealToQuit() {
+        UiFixture ui;
+        ui.Shot("setup-empty");
+        QVERIFY(ui.TypeInto("playerNumberInput", "5"));
+        QVERIFY(ui.TypeInto("mafiaNumberInput", "1"));
+        QVERIFY(ui.TypeInto("timeNumberInput", "3"));
+        // Letters cannot be typed into a number field.
+        QVERIFY(ui.TypeInto("timeNumberInput", "3x"));
+        QCOMPARE(ui.host().bridge.get("timeNumberInput")->property("text").toString(),
+                 QStringLiteral("3"));
+        QVERIFY(ui.Click("doctorToggle"));
+        QVERIFY(ui.Click("jesterToggle"));
+        QCOMPARE(ui.host().bridge.get("doctorToggle")->property("on").toBool(), true);
+        ui.Shot("setup-filled");
+        QVERIFY(ui.Click("StartGameClassicButton"));
+        ui.Shot("names-empty");
+        QVERIFY(ui.Find("playerNamesList[4].playerName") != nullptr);
+
+        QVERIFY(ui.TypeInto("playerNamesList[0].playerName", "Alice"));
+        QVERIFY(ui.TypeInto("playerNamesList[3].playerName", "Dmitri"));
+        auto& players = ui.host().app.main().gameData.players;
+        const int eyesBefore = players[2].eyes;
+        const int hairBefore = players[2].hair;
+        const int skinBefore = players[2].skinColor;
+        bool changed = false;
+        for (int tries = 0; tries < 5 && !changed; ++tries) {
+            QVERIFY(ui.Click("playerNamesList[2].newFace"));
+            changed = players[2].eyes != eyesBefore || players[2].hair != hairBefore ||
+                      players[2].skinColor != skinBefore;
+        }
+        QVERIFY(changed);
+        ui.Shot("names");
+        QVERIFY(ui.Click("PlayerNamesDecided"));
+        ui.Step();
+
+        QCOMPARE(players[0].name, std::string("Alice"));
+        QCOMPARE(players[1].name, std::string("Player1"));
+        for (int seat = 0; seat < 5; ++seat) {
+            QQuickItem* text = ui.Find("roleText");
+            QVERIFY(text != nullptr);
+            const QString expected = QString::fromStdString(players[seat].name);
+            QCOMPARE(text->property("text").toString(), expected);  // the name alone, large
+            if (seat == 0) ui.Shot("reveal-pass");
+            QVERIFY(ui.Click("roleBottomButton"));
+            const QString reveal = ui.Find("roleText")->property("text").toString();
+            QVERIFY2(reveal.startsWith(QStringLiteral("You are a ")), qPrintable(reveal));
+            if (seat == 0) ui.Shot("reveal-role");
+            QVERIFY(ui.Click("roleBottomButton"));
+        }
+        ui.Step();
+        QCOMPARE(ui.host().app.main().gameManager.currentStateID, 0);
+
+        QVERIFY(ui.Click("PauseButton"));
+        QVERIFY(ui.Find("UnPause") != nullptr);
+        QVERIFY(ui.Find("roleBottomButton") == nullptr);
+        ui.Shot("paused");
+        QVERIFY(ui.Click("UnPause"));
+        QVERIFY(ui.Find("roleBottomButton") != nullptr);
+        QVERIFY(ui.Click("PauseButton"));
+        QVERIFY(ui.Click("pauseMenuQuit"));
+        ui.Step();
+        QVERIFY(ui.Find("StartGameClassicButton") != nullptr);
+        QCOMPARE(ui.host().bridge.get("playerNumberInput")->property("text").toString(),
+                 QString());
+        QVERIFY(ui.host().app.main().gameData.players.empty());
+        ui.Shot("after-quit");
+    }
+
+    void namesShowAsTypedWithoutBreakingTheLayout() {
+        UiFixture ui;
+        QVERIFY(ui.TypeInto("playerNumberInput", "4"));
+        QVERIFY(ui.TypeInto("mafiaNumberInput", "1"));
+        QVERIFY(ui.TypeInto("timeNumberInput", "2"));
+        QVERIFY(ui.Click("StartGameClassicButton"));
+        const QString markup = QStringLiteral("<b>x</b>");
+        const QString longName = QString(u'W').repeated(190) + QStringLiteral("\U0001F600\u05E9\u05DC\u05D5\u05DD");
+        ui.host().bridge.get("playerNamesList[0].playerName")->setProperty("text", markup);
+        ui.host().bridge.get("playerNamesList[1].playerName")->setProperty("text", longName);
+        QVERIFY(ui.Click("PlayerNamesDecided"));
+        ui.Step();
+        QQuickItem* text = ui.Find("roleText");
+        QVERIFY(text != nullptr);
+        QCOMPARE(text->property("text").toString(), markup);
+        QCOMPARE(text->property("textFormat").toInt(), 0);  // Text.PlainText
+        ui.Shot("name-markup");
+        QVERIFY(ui.Click("roleBottomButton"));
+        QVERIFY(ui.Click("roleBottomButton"));
+        text = ui.Find("roleText");
+        QCOMPARE(text->property("text").toString(), longName);
+        // Elided, not spilling: the text stays inside the window.
+        const QPointF corner = text->mapToScene(QPointF(text->width(), text->height()));
+        QVERIFY(corner.x() <= ui.window()->width());
+        QVERIFY(ui.Find("roleBottomButton") != nullptr);
+        const QPointF button = ui.Find("roleBottomButton")->mapToScene(QPointF(0, 0));
+        QVERIFY(corner.y() <= button.y());
+        ui.Shot("name-long");
+    }
+};
+
+QTEST_MAIN(ScreensTest)
+#include "test_screens.moc"
