@@ -17,11 +17,18 @@ Button {
     implicitHeight: Theme.buttonHeight
     font.pixelSize: Theme.fontLarge
     font.bold: true
-    highlighted: primary
-    Material.accent: Theme.accent
-    Material.background: primary ? Theme.accent : Theme.surfaceRaised
-    Material.foreground: Theme.text
     onClicked: item.click()
+
+    background: Rectangle {
+        implicitHeight: Theme.buttonHeight
+        radius: height / 2
+        color: {
+            const base = control.primary ? Theme.accent : Theme.surfaceRaised
+            return control.down ? Qt.darker(base, 1.25) : base
+        }
+        border.color: control.primary ? Qt.lighter(Theme.accent, 1.2) : Theme.outline
+        border.width: 1
+    }
 
     contentItem: Text {
         text: control.text

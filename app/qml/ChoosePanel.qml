@@ -31,6 +31,7 @@ PanelCard {
             Layout.fillWidth: true
             Layout.fillHeight: true
             visible: ui.chooseVoteDropdown.shown
+            objectName: "chooseVoteDropdownContent"
             clip: true
             spacing: Theme.px(8)
             model: ui.chooseVoteDropdownContent

@@ -47,25 +47,25 @@ Item {
             NumberField { item: ui.timeNumberInput; Layout.fillWidth: true }
 
             SectionTitle { text: "Town"; tint: Theme.town; Layout.fillWidth: true }
-            RoleSwitch { item: ui.doctorToggle }
-            RoleSwitch { item: ui.detectiveToggle }
-            RoleSwitch { item: ui.sheriffToggle }
-            RoleSwitch { item: ui.mayorToggle }
-            RoleSwitch { item: ui.lookoutToggle }
-            RoleSwitch { item: ui.vigilanteToggle }
+            RoleSwitch { item: ui.doctorToggle; tint: Theme.town }
+            RoleSwitch { item: ui.detectiveToggle; tint: Theme.town }
+            RoleSwitch { item: ui.sheriffToggle; tint: Theme.town }
+            RoleSwitch { item: ui.mayorToggle; tint: Theme.town }
+            RoleSwitch { item: ui.lookoutToggle; tint: Theme.town }
+            RoleSwitch { item: ui.vigilanteToggle; tint: Theme.town }
 
             SectionTitle { text: "Mafia"; tint: Theme.mafia; Layout.fillWidth: true }
-            RoleSwitch { item: ui.godfatherToggle }
-            RoleSwitch { item: ui.disablerToggle }
-            RoleSwitch { item: ui.framerToggle }
+            RoleSwitch { item: ui.godfatherToggle; tint: Theme.mafia }
+            RoleSwitch { item: ui.disablerToggle; tint: Theme.mafia }
+            RoleSwitch { item: ui.framerToggle; tint: Theme.mafia }
 
             SectionTitle { text: "Independent"; tint: Theme.independent; Layout.fillWidth: true }
-            RoleSwitch { item: ui.loverToggle }
-            RoleSwitch { item: ui.jesterToggle }
-            RoleSwitch { item: ui.serialKillerToggle }
+            RoleSwitch { item: ui.loverToggle; tint: Theme.independent }
+            RoleSwitch { item: ui.jesterToggle; tint: Theme.independent }
+            RoleSwitch { item: ui.serialKillerToggle; tint: Theme.independent }
 
             SectionTitle { text: "When a player dies"; Layout.fillWidth: true }
-            RoleSwitch { item: ui.classicShowOnlyFactionInput }
+            RoleSwitch { item: ui.classicShowOnlyFactionInput; tint: Theme.gold }
         }
     }
 

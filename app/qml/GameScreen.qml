@@ -20,8 +20,12 @@ Item {
             anchors.margins: Theme.px(10)
             width: Theme.px(52)
             height: Theme.px(52)
-            flat: true
             text: "\u275a\u275a"
+            background: Rectangle {
+                radius: width / 2
+                color: pause.down ? Theme.outline : Theme.surfaceRaised
+                border.color: Theme.outline
+            }
             font.pixelSize: Theme.fontSmall
             onClicked: ui.PauseButton.click()
             Accessible.name: ui.PauseButton.caption

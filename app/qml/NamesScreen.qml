@@ -39,6 +39,7 @@ Item {
         anchors.top: header.bottom
         anchors.bottom: startButton.top
         anchors.margins: Theme.margin
+        objectName: "playerNamesList"
         clip: true
         spacing: Theme.px(10)
         model: ui.playerNamesList

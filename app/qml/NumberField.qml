@@ -27,7 +27,6 @@ RowLayout {
         font.pixelSize: Theme.fontLarge
         inputMethodHints: Qt.ImhFormattedNumbersOnly
         validator: RegularExpressionValidator { regularExpression: /-?[0-9]{0,9}/ }
-        placeholderText: "0"
         text: row.item ? row.item.text : ""
         onTextEdited: row.item.text = text
 

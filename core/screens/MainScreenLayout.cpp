@@ -22,7 +22,7 @@ void MainScreen::BuildClassicSetupMenu() {
     b.mafiaNumberInput = &menu.Add<TextInput>("mafiaNumberInput", true, "Mafia members");
     b.timeNumberInput = &menu.Add<TextInput>("timeNumberInput", true, "Discussion minutes");
     b.classicShowOnlyFactionInput =
-        &menu.Add<Toggle>("classicShowOnlyFactionInput", false, "Reveal only the faction of the dead");
+        &menu.Add<Toggle>("classicShowOnlyFactionInput", false, "Keep the roles of the dead secret");
     b.doctorToggle = &menu.Add<Toggle>("doctorToggle", false, "Doctor");
     b.detectiveToggle = &menu.Add<Toggle>("detectiveToggle", false, "Detective");
     b.sheriffToggle = &menu.Add<Toggle>("sheriffToggle", false, "Sheriff");

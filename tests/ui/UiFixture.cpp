@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QQmlContext>
 #include <QQuickStyle>
+#include <QRegularExpression>
 #include <QTest>
 #include <algorithm>
 #include <QtQml/qqmlextensionplugin.h>
@@ -41,6 +42,19 @@ void UiFixture::Settle() const {
 }
 
 QQuickItem* UiFixture::Find(const QString& name) const {
+    if (QQuickItem* item = FindDrawn(name)) return item;
+    // An entry of a long list is made only when it is scrolled into view; scroll there.
+    static const QRegularExpression kEntry(QStringLiteral("^(\\w+)\\[(\\d+)\\]"));
+    const QRegularExpressionMatch entry = kEntry.match(name);
+    if (!entry.hasMatch()) return nullptr;
+    QQuickItem* list = FindDrawn(entry.captured(1));
+    if (list == nullptr) return nullptr;
+    QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, entry.captured(2).toInt()),
+                              Q_ARG(int, 3 /* ListView.Contain */));
+    return FindDrawn(name);
+}
+
+QQuickItem* UiFixture::FindDrawn(const QString& name) const {
     if (window_ == nullptr) return nullptr;
     Settle();
     // The visual tree, not the object tree: list delegates have a parent item only.

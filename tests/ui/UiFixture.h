@@ -36,6 +36,7 @@ public:
 
 private:
     void Settle() const;
+    QQuickItem* FindDrawn(const QString& name) const;
 
 
 private:

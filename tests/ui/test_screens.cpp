@@ -41,7 +41,6 @@ private slots:
         QCOMPARE(ui.host().bridge.get("doctorToggle")->property("on").toBool(), true);
         ui.Shot("setup-filled");
         QVERIFY(ui.Click("StartGameClassicButton"));
-        ui.Shot("names-empty");
         QVERIFY(ui.Find("playerNamesList[4].playerName") != nullptr);
 
         QVERIFY(ui.TypeInto("playerNamesList[0].playerName", "Alice"));
@@ -122,6 +121,44 @@ private slots:
         const QPointF button = ui.Find("roleBottomButton")->mapToScene(QPointF(0, 0));
         QVERIFY(corner.y() <= button.y());
         ui.Shot("name-long");
+    }
+
+    void fitsEveryPhoneSize_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("small") << QSize(360, 640);
+        QTest::newRow("medium") << QSize(390, 844);
+        QTest::newRow("large") << QSize(430, 932);
+    }
+    void fitsEveryPhoneSize() {
+        QFETCH(QSize, size);
+        UiFixture ui;
+        ui.window()->resize(size);
+        const QString tag = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+        auto inside = [&](const QString& name) {
+            QQuickItem* item = ui.Find(name);
+            if (item == nullptr) return false;
+            const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            return QRectF(0, 0, size.width(), size.height()).contains(box);
+        };
+        QVERIFY(inside("StartGameClassicButton"));
+        QVERIFY(inside("playerNumberInput"));
+        ui.Shot("setup-" + tag);
+        QVERIFY(ui.TypeInto("playerNumberInput", "15"));
+        QVERIFY(ui.TypeInto("mafiaNumberInput", "3"));
+        QVERIFY(ui.TypeInto("timeNumberInput", "5"));
+        QVERIFY(ui.Click("serialKillerToggle"));  // the last toggle scrolls into reach
+        QVERIFY(ui.Click("StartGameClassicButton"));
+        QVERIFY(inside("PlayerNamesDecided"));
+        QVERIFY(ui.TypeInto("playerNamesList[14].playerName", "Last"));
+        QVERIFY(inside("playerNamesList[14].playerName"));
+        ui.Shot("names-" + tag);
+        QVERIFY(ui.Click("PlayerNamesDecided"));
+        ui.Step();
+        QVERIFY(inside("roleBottomButton"));
+        QVERIFY(inside("PauseButton"));
+        QVERIFY(ui.Click("roleBottomButton"));
+        QVERIFY(inside("roleText"));
+        ui.Shot("reveal-" + tag);
     }
 };
 
