@@ -85,6 +85,7 @@ void GameManager::CreateStateScript(RoundScripts state) {
     created->gameData = gameData;
     created->audioManager = audioManager;
     created->log = &log_;
+    created->random = random;
     *Slot(state) = created.get();
     frameLoop_.Adopt(std::move(created));
 }

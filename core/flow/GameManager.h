@@ -15,6 +15,7 @@ namespace mafia {
 
 class ButtonManager;
 class DebugLog;
+class RandomSource;
 class RolesScript;
 class DiscussionScript;
 class VotingScript;
@@ -44,6 +45,8 @@ class GameManager : public Behaviour {
     ButtonManager* menuManager = nullptr;
     GameData* gameData = nullptr;
     AudioManager* audioManager = nullptr;
+    // The states' source of chance; wired with the other references.
+    RandomSource* random = nullptr;
     // -2: a game is about to start; -1: the first state is current; else the loop entry reached.
     int32_t currentStateID = 0;
     std::vector<RoundScripts> gameLoop;

@@ -8,6 +8,7 @@ class AudioManager;
 class DebugLog;
 class GameData;
 class GameManager;
+class RandomSource;
 class UIManager;
 
 // The contract of every round state. The machine creates the object and fills in the
@@ -21,6 +22,7 @@ class RoundState : public Behaviour {
     GameData* gameData = nullptr;
     AudioManager* audioManager = nullptr;
     DebugLog* log = nullptr;
+    RandomSource* random = nullptr;
 
     virtual void TopButton() {}
     virtual void BottomButton() {}

@@ -1,21 +1,30 @@
 #include "screens/MainScreen.h"
 
 #include "flow/RolesScript.h"
+#include "night/NightScript.h"
 
 namespace mafia {
 
 MainScreen::MainScreen(AppServices& services, ScreenLoader& screens)
     : gameData(services.random),
+      audioManager(services.audio, services.settings, services.log),
       gameManager(frameLoop, services.log),
       buttonManager(services.random, services.log) {
+    audioManager.gameManager = &gameManager;
+    audioManager.uiManager = &uiManager;
+    audioManager.gameData = &gameData;
     uiManager.gameData = &gameData;
+    uiManager.gradientLerper = &gradientLerper;
     uiManager.screenLoader = &screens;
     gameManager.uiManager = &uiManager;
     gameManager.menuManager = &buttonManager;
     gameManager.gameData = &gameData;
+    gameManager.audioManager = &audioManager;
+    gameManager.random = &services.random;
     buttonManager.uiManager = &uiManager;
     buttonManager.gameManager = &gameManager;
     buttonManager.gameData = &gameData;
+    buttonManager.audioManager = &audioManager;
 
     BuildClassicSetupMenu();
     BuildNamesMenu();
@@ -25,6 +34,7 @@ MainScreen::MainScreen(AppServices& services, ScreenLoader& screens)
 
     frameLoop.Register(gameManager);
     frameLoop.Register(buttonManager);
+    frameLoop.Register(gradientLerper);
 }
 
 void MainScreen::RegisterStates() {
@@ -32,6 +42,7 @@ void MainScreen::RegisterStates() {
     gameManager.RegisterState(RoleState, [] { return std::make_unique<RolesScript>(); });
     gameManager.RegisterState(RoleDoubleRoleState,
                               [] { return std::make_unique<RoleDoubleRoleScript>(); });
+    gameManager.RegisterState(NightState, [] { return std::make_unique<NightScript>(); });
 }
 
 void MainScreen::Tick(float deltaTime) {

@@ -4,6 +4,8 @@
 #include "model/GameData.h"
 #include "platform/FrameLoop.h"
 #include "platform/Scene.h"
+#include "presentation/AudioManager.h"
+#include "presentation/GradientLerper.h"
 #include "presentation/UIManager.h"
 #include "screens/AppServices.h"
 #include "setup/ButtonManager.h"
@@ -23,6 +25,8 @@ class MainScreen {
     Scene scene{"MainScreen"};
     FrameLoop frameLoop;
     GameData gameData;
+    AudioManager audioManager;
+    GradientLerper gradientLerper;
     UIManager uiManager;
     GameManager gameManager;
     ButtonManager buttonManager;

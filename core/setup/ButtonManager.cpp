@@ -5,11 +5,14 @@
 #include "platform/RandomSource.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
+#include "presentation/AudioManager.h"
 #include "setup/PlayerNameButton.h"
 
 namespace mafia {
 
 ButtonManager::ButtonManager(RandomSource& random, DebugLog& log) : random_(random), log_(log) {}
+
+void ButtonManager::Start() { audioManager->ApplyStoredLevels(); }
 
 void ButtonManager::PlayerSetRole(Role prole) {
     const auto count = static_cast<int32_t>(gameData->players.size());

@@ -53,6 +53,9 @@ class ButtonManager : public Behaviour {
     // Player names.
     ListContainer* playerNamesList = nullptr;
 
+    // The screen's first frame: the stored volume levels go to the mixer.
+    void Start() override;
+
     void StartGameClassicButton();
     // Gives `prole` to a random player who is still a Civilian; one must be left.
     void PlayerSetRole(Role prole);

@@ -1,0 +1,115 @@
+// What the night's choices do, and how the morning turns them into the dead.
+#include <algorithm>
+#include <numeric>
+
+#include "flow/GameManager.h"
+#include "model/GameData.h"
+#include "night/NightScript.h"
+#include "platform/RandomSource.h"
+#include "presentation/AudioManager.h"
+#include "presentation/GradientLerper.h"
+#include "presentation/UIManager.h"
+
+namespace mafia {
+
+void NightScript::Visit(int32_t target, int32_t visitor) {
+    visitors[static_cast<std::size_t>(target)].push_back(visitor);
+}
+
+void NightScript::MafiaKill(int32_t v) {
+    if (v == -1) return;
+    deathList.push_back(v);
+    Visit(v, gameData->LowestRankingMafiaMember());
+}
+
+void NightScript::Block(int32_t v) {
+    if (v == -1) return;
+    disablerID = v;
+    gameData->disablerLastDisabledId = v;
+    Visit(v, gameData->PlayerWithRoleAlive(Role::Disabler));
+}
+
+void NightScript::Frame(int32_t v) {
+    if (v == -1) return;
+    framedID = v;
+    Visit(v, gameData->PlayerWithRoleAlive(Role::Framer));
+}
+
+void NightScript::SerialKillerKill(int32_t v) {
+    if (v == -1) return;
+    deathList.push_back(v);
+    Visit(v, gameData->PlayerWithRoleAlive(Role::SerialKiller));
+}
+
+void NightScript::Save(int32_t v) {
+    if (v == -1) return;
+    doctorSavingID = v;
+    gameData->doctorLastSaveId = v;
+    Visit(v, gameData->PlayerWithRoleAlive(Role::Doctor));
+}
+
+std::string NightScript::Investigate(int32_t v) {
+    if (v == -1) return {};
+    std::string result = gameData->players[static_cast<std::size_t>(v)].name + " is a " +
+                         gameData->DetectiveRoleName(v, framedID);
+    Visit(v, gameData->PlayerWithRoleAlive(Role::Detective));
+    return result;
+}
+
+void NightScript::VigilanteWatch(int32_t v) {
+    if (v == -1) return;
+    const std::vector<int32_t>& seen = visitors[static_cast<std::size_t>(v)];
+    if (!seen.empty()) {
+        gameData->vigilanteHasShot = true;
+        deathList.insert(deathList.end(), seen.begin(), seen.end());
+    }
+    Visit(v, gameData->PlayerWithRoleAlive(Role::Vigilante));
+}
+
+std::string NightScript::LookoutWatch(int32_t v) {
+    if (v == -1) return {};
+    Visit(v, gameData->PlayerWithRoleAlive(Role::Lookout));
+    const std::vector<int32_t>& seen = visitors[static_cast<std::size_t>(v)];
+    // Shuffled so that the order of the list gives away nobody's place in the night.
+    std::vector<std::pair<float, int32_t>> keyed;
+    for (int32_t id : seen) keyed.emplace_back(random->RandomFloat(0.0f, 1.0f), id);
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::string text = gameData->players[static_cast<std::size_t>(v)].name + " was visited by:";
+    for (const auto& [key, id] : keyed) {
+        text += "\n" + gameData->players[static_cast<std::size_t>(id)].name;
+    }
+    return text;
+}
+
+void NightScript::LoversBond(int32_t v) {
+    if (v == -1) return;
+    gameData->players[static_cast<std::size_t>(v)].love = true;
+}
+
+void NightScript::MorningResolution() {
+    std::vector<int32_t>& dead = gameData->deadPlayers;
+    for (int32_t id : deathList) {
+        if (id == doctorSavingID) continue;
+        if (std::find(dead.begin(), dead.end(), id) != dead.end()) continue;
+        dead.push_back(id);
+    }
+    if (dead.empty()) {
+        audioManager->PlayAudioClip(audioManager->acNobodyDied);
+        gameData->deathScreenDeathText = "how did you get here?";
+        gameData->lastKilled = -1;
+    } else {
+        gameData->lastKilled = dead.front();
+        audioManager->PlayAudioClip(audioManager->acSomebodyKilled);
+        gameData->deathScreenDeathText =
+            gameData->players[static_cast<std::size_t>(dead.front())].name +
+            " was found dead this morning!";
+    }
+    uiManager->gradientLerper->updateGradient(GradientLerper::morning);
+    gameData->deathScreenTitle = "Morning";
+    gameData->deathScreenNoDeathText = "Everybody survived the night.";
+    gameData->skipIfNoDeaths = false;
+    gameManager->moveToNextState = true;
+}
+
+}  // namespace mafia

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "flow/RoundState.h"
+#include "model/Role.h"
+
+namespace mafia {
+
+struct AudioClip;
+
+// The night of classic and modern games. The phone lies in the middle; each night role still
+// in play is woken in turn by its line, picks on the choose panel, and is sent back to sleep;
+// then everybody wakes and the night's choices are resolved into the dead of the morning.
+class NightScript : public RoundState {
+public:
+    enum nightScreen : int32_t {
+        mafiaScreen = 0,
+        disablerScreen = 1,
+        framerScreen = 2,
+        serialKillerScreen = 3,
+        doctorScreen = 4,
+        detectiveChoseScreen = 5,
+        detectiveShowRoleScreen = 6,
+        vigilanteScreen = 7,
+        lookoutChoseScreen = 8,
+        lookoutShowPeopleScreen = 9,
+        loverScreen = 10,
+        openEyesScreen = 11,
+        morningScreen = 12,
+    };
+
+    nightScreen roleOn = mafiaScreen;
+    float waitTimer = 0.0f;
+    bool runFirstFrame = true;
+    int32_t doctorSavingID = -1;
+    int32_t disablerID = -1;
+    int32_t framedID = -1;
+    // Entry i lists who visited player i tonight, in the order of the visits.
+    std::vector<std::vector<int32_t>> visitors;
+    // Kills and shots recorded tonight, in order; a player may appear more than once.
+    std::vector<int32_t> deathList;
+
+    void Start() override;
+    void Update(float deltaTime) override;
+    void BottomButton() override;
+    void ShowRoleScreen(nightScreen screen);
+    void skipScreensWithoutPlayers();
+
+    // The night's choices and their resolution.
+    void MafiaKill(int32_t v);
+    void Block(int32_t v);
+    void Frame(int32_t v);
+    void SerialKillerKill(int32_t v);
+    void Save(int32_t v);
+    std::string Investigate(int32_t v);
+    void VigilanteWatch(int32_t v);
+    std::string LookoutWatch(int32_t v);
+    void LoversBond(int32_t v);
+    void MorningResolution();
+
+private:
+    // The holder of a blockable role is blocked when he is the one the disabler chose.
+    bool Blocked(Role role) const;
+    void Visit(int32_t target, int32_t visitor);
+    void OpenChoice(const AudioClip& clip, int32_t excludePlayer, Role excludeRole,
+                    bool optionNone, const char* title, const char* button);
+    void OpenBlocked(const AudioClip& clip);
+    // Puts the holder back to sleep; text A ends with a full stop, text B without.
+    void CloseEyes(bool textA, bool keepTitle);
+    void AdvanceBy(int screens);
+};
+
+}  // namespace mafia
