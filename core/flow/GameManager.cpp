@@ -106,12 +106,16 @@ void GameManager::OverrideGameLoop(RoundScripts roundscript) {
     CreateStateScript(roundscript);
 }
 
+// A state made this frame has not set up its screen yet: the buttons on show still belong to
+// the state before it (a quick second tap on its last button), so the press goes nowhere.
 void GameManager::topButtonPressed() {
-    if (RoundState* state = LiveState(currentState)) state->TopButton();
+    RoundState* state = LiveState(currentState);
+    if (state != nullptr && state->started) state->TopButton();
 }
 
 void GameManager::BottomButtonPressed() {
-    if (RoundState* state = LiveState(currentState)) state->BottomButton();
+    RoundState* state = LiveState(currentState);
+    if (state != nullptr && state->started) state->BottomButton();
 }
 
 }  // namespace mafia

@@ -74,6 +74,7 @@ class GameManager : public Behaviour {
     void CreateStateScript(RoundScripts state);
     void DestroyStateScript(RoundScripts state);
     void OverrideGameLoop(RoundScripts roundscript);
+    // The panels' buttons, for the current state once it has set up its screen.
     void topButtonPressed();
     void BottomButtonPressed();
 

@@ -76,13 +76,14 @@ private slots:
         }
         ui.Step();
         QCOMPARE(ui.host().app.main().gameManager.currentStateID, 0);
+        QVERIFY(ui.Find("chooseTitle") != nullptr);  // night has fallen
 
         QVERIFY(ui.Click("PauseButton"));
         QVERIFY(ui.Find("UnPause") != nullptr);
-        QVERIFY(ui.Find("roleBottomButton") == nullptr);
+        QVERIFY(ui.Find("chooseTitle") == nullptr);
         ui.Shot("paused");
         QVERIFY(ui.Click("UnPause"));
-        QVERIFY(ui.Find("roleBottomButton") != nullptr);
+        QVERIFY(ui.Find("chooseTitle") != nullptr);
         QVERIFY(ui.Click("PauseButton"));
         QVERIFY(ui.Click("pauseMenuQuit"));
         ui.Step();
