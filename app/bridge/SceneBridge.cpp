@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include "bridge/BackgroundsItem.h"
 #include "bridge/ButtonItem.h"
 #include "bridge/EntryListModel.h"
 #include "bridge/InputItem.h"
@@ -27,7 +28,8 @@ bool IsPropertyName(const QString& name) {
 }  // namespace
 
 SceneBridge::SceneBridge(mafia::App& app, QObject* parent)
-    : QQmlPropertyMap(this, parent), app_(app) {
+    : QQmlPropertyMap(this, parent), app_(app), backgrounds_(new BackgroundsItem(this)) {
+    insert(QStringLiteral("backgrounds"), QVariant::fromValue(static_cast<QObject*>(backgrounds_)));
     Sync();
 }
 
@@ -65,6 +67,7 @@ EntryListModel* SceneBridge::ModelFor(const QString& name) {
 }
 
 void SceneBridge::Sync() {
+    backgrounds_->Sync(app_.main().gradientLerper);
     QSet<SceneItem*> seen;
     QList<mafia::ListContainer*> containers;
     app_.scene().Walk([&](mafia::SceneObject& object) {

@@ -26,13 +26,7 @@ ApplicationWindow {
         value: Math.max(0.9, Math.min(window.width / 390, window.height / 700, 1.15))
     }
 
-    Rectangle {
-        anchors.fill: parent
-        gradient: Gradient {
-            GradientStop { position: 0; color: Theme.backgroundTop }
-            GradientStop { position: 1; color: Theme.background }
-        }
-    }
+    Backgrounds { anchors.fill: parent }
 
     ClassicSetupScreen { anchors.fill: parent }
     NamesScreen { anchors.fill: parent }

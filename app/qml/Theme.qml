@@ -25,6 +25,18 @@ QtObject {
     readonly property color mafia: "#e3574b"
     readonly property color independent: "#c68cff"
 
+    // The backgrounds of the game's phases, top and bottom of each gradient.
+    readonly property color redTop: "#3a0f17"
+    readonly property color redBottom: "#0f0709"
+    readonly property color dayTop: "#3f7fbf"
+    readonly property color dayBottom: "#e0b35a"
+    readonly property color trialTop: "#6b3d1a"
+    readonly property color trialBottom: "#1c0f08"
+    readonly property color nightTop: "#0b1033"
+    readonly property color nightBottom: "#020308"
+    readonly property color morningTop: "#f08a5d"
+    readonly property color morningBottom: "#3d5a99"
+
     readonly property string fontFamily: "DejaVu Sans"
     readonly property int fontSmall: px(15)
     readonly property int fontBody: px(19)

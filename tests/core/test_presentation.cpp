@@ -1,1 +1,357 @@
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "TestApp.h"
+#include "flow/GameManager.h"
+#include "model/GameData.h"
+#include "platform/RandomSource.h"
+#include "presentation/UIManager.h"
+#include "presentation/playerPortrait.h"
+#include "screens/SceneDump.h"
+
+namespace mafia {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// ---------------------------------------------------------------------------------------------
+// Portraits.
+
+const Color kSkin{0.9f, 0.7f, 0.6f, 1.0f};
+const Color kHair{0.2f, 0.1f, 0.05f, 1.0f};
+const Color kClothes{0.1f, 0.4f, 0.8f, 1.0f};
+const Color kBackdrop{0.95f, 0.9f, 0.5f, 1.0f};
+
+enum Layer { HairBack, Eyes, Nose, Mouth, EyeBrows, HairFront, Face, Body, Background };
+
+std::array<PortraitLayer, 9> Layers(const playerPortrait& p) {
+    return {p.hairBack,  p.eyes, p.nose, p.mouth,     p.eyeBrows,
+            p.hairFront, p.face, p.body, p.background};
+}
+
+std::vector<int> Differing(const playerPortrait& a, const playerPortrait& b) {
+    const auto la = Layers(a);
+    const auto lb = Layers(b);
+    std::vector<int> out;
+    for (std::size_t i = 0; i < la.size(); ++i) {
+        if (!(la[i] == lb[i])) out.push_back(static_cast<int>(i));
+    }
+    return out;
+}
+
+void Draw(playerPortrait& p, Color skin) {
+    p.updateCharacter("hb", "e", "n", "m", "eb", "hf", skin, kHair, kClothes, kBackdrop);
+}
+
+TEST(PortraitTest, EachArgumentLandsOnItsLayer) {
+    playerPortrait p("p");
+    Draw(p, kSkin);
+    const std::array<PortraitLayer, 9> expected = {{
+        {"hb", kHair},
+        {"e", kSkin},
+        {"n", kSkin},
+        {"m", kSkin},
+        {"eb", kHair},
+        {"hf", kHair},
+        {"face", kSkin},
+        {"body", kClothes},
+        {"background", kBackdrop},
+    }};
+    const auto got = Layers(p);
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        SCOPED_TRACE("layer " + std::to_string(i));
+        EXPECT_EQ(got[i].picture, expected[i].picture);
+        EXPECT_TRUE(got[i].color == expected[i].color);
+    }
+}
+
+TEST(PortraitTest, SkinColourAloneChangesFaceNoseEyesAndMouth) {
+    playerPortrait a("a");
+    playerPortrait b("b");
+    Draw(a, kSkin);
+    Draw(b, Color{0.4f, 0.25f, 0.15f, 1.0f});
+    EXPECT_EQ(Differing(a, b), (std::vector<int>{Eyes, Nose, Mouth, Face}));
+}
+
+TEST(PortraitTest, SecondDrawingReplacesTheFirstEntirely) {
+    playerPortrait twice("twice");
+    twice.updateCharacter("hb1", "e1", "n1", "m1", "eb1", "hf1", Color{0.1f, 0.1f, 0.1f, 1.0f},
+                          Color{0.2f, 0.2f, 0.2f, 1.0f}, Color{0.3f, 0.3f, 0.3f, 1.0f},
+                          Color{0.4f, 0.4f, 0.4f, 1.0f});
+    Draw(twice, kSkin);
+    playerPortrait once("once");
+    Draw(once, kSkin);
+    EXPECT_TRUE(Differing(twice, once).empty());
+}
+
+class ShowPlayerTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        data.InitPlayers(2);
+        GameData::PlayerClass& p = data.players[0];
+        // A different index in every field, so a mixed-up table shows.
+        p.eyes = 1;
+        p.nose = 2;
+        p.mouth = 3;
+        p.brows = 4;
+        p.hair = 5;
+        p.skinColor = 1;
+        p.hairColor = 2;
+        p.bodyColor = 3;
+        p.backgroundColor = 4;
+        data.players[1] = p;
+    }
+    ScriptedRandom random;
+    GameData data{random};
+};
+
+TEST_F(ShowPlayerTest, DrawsEveryLayerFromThePlayersLook) {
+    playerPortrait p("p");
+    p.ShowPlayer(data, 0);
+    EXPECT_EQ(p.hairBack.picture, data.characterHairBack[5]);
+    EXPECT_EQ(p.hairFront.picture, data.characterHairFront[5]);
+    EXPECT_EQ(p.eyes.picture, data.characterEyes[1]);
+    EXPECT_EQ(p.nose.picture, data.characterNoses[2]);
+    EXPECT_EQ(p.mouth.picture, data.characterMouths[3]);
+    EXPECT_EQ(p.eyeBrows.picture, data.characterBrows[4]);
+    EXPECT_EQ(p.face.picture, "face");
+    EXPECT_EQ(p.body.picture, "body");
+    EXPECT_EQ(p.background.picture, "background");
+    EXPECT_TRUE(p.face.color == data.characterSkinColors[1]);
+    EXPECT_TRUE(p.hairFront.color == data.characterHairColors[2]);
+    EXPECT_TRUE(p.body.color == data.characterBodyColors[3]);
+    EXPECT_TRUE(p.background.color == data.characterBackgroundColors[4]);
+}
+
+TEST_F(ShowPlayerTest, SameHairInAnotherColourKeepsBothHairPictures) {
+    data.players[1].hairColor = 6;
+    playerPortrait first("first");
+    playerPortrait second("second");
+    first.ShowPlayer(data, 0);
+    second.ShowPlayer(data, 1);
+    EXPECT_EQ(Differing(first, second), (std::vector<int>{HairBack, EyeBrows, HairFront}));
+    EXPECT_EQ(second.hairBack.picture, first.hairBack.picture);
+    EXPECT_EQ(second.hairFront.picture, first.hairFront.picture);
+    EXPECT_TRUE(second.hairFront.color == data.characterHairColors[6]);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The game screen through the app.
+
+void StartClassic(test::TestApp& t, const std::vector<std::string>& names) {
+    ASSERT_TRUE(t.app.Type("playerNumberInput", std::to_string(names.size())).ok());
+    ASSERT_TRUE(t.app.Type("mafiaNumberInput", "1").ok());
+    ASSERT_TRUE(t.app.Type("timeNumberInput", "3").ok());
+    ASSERT_TRUE(t.app.Click("StartGameClassicButton").ok());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        ASSERT_TRUE(
+            t.app.Type("playerNamesList[" + std::to_string(i) + "].playerName", names[i]).ok());
+    }
+    ASSERT_TRUE(t.app.Click("PlayerNamesDecided").ok());
+    t.app.Advance(0.1);
+}
+
+bool Contains(const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+// Whether `run` appears in `lines` as consecutive lines.
+bool ContainsRun(const std::vector<std::string>& lines, const std::vector<std::string>& run) {
+    return std::search(lines.begin(), lines.end(), run.begin(), run.end()) != lines.end();
+}
+
+class GameScreenTest : public ::testing::Test {
+  protected:
+    void SetUp() override { StartClassic(t, {"Ann", "Bob", "Cat", "Dan"}); }
+    std::vector<std::string> Dump() { return DumpShown(t.app.scene()); }
+    test::TestApp t;
+};
+
+struct Others {
+    bool popUp;
+    bool pause;
+    bool gameScreen;
+};
+void PrintTo(const Others& o, std::ostream* os) {
+    *os << "popUp " << o.popUp << ", pause " << o.pause << ", game screen " << o.gameScreen;
+}
+
+class ResetGameUIsTest : public GameScreenTest, public ::testing::WithParamInterface<Others> {};
+
+TEST_P(ResetGameUIsTest, HidesTheFivePanelsAndNothingElse) {
+    const Others& o = GetParam();
+    UIManager& u = t.ui();
+    Panel* const five[] = {u.roleObject, u.countdownObject, u.chooseObject, u.deathObject,
+                           u.trialObject};
+    for (Panel* p : five) p->SetActive(true);
+    u.popUpMenu->SetActive(o.popUp);
+    u.pauseScreenObject->SetActive(o.pause);
+    u.gameScreenObject->SetActive(o.gameScreen);
+
+    u.resetGameUIs();
+    for (Panel* p : five) EXPECT_FALSE(p->active) << p->name;
+    EXPECT_EQ(u.popUpMenu->active, o.popUp);
+    EXPECT_EQ(u.pauseScreenObject->active, o.pause);
+    EXPECT_EQ(u.gameScreenObject->active, o.gameScreen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ResetGameUIsTest,
+                         ::testing::Values(Others{true, true, true}, Others{false, false, false},
+                                           Others{true, false, true}));
+
+TEST(PopUpTest, ShowsTheLatestMessageUntilClosed) {
+    test::TestApp t;
+    ASSERT_TRUE(t.app.Click("StartGameClassicButton").ok());
+    std::vector<std::string> dump = DumpShown(t.app.scene());
+    EXPECT_TRUE(ContainsRun(
+        dump, {"popUpMenu", "popUpText: Please enter the number of players before pressing next.",
+               "popUpClose"}));
+
+    t.ui().PopUp("Second\nmessage");
+    EXPECT_EQ(t.ui().popUpText->text, "Second\nmessage");
+    dump = DumpShown(t.app.scene());
+    EXPECT_TRUE(Contains(dump, "popUpText: Second\\nmessage"));
+    EXPECT_FALSE(Contains(dump,
+                          "popUpText: Please enter the number of players before pressing "
+                          "next."));
+
+    ASSERT_TRUE(t.app.Click("popUpClose").ok());
+    EXPECT_FALSE(t.ui().popUpMenu->active);
+    dump = DumpShown(t.app.scene());
+    EXPECT_FALSE(Contains(dump, "popUpMenu"));
+    EXPECT_FALSE(Contains(dump, "popUpText: Second\\nmessage"));
+    EXPECT_FALSE(t.app.Click("popUpClose").ok()) << "a hidden close button took a press";
+
+    t.ui().PopUp("Third");
+    EXPECT_TRUE(t.ui().popUpMenu->IsShown());
+    EXPECT_TRUE(Contains(DumpShown(t.app.scene()), "popUpText: Third"));
+}
+
+TEST_F(GameScreenTest, PauseCoversTheGameAndResumeReturnsToTheSamePanel) {
+    ASSERT_TRUE(t.app.Click("roleBottomButton").ok());
+    const std::vector<std::string> before = Dump();
+    ASSERT_TRUE(Contains(before, "roleBottomButtonText: Next"));
+
+    ASSERT_TRUE(t.app.Click("PauseButton").ok());
+    EXPECT_TRUE(t.gameData().paused);
+    EXPECT_TRUE(t.ui().pauseScreenObject->IsShown());
+    EXPECT_FALSE(t.ui().gameScreenObject->active);
+    const std::vector<std::string> paused = Dump();
+    EXPECT_TRUE(ContainsRun(paused, {"GameMenu", "pauseScreenObject", "UnPause", "pauseMenuQuit"}));
+    EXPECT_FALSE(Contains(paused, "roleObject"));
+    EXPECT_FALSE(t.app.Click("roleBottomButton").ok()) << "the game took a press while paused";
+    t.app.Advance(0.5);
+
+    ASSERT_TRUE(t.app.Click("UnPause").ok());
+    EXPECT_FALSE(t.gameData().paused);
+    EXPECT_FALSE(t.ui().pauseScreenObject->active);
+    EXPECT_EQ(Dump(), before);
+}
+
+TEST_F(GameScreenTest, QuitBuildsTheMainScreenAfresh) {
+    t.gameData().roundNumber = 2;
+    t.gameData().lastKilled = 3;
+    t.gameData().deadPlayers = {3};
+    t.gameData().sheriffHasShot = true;
+    ASSERT_TRUE(t.app.Click("PauseButton").ok());
+    ASSERT_TRUE(t.gameData().paused);
+    ASSERT_TRUE(t.app.Click("pauseMenuQuit").ok());
+
+    const GameData& d = t.gameData();
+    EXPECT_TRUE(d.players.empty());
+    EXPECT_EQ(d.playerNumber, 0);
+    EXPECT_EQ(d.roundNumber, 0);
+    EXPECT_FALSE(d.paused);
+    EXPECT_EQ(d.lastKilled, -1);
+    EXPECT_TRUE(d.deadPlayers.empty());
+    EXPECT_FALSE(d.sheriffHasShot);
+    EXPECT_FLOAT_EQ(d.cTime, 0.0f);
+    EXPECT_FLOAT_EQ(d.DisscussionTime, 300.0f);
+    EXPECT_TRUE(d.showFullRolesAtDeath);
+    EXPECT_EQ(t.main().frameLoop.time, 0.0);
+    EXPECT_EQ(t.gameManager().currentStateID, 0);
+    EXPECT_TRUE(t.gameManager().gameLoop.empty());
+    EXPECT_EQ(t.gameManager().LiveState(RoundScripts::RoleState), nullptr);
+
+    EXPECT_TRUE(t.menus().ClassicGameSetupMenu->IsShown());
+    EXPECT_FALSE(t.menus().GameMenu->active);
+    EXPECT_TRUE(t.menus().playerNumberInput->text.empty());
+    EXPECT_TRUE(t.menus().playerNamesList->children.empty());
+    test::TestApp fresh;
+    EXPECT_EQ(DumpShown(t.app.scene()), DumpShown(fresh.app.scene()));
+
+    // The old game's reveal is gone with its screen.
+    const std::size_t logged = t.log.lines.size();
+    t.app.Advance(0.1);
+    EXPECT_EQ(t.log.lines.size(), logged);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The scene dump.
+
+TEST(SceneDumpTest, SetUpMenuShowsInputsAndTogglesButNotHiddenMenus) {
+    test::TestApp t;
+    ASSERT_TRUE(t.app.Type("playerNumberInput", "6").ok());
+    ASSERT_TRUE(t.app.SetToggle("doctorToggle", true).ok());
+    const std::vector<std::string> dump = DumpShown(t.app.scene());
+    EXPECT_TRUE(ContainsRun(
+        dump, {"ClassicGameSetupMenu", "playerNumberInput: 6",
+               "mafiaNumberInput:", "timeNumberInput:", "classicShowOnlyFactionInput: off",
+               "doctorToggle: on", "detectiveToggle: off"}));
+    for (const char* hidden : {"playerNamesMenu", "GameMenu", "gameScreenObject", "popUpMenu",
+                               "popUpText:", "pauseScreenObject"}) {
+        EXPECT_FALSE(Contains(dump, hidden)) << hidden;
+    }
+    for (const std::string& line : dump) {
+        EXPECT_TRUE(line.empty() || line.back() != ' ') << "trailing blank in '" << line << "'";
+    }
+}
+
+TEST_F(GameScreenTest, RoleTextKeepsItsLineBreaksOnOneLine) {
+    t.gameData().players[0].role = Role::Mafia;
+    ASSERT_TRUE(t.app.Click("roleBottomButton").ok());
+    EXPECT_TRUE(ContainsRun(Dump(), {"roleObject", "roleTitle: Roles",
+                                     "roleText: You are a Member of the Mafia.\\n\\nFaction: "
+                                     "Mafia.\\n\\nGoal: kill all civilians.\\n\\nAbilities: Can "
+                                     "murder people during the night.",
+                                     "roleBottomButton", "roleBottomButtonText: Next"}));
+    ASSERT_TRUE(t.app.Click("roleBottomButton").ok());
+    EXPECT_TRUE(Contains(Dump(), "roleText: Pass the phone to Bob."));
+}
+
+TEST_F(GameScreenTest, ChoiceListEntriesShowNameJobAndTheOneThatIsOn) {
+    t.gameData().players[0].job = "Baker";
+    t.gameData().players[2].alive = false;
+    t.ui().resetGameUIs();
+    t.ui().chooseObject->SetActive(true);
+    t.gameManager().createPlayerVoteList(3, Role::None, true);
+
+    const std::vector<std::string> entries = {"entry 0: None | *", "entry 1: Ann | Baker",
+                                              "entry 2: Bob |"};
+    std::vector<std::string> dump = Dump();
+    EXPECT_TRUE(ContainsRun(dump, {"chooseVoteDropdown", "chooseVoteDropdownContent"}));
+    EXPECT_TRUE(ContainsRun(dump, entries));
+    EXPECT_FALSE(Contains(dump, "entry 3: Cat |"));
+    for (const std::string& line : dump) {
+        EXPECT_NE(line.rfind("chooseVoteDropdownContent[", 0), 0u)
+            << "an entry's parts were dumped: " << line;
+    }
+
+    ASSERT_TRUE(t.app.Pick(1).ok());
+    dump = Dump();
+    EXPECT_TRUE(ContainsRun(dump, {"entry 0: None |", "entry 1: Ann | Baker *", "entry 2: Bob |"}));
+
+    EXPECT_EQ(t.gameManager().PlayerVotedFor(), 0);
+    t.app.Frame(kFrame);
+    dump = Dump();
+    EXPECT_FALSE(Contains(dump, "chooseVoteDropdown"));
+    EXPECT_FALSE(Contains(dump, "entry 0: None |"));
+}
+
+}  // namespace
+}  // namespace mafia
