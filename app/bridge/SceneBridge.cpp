@@ -35,7 +35,8 @@ SceneBridge::SceneBridge(mafia::App& app, QObject* parent)
 
 QObject* SceneBridge::get(const QString& name) const {
     if (SceneItem* item = items_.value(name)) return item;
-    return lists_.value(name);
+    if (EntryListModel* list = lists_.value(name)) return list;
+    return value(name).value<QObject*>();
 }
 
 SceneItem* SceneBridge::ItemFor(mafia::SceneObject& object) {

@@ -5,19 +5,19 @@ import MafiaGM
 // the core says.
 Item {
     component Phase: Rectangle {
-        property color top
-        property color bottom
+        property color topColor
+        property color bottomColor
         anchors.fill: parent
         visible: opacity > 0
         gradient: Gradient {
-            GradientStop { position: 0; color: top }
-            GradientStop { position: 1; color: bottom }
+            GradientStop { position: 0; color: topColor }
+            GradientStop { position: 1; color: bottomColor }
         }
     }
 
-    Phase { top: Theme.redTop; bottom: Theme.redBottom; opacity: ui.backgrounds.red }
-    Phase { top: Theme.dayTop; bottom: Theme.dayBottom; opacity: ui.backgrounds.day }
-    Phase { top: Theme.trialTop; bottom: Theme.trialBottom; opacity: ui.backgrounds.trial }
-    Phase { top: Theme.nightTop; bottom: Theme.nightBottom; opacity: ui.backgrounds.night }
-    Phase { top: Theme.morningTop; bottom: Theme.morningBottom; opacity: ui.backgrounds.morning }
+    Phase { topColor: Theme.redTop; bottomColor: Theme.redBottom; opacity: ui.backgrounds.red }
+    Phase { topColor: Theme.dayTop; bottomColor: Theme.dayBottom; opacity: ui.backgrounds.day }
+    Phase { topColor: Theme.trialTop; bottomColor: Theme.trialBottom; opacity: ui.backgrounds.trial }
+    Phase { topColor: Theme.nightTop; bottomColor: Theme.nightBottom; opacity: ui.backgrounds.night }
+    Phase { topColor: Theme.morningTop; bottomColor: Theme.morningBottom; opacity: ui.backgrounds.morning }
 }

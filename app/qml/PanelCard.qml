@@ -3,7 +3,7 @@ import MafiaGM
 
 // The card a game panel stands on.
 Rectangle {
-    color: Theme.surface
+    color: Theme.card
     radius: Theme.radius
     border.color: Theme.outline
     border.width: 1

@@ -12,6 +12,8 @@ QtObject {
     readonly property color background: "#101119"
     readonly property color backgroundTop: "#1b1d2b"
     readonly property color surface: "#1d1f2e"
+    // The game's cards let the phase's background glow through at their edges.
+    readonly property color card: "#e61d1f2e"
     readonly property color surfaceRaised: "#282b3f"
     readonly property color outline: "#3a3e57"
     readonly property color accent: "#e3574b"

@@ -48,7 +48,9 @@ QQuickItem* UiFixture::Find(const QString& name) const {
     const QRegularExpressionMatch entry = kEntry.match(name);
     if (!entry.hasMatch()) return nullptr;
     QQuickItem* list = FindDrawn(entry.captured(1));
-    if (list == nullptr) return nullptr;
+    if (list == nullptr || entry.captured(2).toInt() >= list->property("count").toInt()) {
+        return nullptr;
+    }
     QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, entry.captured(2).toInt()),
                               Q_ARG(int, 3 /* ListView.Contain */));
     return FindDrawn(name);

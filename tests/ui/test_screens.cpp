@@ -124,6 +124,74 @@ private slots:
         ui.Shot("name-long");
     }
 
+    // Seven players: Player3 the Disabler, Player4 the Mafia, Player5 the Detective, Player6
+    // the Doctor, Player1 the Lookout.
+    void nightThroughTheRealQml() {
+        UiFixture ui(3);
+        QVERIFY(ui.TypeInto("playerNumberInput", "7"));
+        QVERIFY(ui.TypeInto("mafiaNumberInput", "2"));
+        QVERIFY(ui.TypeInto("timeNumberInput", "3"));
+        for (const char* role : {"disablerToggle", "detectiveToggle", "doctorToggle",
+                                 "lookoutToggle"}) {
+            QVERIFY(ui.Click(role));
+        }
+        QVERIFY(ui.Click("StartGameClassicButton"));
+        QVERIFY(ui.Click("PlayerNamesDecided"));
+        ui.Step();
+        const auto& players = ui.host().app.main().gameData.players;
+        QCOMPARE(players[3].role, mafia::Role::Disabler);
+        QCOMPARE(players[5].role, mafia::Role::Detective);
+        for (int press = 0; press < 14; ++press) QVERIFY(ui.Click("roleBottomButton"));
+        ui.Step();
+        auto text = [&](const char* name) {
+            QQuickItem* item = ui.Find(name);
+            return item != nullptr ? item->property("text").toString() : QString();
+        };
+        QCOMPARE(text("chooseText"), QStringLiteral("Place the phone in the middle."));
+        QVERIFY(ui.Find("chooseBottomButton") == nullptr);  // nothing to press while it lies there
+
+        ui.Step(7);
+        QCOMPARE(ui.host().bridge.get("backgrounds")->property("night").toDouble(), 1.0);
+        QCOMPARE(text("chooseTitle"), QStringLiteral("Mafia, choose who to attempt to kill:"));
+        QVERIFY(ui.Click("chooseVoteDropdownContent[1]"));  // Player0
+        ui.Shot("night-mafia");
+        QVERIFY(ui.Click("chooseBottomButton"));
+
+        ui.Step(5);
+        QVERIFY(ui.Click("chooseVoteDropdownContent[5]"));  // the Doctor, Player6
+        QVERIFY(ui.Click("chooseBottomButton"));
+        ui.Step(5);
+        QCOMPARE(text("chooseText"), QStringLiteral("You were role blocked by the mafia."));
+        QVERIFY(ui.Find("chooseVoteDropdownContent[0]") == nullptr);
+        ui.Shot("night-blocked");
+        QVERIFY(ui.Click("chooseBottomButton"));
+
+        ui.Step(5);
+        QVERIFY(ui.Click("chooseVoteDropdownContent[4]"));  // Player4
+        QVERIFY(ui.Click("chooseBottomButton"));
+        QCOMPARE(text("chooseText"), QStringLiteral("Player4 is a Member of the Mafia"));
+        ui.Shot("night-detective");
+        QVERIFY(ui.Click("chooseBottomButton"));
+
+        ui.Step(5);
+        QVERIFY(ui.Click("chooseVoteDropdownContent[1]"));  // Player0, the Mafia's target
+        QVERIFY(ui.Click("chooseBottomButton"));
+        const QString visitors = text("chooseText");
+        QVERIFY2(visitors.startsWith(QStringLiteral("Player0 was visited by:\n")),
+                 qPrintable(visitors));
+        QVERIFY(visitors.contains(QStringLiteral("\nPlayer4")));
+        QVERIFY(visitors.contains(QStringLiteral("\nPlayer1")));
+        ui.Shot("night-lookout");
+        QVERIFY(ui.Click("chooseBottomButton"));
+
+        ui.Step(5);
+        QCOMPARE(text("chooseText"), QStringLiteral("Everybody wake up!"));
+        ui.Step(3.5);
+        QCOMPARE(ui.host().app.main().gameData.deadPlayers, std::vector<int32_t>{0});
+        QCOMPARE(ui.host().bridge.get("backgrounds")->property("morning").toDouble(), 1.0);
+        ui.Shot("night-morning");
+    }
+
     void fitsEveryPhoneSize_data() {
         QTest::addColumn<QSize>("size");
         QTest::newRow("small") << QSize(360, 640);
