@@ -1,0 +1,116 @@
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "flow/GameManager.h"
+#include "model/GameData.h"
+#include "platform/MemoryServices.h"
+#include "platform/RandomSource.h"
+#include "screens/App.h"
+
+namespace mafia {
+namespace {
+
+constexpr int kPlayers = 15;
+constexpr float kFrame = 1.0f / 60.0f;
+
+// The in-memory services the tests use, so that nothing outside the core is timed.
+struct Services {
+    MemoryLog log;
+    MemorySettings settings;
+    MemoryDataFolder data;
+    RecordingUrlOpener urls;
+    RecordingAudio audio;
+    RecordingAdverts adverts;
+
+    AppServices For(RandomSource& random) {
+        return AppServices{random, log, settings, data, urls, audio, adverts};
+    }
+};
+
+std::string EntryName(int i) {
+    return "playerNamesList[" + std::to_string(i) + "].playerName";
+}
+
+// A full classic table: fifteen players, three Mafia of whom one is the Godfather, and most
+// town roles, so the deal has collisions to redraw.
+bool SetUpClassic(App& app) {
+    bool ok = app.Type("playerNumberInput", std::to_string(kPlayers)).ok() &&
+              app.Type("mafiaNumberInput", "3").ok() && app.Type("timeNumberInput", "3").ok();
+    for (const char* toggle : {"doctorToggle", "detectiveToggle", "sheriffToggle", "mayorToggle",
+                               "lookoutToggle", "loverToggle", "jesterToggle", "godfatherToggle"}) {
+        ok = ok && app.SetToggle(toggle, true).ok();
+    }
+    ok = ok && app.Click("StartGameClassicButton").ok();
+    for (int i = 0; i < kPlayers; ++i) {
+        ok = ok && app.Type(EntryName(i), "Player " + std::to_string(i)).ok();
+    }
+    ok = ok && app.Click("PlayerNamesDecided").ok();
+    // One frame makes the role reveal, the next starts it.
+    app.Frame(kFrame);
+    app.Frame(kFrame);
+    return ok && app.main().gameManager.LiveState(RoundScripts::RoleState) != nullptr;
+}
+
+// How long a headless reveal takes: set-up, names and every player's role, through the app.
+void BM_ClassicSetUpAndReveal15(benchmark::State& state) {
+    SeededRandom random(7);
+    Services services;
+    for (auto _ : state) {
+        App app{services.For(random)};
+        if (!SetUpClassic(app)) {
+            state.SkipWithError("the set-up did not reach the role reveal");
+            break;
+        }
+        for (int i = 0; i < kPlayers; ++i) {
+            app.Click("roleBottomButton");  // show the role
+            app.Click("roleBottomButton");  // pass the phone on
+        }
+        if (!app.main().gameManager.moveToNextState) {
+            state.SkipWithError("the reveal did not finish");
+            break;
+        }
+        benchmark::DoNotOptimize(app.main().gameData.players.data());
+        services.log.lines.clear();
+    }
+}
+BENCHMARK(BM_ClassicSetUpAndReveal15)->Unit(benchmark::kMicrosecond);
+
+// The choice list the night and the vote are built on: made for fifteen, then read back.
+void BM_PlayerChoiceList15(benchmark::State& state) {
+    SeededRandom random(7);
+    Services services;
+    App app{services.For(random)};
+    if (!SetUpClassic(app)) {
+        state.SkipWithError("the set-up did not reach the role reveal");
+        return;
+    }
+    GameManager& manager = app.main().gameManager;
+    for (auto _ : state) {
+        manager.createPlayerVoteList(-1, Role::None, true);
+        benchmark::DoNotOptimize(manager.PlayerVotedFor());
+        app.main().Flush();  // the read-back ends the entries; this frees them
+    }
+}
+BENCHMARK(BM_PlayerChoiceList15)->Unit(benchmark::kMicrosecond);
+
+// One frame of a game screen waiting for a tap (the first role reveal).
+void BM_IdleGameFrame(benchmark::State& state) {
+    SeededRandom random(7);
+    Services services;
+    App app{services.For(random)};
+    if (!SetUpClassic(app)) {
+        state.SkipWithError("the set-up did not reach the role reveal");
+        return;
+    }
+    for (auto _ : state) {
+        app.Frame(kFrame);
+        benchmark::ClobberMemory();
+    }
+    services.log.lines.clear();
+}
+BENCHMARK(BM_IdleGameFrame);
+
+}  // namespace
+}  // namespace mafia
