@@ -1,4 +1,5 @@
 // mafia-gm: the game master on a phone-shaped window.
+#include <QtQml/qqmlextensionplugin.h>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLoggingCategory>
@@ -7,7 +8,6 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QStandardPaths>
-#include <QtQml/qqmlextensionplugin.h>
 #include <random>
 
 #include "bridge/CoreHost.h"

@@ -16,7 +16,7 @@ namespace mafia {
 // outside its screens is printed as it happens; refused or unknown input is an error line,
 // never a crash, and makes the run fail.
 class Driver {
-  public:
+public:
     // Without `dataDir` the stored settings and app record live in memory.
     Driver(std::ostream& out, std::ostream& err, std::optional<std::string> dataDir = {});
 
@@ -27,7 +27,7 @@ class Driver {
 
     App& app() { return *app_; }
 
-  private:
+private:
     bool Fail(int lineNumber, const std::string& message);
     void PrintEvent(const std::string& line);
 

@@ -3,7 +3,9 @@
 #include "bridge/SceneBridge.h"
 #include "platform/Widgets.h"
 
-void ButtonItem::click() { bridge_.Click(name()); }
+void ButtonItem::click() {
+    bridge_.Click(name());
+}
 
 void ButtonItem::Sync() {
     SceneItem::Sync();

@@ -10,9 +10,12 @@ QVariant EntryListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= entries_.size()) return {};
     SceneItem* entry = entries_.at(index.row());
     switch (role) {
-        case EntryNameRole: return entry->name();
-        case EntryRole: return QVariant::fromValue(static_cast<QObject*>(entry));
-        default: return {};
+        case EntryNameRole:
+            return entry->name();
+        case EntryRole:
+            return QVariant::fromValue(static_cast<QObject*>(entry));
+        default:
+            return {};
     }
 }
 

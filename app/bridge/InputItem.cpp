@@ -3,7 +3,9 @@
 #include "bridge/SceneBridge.h"
 #include "platform/Widgets.h"
 
-void InputItem::setText(const QString& text) { bridge_.Type(name(), text); }
+void InputItem::setText(const QString& text) {
+    bridge_.Type(name(), text);
+}
 
 void InputItem::Sync() {
     SceneItem::Sync();

@@ -4,7 +4,9 @@
 
 namespace {
 
-QColor ToQColor(const mafia::Color& c) { return QColor::fromRgbF(c.r, c.g, c.b, c.a); }
+QColor ToQColor(const mafia::Color& c) {
+    return QColor::fromRgbF(c.r, c.g, c.b, c.a);
+}
 
 }  // namespace
 

@@ -44,13 +44,27 @@ SceneItem* SceneBridge::ItemFor(mafia::SceneObject& object) {
     if (SceneItem* known = items_.value(name)) return known;
     SceneItem* item = nullptr;
     switch (object.kind) {
-        case mafia::ObjectKind::Label: item = new LabelItem(name, *this); break;
-        case mafia::ObjectKind::Input: item = new InputItem(name, *this); break;
-        case mafia::ObjectKind::Toggle: item = new ToggleItem(name, *this); break;
-        case mafia::ObjectKind::Button: item = new ButtonItem(name, *this); break;
-        case mafia::ObjectKind::Slider: item = new SliderItem(name, *this); break;
-        case mafia::ObjectKind::Portrait: item = new PortraitItem(name, *this); break;
-        default: item = new SceneItem(name, *this); break;
+        case mafia::ObjectKind::Label:
+            item = new LabelItem(name, *this);
+            break;
+        case mafia::ObjectKind::Input:
+            item = new InputItem(name, *this);
+            break;
+        case mafia::ObjectKind::Toggle:
+            item = new ToggleItem(name, *this);
+            break;
+        case mafia::ObjectKind::Button:
+            item = new ButtonItem(name, *this);
+            break;
+        case mafia::ObjectKind::Slider:
+            item = new SliderItem(name, *this);
+            break;
+        case mafia::ObjectKind::Portrait:
+            item = new PortraitItem(name, *this);
+            break;
+        default:
+            item = new SceneItem(name, *this);
+            break;
     }
     item->setParent(this);  // owned here, never by the QML engine
     items_.insert(name, item);
@@ -107,7 +121,9 @@ bool SceneBridge::Report(const mafia::Status& status) {
     return false;
 }
 
-bool SceneBridge::Click(const QString& name) { return Report(app_.Click(name.toStdString())); }
+bool SceneBridge::Click(const QString& name) {
+    return Report(app_.Click(name.toStdString()));
+}
 
 bool SceneBridge::Type(const QString& name, const QString& text) {
     return Report(app_.Type(name.toStdString(), text.toStdString()));

@@ -3,7 +3,9 @@
 #include "bridge/SceneBridge.h"
 #include "platform/Widgets.h"
 
-void SliderItem::setValue(double value) { bridge_.Slide(name(), value); }
+void SliderItem::setValue(double value) {
+    bridge_.Slide(name(), value);
+}
 
 void SliderItem::Sync() {
     SceneItem::Sync();

@@ -42,7 +42,9 @@ PortraitView::PortraitView(QQuickItem* parent) : QQuickPaintedItem(parent) {
     setAntialiasing(true);
 }
 
-QObject* PortraitView::portrait() const { return portrait_; }
+QObject* PortraitView::portrait() const {
+    return portrait_;
+}
 
 void PortraitView::setPortrait(QObject* portrait) {
     auto* item = qobject_cast<PortraitItem*>(portrait);

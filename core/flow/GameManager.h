@@ -33,7 +33,7 @@ class NightScriptRandomizer;
 // passes in `GameData.roundNumber`, forwards the game panels' buttons to the current state,
 // and keeps the player choice list.
 class GameManager : public Behaviour {
-  public:
+public:
     using RoundScripts = mafia::RoundScripts;
     using enum RoundScripts;
     // Makes a new, unwired object of one state class.
@@ -89,7 +89,7 @@ class GameManager : public Behaviour {
     // The live object of a state class, or null; null for values outside the twelve.
     RoundState* LiveState(RoundScripts state) const;
 
-  private:
+private:
     RoundState** Slot(RoundScripts state);
 
     FrameLoop& frameLoop_;

@@ -10,29 +10,29 @@ namespace mafia {
 // The role reveal: the phone goes round in seat order; each player presses once to read his
 // role in private and once more to hide it and pass the phone on.
 class RoleRevealScript : public RoundState {
-  public:
+public:
     bool roleShowHidden = true;
     int32_t roleShowCurrentNumber = 0;
 
     void Start() override;
     void BottomButton() override;
 
-  protected:
+protected:
     virtual std::string RevealText(int32_t player) const = 0;
 
-  private:
+private:
     std::string PassText(int32_t player) const;
 };
 
 // Shows the secret role only.
 class RolesScript : public RoleRevealScript {
-  protected:
+protected:
     std::string RevealText(int32_t player) const override;
 };
 
 // Shows the public job as well, for the modes that have public jobs.
 class RoleDoubleRoleScript : public RoleRevealScript {
-  protected:
+protected:
     std::string RevealText(int32_t player) const override;
 };
 

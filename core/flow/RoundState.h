@@ -16,7 +16,7 @@ class UIManager;
 // the two buttons of the visible game panel arrive through the machine. A state finishes by
 // setting `gameManager->moveToNextState` or by `gameManager->OverrideGameLoop`.
 class RoundState : public Behaviour {
-  public:
+public:
     GameManager* gameManager = nullptr;
     UIManager* uiManager = nullptr;
     GameData* gameData = nullptr;

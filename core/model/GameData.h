@@ -18,7 +18,7 @@ class RandomSource;
 // night remembers between nights, the texts of the next death report and the look tables.
 // Every other object reads and writes its fields directly. Made afresh for every game.
 class GameData {
-  public:
+public:
     using Role = mafia::Role;
     using Faction = mafia::Faction;
     using PlayerClass = mafia::PlayerClass;
@@ -89,7 +89,7 @@ class GameData {
     static std::string FactionName(Faction fac);
     static std::string RolesFactionName(Role rl);
 
-  private:
+private:
     int32_t Draw(std::size_t tableLength);
 
     RandomSource& random_;

@@ -9,7 +9,7 @@ namespace mafia {
 
 // One player's record. The nine look fields index the look tables of `GameData`.
 class PlayerClass {
-  public:
+public:
     // The job comes last among the parameters, although it is the fifth field.
     PlayerClass(std::string iname, Role irole, bool ialive, bool ilove, int32_t e, int32_t n,
                 int32_t m, int32_t b, int32_t h, int32_t sc, int32_t hc, int32_t cc, int32_t bc,

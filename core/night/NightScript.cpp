@@ -86,7 +86,8 @@ void NightScript::skipScreensWithoutPlayers() {
                 if (alive(Role::Lover) && gameData->roundNumber <= 0) return;
                 roleOn = openEyesScreen;
                 break;
-            default: return;
+            default:
+                return;
         }
     }
 }
@@ -120,12 +121,12 @@ void NightScript::ShowRoleScreen(nightScreen screen) {
                        "Mafia, choose who to attempt to kill:", "Kill");
             return;
         case disablerScreen:
-            OpenChoice(a.acDisablerOpenEyes, gameData->disablerLastDisabledId, Role::ALLMAFIA,
-                       true, "Disabler, chose who to role block:", "Block");
+            OpenChoice(a.acDisablerOpenEyes, gameData->disablerLastDisabledId, Role::ALLMAFIA, true,
+                       "Disabler, chose who to role block:", "Block");
             return;
         case framerScreen:
-            OpenChoice(a.acFramerOpenEyes, -1, Role::ALLMAFIA, true, "Framer, chose who to frame:",
-                       "Frame");
+            OpenChoice(a.acFramerOpenEyes, -1, Role::ALLMAFIA, true,
+                       "Framer, chose who to frame:", "Frame");
             return;
         case serialKillerScreen:
             if (Blocked(Role::SerialKiller)) return OpenBlocked(a.acSerialKillerOpenEyes);
@@ -149,8 +150,8 @@ void NightScript::ShowRoleScreen(nightScreen screen) {
             return;
         case lookoutChoseScreen:
             if (Blocked(Role::Lookout)) return OpenBlocked(a.acLookoutOpenEyes);
-            OpenChoice(a.acLookoutOpenEyes, -1, Role::None, true, "Lookout chose someone to watch:",
-                       "Watch");
+            OpenChoice(a.acLookoutOpenEyes, -1, Role::None, true,
+                       "Lookout chose someone to watch:", "Watch");
             return;
         case loverScreen:
             OpenChoice(a.acLoverOpenEyes, -1, Role::Lover, false,
@@ -174,7 +175,8 @@ void NightScript::ShowRoleScreen(nightScreen screen) {
             MorningResolution();
             return;
         case detectiveShowRoleScreen:
-        case lookoutShowPeopleScreen: return;  // entered by a press, never by the wait
+        case lookoutShowPeopleScreen:
+            return;  // entered by a press, never by the wait
     }
 }
 
@@ -245,14 +247,17 @@ void NightScript::BottomButton() {
             }
             showResult(LookoutWatch(readChoice()));
             break;
-        case lookoutShowPeopleScreen: CloseEyes(false, false); break;
+        case lookoutShowPeopleScreen:
+            CloseEyes(false, false);
+            break;
         case loverScreen:
             log->Write("ran lover set code");
             LoversBond(readChoice());
             CloseEyes(false, false);
             break;
         case openEyesScreen:
-        case morningScreen: break;
+        case morningScreen:
+            break;
     }
     AdvanceBy(1 + extra);
 }

@@ -65,8 +65,8 @@ private:
     // The holder of a blockable role is blocked when he is the one the disabler chose.
     bool Blocked(Role role) const;
     void Visit(int32_t target, int32_t visitor);
-    void OpenChoice(const AudioClip& clip, int32_t excludePlayer, Role excludeRole,
-                    bool optionNone, const char* title, const char* button);
+    void OpenChoice(const AudioClip& clip, int32_t excludePlayer, Role excludeRole, bool optionNone,
+                    const char* title, const char* button);
     void OpenBlocked(const AudioClip& clip);
     // Puts the holder back to sleep; text A ends with a full stop, text B without.
     void CloseEyes(bool textA, bool keepTitle);

@@ -7,7 +7,7 @@ namespace mafia {
 
 // Something the frame loop drives: Start once on its first frame, then Update every frame.
 class Behaviour {
-  public:
+public:
     virtual ~Behaviour() = default;
     virtual void Start() {}
     virtual void Update(float deltaTime) { (void)deltaTime; }
@@ -20,7 +20,7 @@ class Behaviour {
 // one that is ended gets no further calls and, if the loop owns it, is freed when the frame
 // (or the input being handled) is over, so it may end itself from inside its own handler.
 class FrameLoop {
-  public:
+public:
     // The loop does not own a registered behaviour; its owner must outlive the loop's use of it.
     void Register(Behaviour& behaviour);
     // The loop owns an adopted behaviour and frees it once it is ended.
@@ -35,7 +35,7 @@ class FrameLoop {
     float deltaTime = 0.0f;
     double time = 0.0;
 
-  private:
+private:
     struct Entry {
         Behaviour* behaviour;
         std::unique_ptr<Behaviour> owned;

@@ -14,7 +14,7 @@ namespace mafia {
 // Each can report what it is asked to do through `onEvent`, one line an event.
 
 class MemoryLog : public DebugLog {
-  public:
+public:
     std::vector<std::string> lines;
     std::function<void(const std::string&)> onLine;
     void Write(const std::string& line) override {
@@ -24,7 +24,7 @@ class MemoryLog : public DebugLog {
 };
 
 class MemorySettings : public SettingsStore {
-  public:
+public:
     std::map<std::string, float> values;
     float GetFloat(const std::string& key, float fallback) override {
         auto it = values.find(key);
@@ -34,7 +34,7 @@ class MemorySettings : public SettingsStore {
 };
 
 class MemoryDataFolder : public DataFolder {
-  public:
+public:
     std::map<std::string, std::string> files;
     std::string Path() const override { return "memory:"; }
     bool Exists(const std::string& fileName) override { return files.count(fileName) != 0; }
@@ -50,7 +50,7 @@ class MemoryDataFolder : public DataFolder {
 };
 
 class RecordingUrlOpener : public UrlOpener {
-  public:
+public:
     std::vector<std::string> opened;
     std::function<void(const std::string&)> onEvent;
     void Open(const std::string& url) override {
@@ -60,7 +60,7 @@ class RecordingUrlOpener : public UrlOpener {
 };
 
 class RecordingAudio : public AudioOutput {
-  public:
+public:
     std::vector<std::string> played;
     bool musicOn = false;
     std::map<std::string, float> levels;
@@ -80,14 +80,14 @@ class RecordingAudio : public AudioOutput {
     }
     void SetLevel(const std::string& parameter, float decibels) override;
 
-  private:
+private:
     void Report(const std::string& line) {
         if (onEvent) onEvent(line);
     }
 };
 
 class RecordingAdverts : public AdvertService {
-  public:
+public:
     std::vector<std::string> calls;
     std::function<void(const std::string&)> onEvent;
     void Initialize(const std::string& gameId, bool testMode) override {
@@ -95,7 +95,7 @@ class RecordingAdverts : public AdvertService {
     }
     void ShowAdvert() override { Report("advert: show"); }
 
-  private:
+private:
     void Report(const std::string& line) {
         calls.push_back(line);
         if (onEvent) onEvent(line);

@@ -8,7 +8,7 @@ namespace mafia {
 
 // The game's one source of chance.
 class RandomSource {
-  public:
+public:
     virtual ~RandomSource() = default;
     // Uniform over [a, b); a when the range is empty.
     virtual int32_t RandomInt(int32_t a, int32_t b) = 0;
@@ -18,20 +18,20 @@ class RandomSource {
 
 // A seedable generator whose draws are the same on every machine and standard library.
 class SeededRandom : public RandomSource {
-  public:
+public:
     explicit SeededRandom(uint32_t seed = 5489u) : engine_(seed) {}
     void Seed(uint32_t seed) { engine_.seed(seed); }
     int32_t RandomInt(int32_t a, int32_t b) override;
     float RandomFloat(float a, float b) override;
 
-  private:
+private:
     std::mt19937 engine_;
 };
 
 // Hands out the values a test lined up, in order. When a queue runs dry it gives the low end
 // of the range asked for, so a test only scripts the draws that matter to it.
 class ScriptedRandom : public RandomSource {
-  public:
+public:
     std::deque<int32_t> ints;
     std::deque<float> floats;
     int intDraws = 0;

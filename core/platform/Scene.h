@@ -10,7 +10,7 @@ namespace mafia {
 
 // The root of one screen's tree. Holds ended objects until the end of the frame.
 class Scene : public SceneObject {
-  public:
+public:
     explicit Scene(std::string name = "Scene") : SceneObject(std::move(name)) {}
 
     SceneObject* Find(const std::string& objectName);
@@ -20,7 +20,7 @@ class Scene : public SceneObject {
     // The end of the frame: ended objects are freed.
     void Flush() { graveyard_.clear(); }
 
-  private:
+private:
     std::vector<std::unique_ptr<SceneObject>> graveyard_;
 };
 

@@ -16,7 +16,7 @@ enum class ObjectKind { Panel, Label, Input, Toggle, Button, Slider, Picture, Po
 // Parents own their children; an ended object leaves the tree at once and is freed at the end
 // of the frame, so a handler running inside it stays valid until it returns.
 class SceneObject {
-  public:
+public:
     SceneObject(std::string name, ObjectKind kind = ObjectKind::Panel);
     virtual ~SceneObject();
 
@@ -58,11 +58,11 @@ class SceneObject {
         return true;
     }
 
-  protected:
+protected:
     // Called on every object of a subtree that is ended, before it leaves the tree.
     virtual void OnEnded() {}
 
-  private:
+private:
     void EndSubtree();
 };
 

@@ -7,14 +7,14 @@ namespace mafia {
 
 // Progress lines, plain, one a call, without levels or time stamps.
 class DebugLog {
-  public:
+public:
     virtual ~DebugLog() = default;
     virtual void Write(const std::string& line) = 0;
 };
 
 // Float values kept between runs, by key.
 class SettingsStore {
-  public:
+public:
     virtual ~SettingsStore() = default;
     virtual float GetFloat(const std::string& key, float fallback) = 0;
     virtual void SetFloat(const std::string& key, float value) = 0;
@@ -23,7 +23,7 @@ class SettingsStore {
 // The app's persistent data folder. A file that cannot be read is reported as absent;
 // a write replaces the whole file or leaves the old one, and says which.
 class DataFolder {
-  public:
+public:
     virtual ~DataFolder() = default;
     virtual std::string Path() const = 0;
     virtual bool Exists(const std::string& fileName) = 0;
@@ -33,14 +33,14 @@ class DataFolder {
 
 // Opens a web page or a mailto link with the device's handler.
 class UrlOpener {
-  public:
+public:
     virtual ~UrlOpener() = default;
     virtual void Open(const std::string& url) = 0;
 };
 
 // The voice and music channels and the mixer's two levels, in decibels.
 class AudioOutput {
-  public:
+public:
     virtual ~AudioOutput() = default;
     // Starts `clip` (a clip's field name) from its beginning, cutting off any line still playing.
     virtual void PlayVoice(const std::string& clip) = 0;
@@ -50,7 +50,7 @@ class AudioOutput {
 };
 
 class AdvertService {
-  public:
+public:
     virtual ~AdvertService() = default;
     virtual void Initialize(const std::string& gameId, bool testMode) = 0;
     virtual void ShowAdvert() = 0;
@@ -59,7 +59,7 @@ class AdvertService {
 // Loads screens. A load asked for from inside a screen's own handler happens once that
 // handler has returned, at the end of the frame.
 class ScreenLoader {
-  public:
+public:
     virtual ~ScreenLoader() = default;
     virtual void LoadScreen(int index) = 0;
     virtual void ReloadCurrentScreen() = 0;

@@ -7,14 +7,14 @@ namespace mafia {
 
 // The outcome of an input sent to the scene: ok, or why it was refused. Never thrown.
 class Status {
-  public:
+public:
     static Status Ok() { return Status(); }
     static Status Error(std::string message) { return Status(std::move(message)); }
 
     bool ok() const { return message_.empty(); }
     const std::string& message() const { return message_; }
 
-  private:
+private:
     Status() = default;
     explicit Status(std::string message) : message_(std::move(message)) {}
 

@@ -13,7 +13,7 @@ namespace mafia {
 using Panel = SceneObject;
 
 class Label : public SceneObject {
-  public:
+public:
     explicit Label(std::string name, std::string initial = {})
         : SceneObject(std::move(name), ObjectKind::Label), text(std::move(initial)) {}
     std::string text;
@@ -22,7 +22,7 @@ class Label : public SceneObject {
 // A text field. `wholeNumber` asks the front end to let only digits and a sign be typed; the
 // core keeps whatever text arrives and the screens that read it check it.
 class TextInput : public SceneObject {
-  public:
+public:
     explicit TextInput(std::string name, bool isWholeNumber = false, std::string inputCaption = {})
         : SceneObject(std::move(name), ObjectKind::Input),
           wholeNumber(isWholeNumber),
@@ -36,7 +36,7 @@ class TextInput : public SceneObject {
 
 // A button carries the operation it calls, wired once by the screen that builds it.
 class Button : public SceneObject {
-  public:
+public:
     explicit Button(std::string name, std::string buttonCaption = {})
         : SceneObject(std::move(name), ObjectKind::Button), caption(std::move(buttonCaption)) {}
     std::string caption;
@@ -50,7 +50,7 @@ class Toggle;
 // once it has any: the first to join is switched on, and the member that is on cannot be
 // switched off directly (ending it leaves none on until another is switched on).
 class ToggleGroup {
-  public:
+public:
     ToggleGroup() = default;
     ToggleGroup(const ToggleGroup&) = delete;
     ToggleGroup& operator=(const ToggleGroup&) = delete;
@@ -66,7 +66,7 @@ class ToggleGroup {
 };
 
 class Toggle : public SceneObject {
-  public:
+public:
     explicit Toggle(std::string name, bool initiallyOn = false, std::string toggleCaption = {})
         : SceneObject(std::move(name), ObjectKind::Toggle),
           isOn(initiallyOn),
@@ -81,12 +81,12 @@ class Toggle : public SceneObject {
     // Switches the toggle as a user would, honouring the group; false when the group refused.
     bool Set(bool on);
 
-  protected:
+protected:
     void OnEnded() override;
 };
 
 class Slider : public SceneObject {
-  public:
+public:
     explicit Slider(std::string name, float initial = 0.0f)
         : SceneObject(std::move(name), ObjectKind::Slider), value(initial) {}
     float value;
@@ -100,7 +100,7 @@ class Slider : public SceneObject {
 
 // A picture named by its asset id (e.g. "eyes/3"), multiplied by `color`.
 class Picture : public SceneObject {
-  public:
+public:
     explicit Picture(std::string name, std::string pictureId = {})
         : SceneObject(std::move(name), ObjectKind::Picture), image(std::move(pictureId)) {}
     std::string image;
@@ -110,7 +110,7 @@ class Picture : public SceneObject {
 // A container whose entries are made at run time from a template; it may carry one
 // exclusive group that its entries join.
 class ListContainer : public SceneObject {
-  public:
+public:
     explicit ListContainer(std::string name) : SceneObject(std::move(name), ObjectKind::List) {}
     ToggleGroup group;
 

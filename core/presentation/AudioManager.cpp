@@ -12,29 +12,65 @@ AudioManager::AudioManager(AudioOutput& output, SettingsStore& settings, DebugLo
     : audioSource(output), musicSource(output), mixer(output), settings_(settings), log_(log) {}
 
 std::vector<const AudioClip*> AudioManager::AllClips() const {
-    return {&acNobodyDied,          &acSomebodyKilled,       &acTrialCivilian,
-            &acTrialMafia,          &acTrialNobody,          &acTrialLover,
-            &acTrialSk,             &acTrialJester,          &acSomeoneElseDied,
-            &acSheriffShot,         &acFoundGuilty,          &acTrialStart,
-            &acTrialFromTownHall,   &acSentencedGuilty,      &acSentencedInnocent,
-            &acTrialDefense,        &acTrialDefenseOver,     &acTownHallStarting,
-            &acDiscussionStart,     &acTurningNightTime,     &acCloseEyes,
-            &acDoctorOpenEyes,      &acMafiaOpenEyes,        &acDetectiveOpenEyes,
-            &acLookoutOpenEyes,     &acVigilanteOpenEyes,    &acFramerOpenEyes,
-            &acDisablerOpenEyes,    &acSerialKillerOpenEyes, &acLoverOpenEyes,
-            &acEverybodyOpen,       &acIfDoctorOpenEyes,     &acIfMafiaOpenEyes,
-            &acIfDetectiveOpenEyes, &acIfLookoutOpenEyes,    &acIfVigilanteOpenEyes,
-            &acIfFramerOpenEyes,    &acIfDisablerOpenEyes,   &acIfSerialKillerOpenEyes,
-            &acIfLoverOpenEyes,     &acWinMafia,             &acWinCivilians,
-            &acWinJester,           &acWinNobody,            &acWinLovers,
+    return {&acNobodyDied,
+            &acSomebodyKilled,
+            &acTrialCivilian,
+            &acTrialMafia,
+            &acTrialNobody,
+            &acTrialLover,
+            &acTrialSk,
+            &acTrialJester,
+            &acSomeoneElseDied,
+            &acSheriffShot,
+            &acFoundGuilty,
+            &acTrialStart,
+            &acTrialFromTownHall,
+            &acSentencedGuilty,
+            &acSentencedInnocent,
+            &acTrialDefense,
+            &acTrialDefenseOver,
+            &acTownHallStarting,
+            &acDiscussionStart,
+            &acTurningNightTime,
+            &acCloseEyes,
+            &acDoctorOpenEyes,
+            &acMafiaOpenEyes,
+            &acDetectiveOpenEyes,
+            &acLookoutOpenEyes,
+            &acVigilanteOpenEyes,
+            &acFramerOpenEyes,
+            &acDisablerOpenEyes,
+            &acSerialKillerOpenEyes,
+            &acLoverOpenEyes,
+            &acEverybodyOpen,
+            &acIfDoctorOpenEyes,
+            &acIfMafiaOpenEyes,
+            &acIfDetectiveOpenEyes,
+            &acIfLookoutOpenEyes,
+            &acIfVigilanteOpenEyes,
+            &acIfFramerOpenEyes,
+            &acIfDisablerOpenEyes,
+            &acIfSerialKillerOpenEyes,
+            &acIfLoverOpenEyes,
+            &acWinMafia,
+            &acWinCivilians,
+            &acWinJester,
+            &acWinNobody,
+            &acWinLovers,
             &acWinSerialKiller};
 }
 
-void AudioManager::PlayAudioClip(const AudioClip& clip) { audioSource.PlayVoice(clip.name); }
+void AudioManager::PlayAudioClip(const AudioClip& clip) {
+    audioSource.PlayVoice(clip.name);
+}
 
-void AudioManager::StartMusic() { musicSource.StartMusic(); }
+void AudioManager::StartMusic() {
+    musicSource.StartMusic();
+}
 
-void AudioManager::StopMusic() { musicSource.StopMusic(); }
+void AudioManager::StopMusic() {
+    musicSource.StopMusic();
+}
 
 float AudioManager::LevelFor(float sliderValue) {
     if (!(sliderValue > 0.0f)) return kSilence;
@@ -69,16 +105,27 @@ void AudioManager::playerDeathLine(int32_t playerIndex) {
         case Role::Sheriff:
         case Role::Mayor:
         case Role::Lookout:
-        case Role::Vigilante: PlayAudioClip(acTrialCivilian); return;
+        case Role::Vigilante:
+            PlayAudioClip(acTrialCivilian);
+            return;
         case Role::Mafia:
         case Role::Godfather:
         case Role::Disabler:
-        case Role::Framer: PlayAudioClip(acTrialMafia); return;
-        case Role::Jester: PlayAudioClip(acTrialJester); return;
-        case Role::Lover: PlayAudioClip(acTrialLover); return;
-        case Role::SerialKiller: PlayAudioClip(acTrialSk); return;
+        case Role::Framer:
+            PlayAudioClip(acTrialMafia);
+            return;
+        case Role::Jester:
+            PlayAudioClip(acTrialJester);
+            return;
+        case Role::Lover:
+            PlayAudioClip(acTrialLover);
+            return;
+        case Role::SerialKiller:
+            PlayAudioClip(acTrialSk);
+            return;
         case Role::None:
-        case Role::ALLMAFIA: return;
+        case Role::ALLMAFIA:
+            return;
     }
 }
 

@@ -26,11 +26,16 @@ GradientLerper::GradientLerper() {
 
 BackgroundPicture* GradientLerper::Background(BackgroundType btype) {
     switch (btype) {
-        case red: return &redBackground;
-        case day: return &dayBackground;
-        case trial: return &trialBackground;
-        case night: return &nightBackground;
-        case morning: return &morningBackground;
+        case red:
+            return &redBackground;
+        case day:
+            return &dayBackground;
+        case trial:
+            return &trialBackground;
+        case night:
+            return &nightBackground;
+        case morning:
+            return &morningBackground;
     }
     return nullptr;
 }

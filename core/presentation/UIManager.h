@@ -14,7 +14,7 @@ class ScreenLoader;
 // The game screen's five panels, the message pop-up and the pause screen. The fields point
 // into the main screen's tree, which owns them; the layout fills them in.
 class UIManager {
-  public:
+public:
     GameData* gameData = nullptr;
     Panel* popUpMenu = nullptr;
     Label* popUpText = nullptr;

@@ -20,7 +20,7 @@ struct PortraitLayer {
 // A generated cartoon face of nine layers. Six pictures come from the look tables; the face,
 // body and background pictures are fixed and only take a colour.
 class playerPortrait : public SceneObject {
-  public:
+public:
     explicit playerPortrait(std::string name);
 
     PortraitLayer hairBack;

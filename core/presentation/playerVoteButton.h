@@ -11,7 +11,7 @@ namespace mafia {
 // One entry of the player choice list: a toggle showing a face, a name and a job. Entries
 // carry the tag "PlayerNameButton", by which the list finds them again.
 class playerVoteButton : public Toggle {
-  public:
+public:
     explicit playerVoteButton(std::string name);
 
     Color regularButtonColor;

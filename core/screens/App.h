@@ -14,7 +14,7 @@ namespace mafia {
 // Screen loads asked for while a frame or an input is being handled take place once it is
 // over, so no object is freed under the handler that asked.
 class App : public ScreenLoader {
-  public:
+public:
     explicit App(AppServices services);
 
     AppServices services;
@@ -40,7 +40,7 @@ class App : public ScreenLoader {
     void ReloadCurrentScreen() override;
     void SetTargetFrameRate(int framesPerSecond) override { targetFrameRate = framesPerSecond; }
 
-  private:
+private:
     template <class Send>
     Status SendTo(const std::string& name, Send send);
     Status Finish(Status status);

@@ -16,7 +16,7 @@ namespace mafia {
 // long-lived objects, wires them to each other by reference and wires every button. All of
 // it lives exactly as long as the screen: leaving a game builds a new one.
 class MainScreen {
-  public:
+public:
     MainScreen(AppServices& services, ScreenLoader& screens);
 
     MainScreen(const MainScreen&) = delete;
@@ -36,7 +36,7 @@ class MainScreen {
     // The end of an input's handling: ended objects go.
     void Flush();
 
-  private:
+private:
     void BuildClassicSetupMenu();
     void BuildNamesMenu();
     void BuildGameMenu();

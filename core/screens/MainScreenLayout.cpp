@@ -21,8 +21,8 @@ void MainScreen::BuildClassicSetupMenu() {
     b.playerNumberInput = &menu.Add<TextInput>("playerNumberInput", true, "Players");
     b.mafiaNumberInput = &menu.Add<TextInput>("mafiaNumberInput", true, "Mafia members");
     b.timeNumberInput = &menu.Add<TextInput>("timeNumberInput", true, "Discussion minutes");
-    b.classicShowOnlyFactionInput =
-        &menu.Add<Toggle>("classicShowOnlyFactionInput", false, "Keep the roles of the dead secret");
+    b.classicShowOnlyFactionInput = &menu.Add<Toggle>("classicShowOnlyFactionInput", false,
+                                                      "Keep the roles of the dead secret");
     b.doctorToggle = &menu.Add<Toggle>("doctorToggle", false, "Doctor");
     b.detectiveToggle = &menu.Add<Toggle>("detectiveToggle", false, "Detective");
     b.sheriffToggle = &menu.Add<Toggle>("sheriffToggle", false, "Sheriff");

@@ -12,7 +12,9 @@ namespace mafia {
 
 ButtonManager::ButtonManager(RandomSource& random, DebugLog& log) : random_(random), log_(log) {}
 
-void ButtonManager::Start() { audioManager->ApplyStoredLevels(); }
+void ButtonManager::Start() {
+    audioManager->ApplyStoredLevels();
+}
 
 void ButtonManager::PlayerSetRole(Role prole) {
     const auto count = static_cast<int32_t>(gameData->players.size());

@@ -20,7 +20,7 @@ class UIManager;
 // validation and role deal, and the player-names menu. The fields point into the main
 // screen's tree, which the layout builds.
 class ButtonManager : public Behaviour {
-  public:
+public:
     ButtonManager(RandomSource& random, DebugLog& log);
 
     UIManager* uiManager = nullptr;
@@ -61,7 +61,7 @@ class ButtonManager : public Behaviour {
     void PlayerSetRole(Role prole);
     void PlayerNamesDecided();
 
-  private:
+private:
     // One names-list entry per player, in seat order; `clearJobs` empties each job first.
     void BuildNamesList(bool clearJobs);
 

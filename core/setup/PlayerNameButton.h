@@ -13,7 +13,7 @@ class GameData;
 // One entry of the player-names list: a face, a name field and a new-face button. Entries
 // carry the tag "PlayerName", by which confirming the names collects them.
 class PlayerNameButton : public SceneObject {
-  public:
+public:
     // `gameData` is the record whose player this entry names.
     PlayerNameButton(std::string name, GameData& gameData, int32_t id);
 
@@ -25,7 +25,7 @@ class PlayerNameButton : public SceneObject {
     // Draws a new random look for this player and shows it.
     void GenerateNewFaceButton();
 
-  private:
+private:
     GameData& gameData_;
 };
 

@@ -37,7 +37,7 @@ std::vector<std::string> Tail(const std::vector<std::string>& lines, std::size_t
 class MachineTest;
 
 class FakeState : public RoundState {
-  public:
+public:
     FakeState(MachineTest& test, RS kind, std::string id);
     ~FakeState() override;
 
@@ -60,7 +60,7 @@ struct Hooks {
 };
 
 class MachineTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         gm.gameData = &data;
         gm.uiManager = &ui;
@@ -97,14 +97,14 @@ class MachineTest : public ::testing::Test {
         return static_cast<int>(std::count(events.begin(), events.end(), event));
     }
 
-  public:
+public:
     // Declared before the loop that owns the states, so they outlive every state.
     std::vector<std::string> events;
     std::map<RS, Hooks> hooks;
     std::map<RS, int> made;
     int live = 0;
 
-  protected:
+protected:
     int audioStandIn = 0;
     ScriptedRandom random;
     MemoryLog log;
@@ -456,7 +456,7 @@ std::array<PortraitLayer, 9> Layers(const playerPortrait& p) {
 }
 
 class ChoiceListTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         StartClassic(t, kNine);
         ASSERT_TRUE(t.app.Click("PlayerNamesDecided").ok());
@@ -698,7 +698,7 @@ const std::string kMafiaReveal =
     "Abilities: Can murder people during the night.";
 
 class RoleRevealTest : public ::testing::Test {
-  protected:
+protected:
     // Four players; the scripted deal makes Cat (player 2) the Mafia member: ten look draws a
     // player, then one seat draw for the Mafia card.
     void Start(RS first = RS::RoleState) {

@@ -23,7 +23,7 @@ namespace {
 // Scripted draws that also keep the range of every integer draw, so a test can tell which
 // table each draw was made over.
 class RecordingRandom : public ScriptedRandom {
-  public:
+public:
     std::vector<std::pair<int32_t, int32_t>> intRanges;
     int32_t RandomInt(int32_t a, int32_t b) override {
         intRanges.emplace_back(a, b);
@@ -51,7 +51,7 @@ struct Seat {
 
 // A game whose roster is dealt by hand.
 class RosterTest : public ::testing::Test {
-  protected:
+protected:
     void Deal(const std::vector<Seat>& seats) {
         game.InitPlayers(static_cast<int32_t>(seats.size()));
         for (std::size_t i = 0; i < seats.size(); ++i) {

@@ -34,7 +34,7 @@ std::vector<std::string> Names(const std::vector<SceneObject*>& objects) {
 // An object that says when it is really freed, so "ended" and "freed" can be told apart
 // without relying on the sanitizer.
 class FreeWatcher : public SceneObject {
-  public:
+public:
     FreeWatcher(std::string name, bool& freedFlag)
         : SceneObject(std::move(name)), freed(freedFlag) {}
     ~FreeWatcher() override { freed = true; }
@@ -51,7 +51,7 @@ class FreeWatcher : public SceneObject {
 //       A2a (tag t, also named "dup")   <- created after B
 //   B (tag t, named "dup")
 class SceneTreeTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         a = &scene.Add<Panel>("A");
         a->tag = "t";
@@ -162,7 +162,7 @@ TEST(SceneDestroy, AButtonMayDestroyItselfFromItsOwnClickHandler) {
 // Toggle groups
 
 class ToggleGroupTest : public ::testing::Test {
-  protected:
+protected:
     Toggle& Make(const std::string& name, bool on = false) {
         Toggle& t = scene.Add<Toggle>(name, on);
         t.onValueChanged = [this, name](bool v) { changes.push_back(name + (v ? "+" : "-")); };
@@ -415,7 +415,7 @@ TEST(Input, SliderClampsToItsRangeAndReportsTheClampedValue) {
 // Frame loop
 
 class Recorder : public Behaviour {
-  public:
+public:
     Recorder(std::string name, std::vector<std::string>& log) : name_(std::move(name)), log_(log) {}
     void Start() override {
         log_.push_back(name_ + ":start");
@@ -428,13 +428,13 @@ class Recorder : public Behaviour {
     std::function<void()> onStart;
     std::function<void()> onUpdate;
 
-  private:
+private:
     std::string name_;
     std::vector<std::string>& log_;
 };
 
 class Watched : public Recorder {
-  public:
+public:
     Watched(std::string name, std::vector<std::string>& log, bool& freedFlag)
         : Recorder(std::move(name), log), freed(freedFlag) {}
     ~Watched() override { freed = true; }
@@ -728,7 +728,7 @@ TEST(ScriptedRandom, AnOutOfRangeIntGivesTheLowEnd) {
 // Files on disk
 
 class FileServicesTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         std::random_device entropy;

@@ -90,7 +90,7 @@ TEST(PortraitTest, SecondDrawingReplacesTheFirstEntirely) {
 }
 
 class ShowPlayerTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         data.InitPlayers(2);
         GameData::PlayerClass& p = data.players[0];
@@ -166,7 +166,7 @@ bool ContainsRun(const std::vector<std::string>& lines, const std::vector<std::s
 }
 
 class GameScreenTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { StartClassic(t, {"Ann", "Bob", "Cat", "Dan"}); }
     std::vector<std::string> Dump() { return DumpShown(t.app.scene()); }
     test::TestApp t;

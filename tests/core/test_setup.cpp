@@ -39,7 +39,7 @@ struct Services {
 // A seeded generator that gives up after `limit` draws: a deal hunting for a Civilian who is
 // not there then fails its test instead of hanging it. A limit of 0 makes any draw a failure.
 class GuardedRandom : public RandomSource {
-  public:
+public:
     explicit GuardedRandom(uint32_t seed, long limit) : inner_(seed), limit_(limit) {}
     int32_t RandomInt(int32_t a, int32_t b) override {
         Count();
@@ -50,7 +50,7 @@ class GuardedRandom : public RandomSource {
         return inner_.RandomFloat(a, b);
     }
 
-  private:
+private:
     void Count() {
         if (++draws_ > limit_)
             throw std::runtime_error("drew " + std::to_string(draws_) + " times");
@@ -480,7 +480,7 @@ TEST(ClassicDeal, EverySeatIsAboutEquallyLikelyToGetEachRole) {
 // The player-names menu.
 
 class PlayerNamesTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         ScriptRoster(t.random, 5);
         t.random.ints.push_back(2);  // the Mafia member

@@ -31,7 +31,7 @@ std::vector<std::string> TakeLines(std::ostringstream& stream) {
 }
 
 class Scenario {
-  public:
+public:
     explicit Scenario(std::string path) : path_(std::move(path)), driver_(out_, err_) {}
 
     bool Run() {
@@ -59,7 +59,7 @@ class Scenario {
         return Verify(checks) && ok;
     }
 
-  private:
+private:
     // Output lines since the last check, stdout and errors in the order they came.
     void Collect() {
         for (std::string& l : TakeLines(out_)) segment_.push_back(std::move(l));

@@ -1,12 +1,12 @@
 #include "UiFixture.h"
 
+#include <QtQml/qqmlextensionplugin.h>
 #include <QGuiApplication>
 #include <QQmlContext>
 #include <QQuickStyle>
 #include <QRegularExpression>
 #include <QTest>
 #include <algorithm>
-#include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(MafiaGMPlugin)
 
@@ -80,7 +80,8 @@ static void ScrollIntoView(QQuickItem* item) {
         const qreal viewHeight = p->height();
         const qreal contentY = p->property("contentY").toReal();
         if (top.y() < contentY || top.y() + item->height() > contentY + viewHeight) {
-            const qreal most = std::max<qreal>(0, p->property("contentHeight").toReal() - viewHeight);
+            const qreal most =
+                std::max<qreal>(0, p->property("contentHeight").toReal() - viewHeight);
             p->setProperty("contentY", std::clamp<qreal>(top.y() - viewHeight / 3, 0, most));
         }
     }

@@ -38,7 +38,6 @@ private:
     void Settle() const;
     QQuickItem* FindDrawn(const QString& name) const;
 
-
 private:
     mafia::SeededRandom random_;
     mafia::MemoryLog log_;

@@ -88,11 +88,16 @@ private slots:
     void passTheName_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("name");
-        QTest::newRow("plain") << "Pass the phone to Alice." << "Alice";
-        QTest::newRow("dots in the name") << "Pass the phone to J.R.." << "J.R.";
-        QTest::newRow("not a pass line") << "You are a Doctor." << "";
-        QTest::newRow("no name") << "Pass the phone to ." << "";
-        QTest::newRow("no full stop") << "Pass the phone to Bob" << "";
+        QTest::newRow("plain") << "Pass the phone to Alice."
+                               << "Alice";
+        QTest::newRow("dots in the name") << "Pass the phone to J.R.."
+                                          << "J.R.";
+        QTest::newRow("not a pass line") << "You are a Doctor."
+                                         << "";
+        QTest::newRow("no name") << "Pass the phone to ."
+                                 << "";
+        QTest::newRow("no full stop") << "Pass the phone to Bob"
+                                      << "";
     }
     void passTheName() {
         QFETCH(QString, text);

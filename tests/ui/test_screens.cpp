@@ -88,8 +88,7 @@ private slots:
         QVERIFY(ui.Click("pauseMenuQuit"));
         ui.Step();
         QVERIFY(ui.Find("StartGameClassicButton") != nullptr);
-        QCOMPARE(ui.host().bridge.get("playerNumberInput")->property("text").toString(),
-                 QString());
+        QCOMPARE(ui.host().bridge.get("playerNumberInput")->property("text").toString(), QString());
         QVERIFY(ui.host().app.main().gameData.players.empty());
         ui.Shot("after-quit");
     }
@@ -101,7 +100,8 @@ private slots:
         QVERIFY(ui.TypeInto("timeNumberInput", "2"));
         QVERIFY(ui.Click("StartGameClassicButton"));
         const QString markup = QStringLiteral("<b>x</b>");
-        const QString longName = QString(u'W').repeated(190) + QStringLiteral("\U0001F600\u05E9\u05DC\u05D5\u05DD");
+        const QString longName =
+            QString(u'W').repeated(190) + QStringLiteral("\U0001F600\u05E9\u05DC\u05D5\u05DD");
         ui.host().bridge.get("playerNamesList[0].playerName")->setProperty("text", markup);
         ui.host().bridge.get("playerNamesList[1].playerName")->setProperty("text", longName);
         QVERIFY(ui.Click("PlayerNamesDecided"));
@@ -131,8 +131,8 @@ private slots:
         QVERIFY(ui.TypeInto("playerNumberInput", "7"));
         QVERIFY(ui.TypeInto("mafiaNumberInput", "2"));
         QVERIFY(ui.TypeInto("timeNumberInput", "3"));
-        for (const char* role : {"disablerToggle", "detectiveToggle", "doctorToggle",
-                                 "lookoutToggle"}) {
+        for (const char* role :
+             {"disablerToggle", "detectiveToggle", "doctorToggle", "lookoutToggle"}) {
             QVERIFY(ui.Click(role));
         }
         QVERIFY(ui.Click("StartGameClassicButton"));
