@@ -17,7 +17,7 @@
 #include "services/QtDebugLog.h"
 #include "services/QtSettingsStore.h"
 #include "services/QtUrlOpener.h"
-#include "services/SilentAudioOutput.h"
+#include "services/QtAudioOutput.h"
 
 Q_IMPORT_QML_PLUGIN(MafiaGMPlugin)
 Q_LOGGING_CATEGORY(startLog, "mafia.start")
@@ -25,6 +25,8 @@ Q_LOGGING_CATEGORY(startLog, "mafia.start")
 int main(int argc, char** argv) {
     QElapsedTimer sinceLaunch;
     sinceLaunch.start();
+    // The FFmpeg backend plays Ogg Vorbis without further system plugins.
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     QGuiApplication application(argc, argv);
     QGuiApplication::setOrganizationName(QStringLiteral("MafiaGM"));
     QGuiApplication::setApplicationName(QStringLiteral("Mafia GM"));
@@ -36,7 +38,7 @@ int main(int argc, char** argv) {
     mafia::FileDataFolder data(
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
     QtUrlOpener urls;
-    SilentAudioOutput audio;
+    QtAudioOutput audio(log);
     LoggedAdvertService adverts(log);
     CoreHost host(mafia::AppServices{random, log, settings, data, urls, audio, adverts});
 
