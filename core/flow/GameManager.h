@@ -86,6 +86,13 @@ public:
     // the list.
     int32_t PlayerVotedFor();
 
+    // Whether a side has won after a death report: if so the role panel announces it, its
+    // line plays, and the end state replaces the current one.
+    bool CheckWinStates();
+    // The Jester is dead, and it was the trial (or the classic vote) just before this death
+    // report that condemned him.
+    bool JesterWasExecuted() const;
+
     // The live object of a state class, or null; null for values outside the twelve.
     RoundState* LiveState(RoundScripts state) const;
 

@@ -1,6 +1,12 @@
 #include "screens/MainScreen.h"
 
+#include "day/DeathScript.h"
+#include "day/SheriffScript.h"
+#include "day/TimedPeriodScript.h"
+#include "day/TrialScript.h"
+#include "day/VotingScript.h"
 #include "flow/RolesScript.h"
+#include "flow/WinnerScript.h"
 #include "night/NightScript.h"
 
 namespace mafia {
@@ -30,19 +36,28 @@ MainScreen::MainScreen(AppServices& services, ScreenLoader& screens)
     BuildNamesMenu();
     BuildGameMenu();
     BuildPopUp();
-    RegisterStates();
+    RegisterStates(screens);
 
     frameLoop.Register(gameManager);
     frameLoop.Register(buttonManager);
     frameLoop.Register(gradientLerper);
 }
 
-void MainScreen::RegisterStates() {
+void MainScreen::RegisterStates(ScreenLoader& screens) {
     using enum RoundScripts;
     gameManager.RegisterState(RoleState, [] { return std::make_unique<RolesScript>(); });
     gameManager.RegisterState(RoleDoubleRoleState,
                               [] { return std::make_unique<RoleDoubleRoleScript>(); });
     gameManager.RegisterState(NightState, [] { return std::make_unique<NightScript>(); });
+    gameManager.RegisterState(DeathState, [] { return std::make_unique<DeathScript>(); });
+    gameManager.RegisterState(WinScreenState,
+                              [&screens] { return std::make_unique<WinnerScript>(screens); });
+    gameManager.RegisterState(DiscussionState, [] { return std::make_unique<DiscussionScript>(); });
+    gameManager.RegisterState(DayPeriodState, [] { return std::make_unique<DayPeriodScript>(); });
+    gameManager.RegisterState(TownHallState, [] { return std::make_unique<TownHallScript>(); });
+    gameManager.RegisterState(VotingState, [] { return std::make_unique<VotingScript>(); });
+    gameManager.RegisterState(TrialState, [] { return std::make_unique<TrialScript>(); });
+    gameManager.RegisterState(SheriffState, [] { return std::make_unique<SheriffScript>(); });
 }
 
 void MainScreen::Tick(float deltaTime) {

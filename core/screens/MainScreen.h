@@ -41,7 +41,7 @@ private:
     void BuildNamesMenu();
     void BuildGameMenu();
     void BuildPopUp();
-    void RegisterStates();
+    void RegisterStates(ScreenLoader& screens);
 };
 
 }  // namespace mafia

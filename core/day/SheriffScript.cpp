@@ -1,0 +1,36 @@
+#include "day/SheriffScript.h"
+
+#include "flow/GameManager.h"
+#include "model/GameData.h"
+#include "presentation/AudioManager.h"
+#include "presentation/UIManager.h"
+
+namespace mafia {
+
+void SheriffScript::Start() {
+    uiManager->resetGameUIs();
+    uiManager->chooseObject->SetActive(true);
+    gameManager->createPlayerVoteList(-1, Role::Sheriff, false);
+    uiManager->chooseTitle->text = "Sheriff, choose who you want to shoot:";
+    uiManager->chooseText->text.clear();
+    uiManager->chooseBottomButtonText->text = "Shoot";
+}
+
+void SheriffScript::BottomButton() {
+    if (fired_) return;
+    fired_ = true;
+    const int32_t target = gameManager->PlayerVotedFor();
+    gameData->deadPlayers.push_back(target);
+    audioManager->PlayAudioClip(audioManager->acSheriffShot);
+    gameData->deathScreenTitle = "Trial";
+    gameData->deathScreenDeathText =
+        "The sheriff shot " + gameData->players[static_cast<std::size_t>(target)].name + ".";
+    gameData->deathScreenNoDeathText = "idk how you managed to do this";
+    gameData->skipIfNoDeaths = false;
+    gameData->sheriffHasShot = true;
+    gameManager->OverrideGameLoop(GameManager::DeathState);
+    // Back one entry, so that when the report is done the interrupted period starts again.
+    --gameManager->currentStateID;
+}
+
+}  // namespace mafia

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+
+#include "flow/RoundState.h"
+
+namespace mafia {
+
+struct AudioClip;
+
+// A stretch of the day on the countdown panel: the group talks until the time is up or they
+// end it early; while the sheriff lives and has not fired, he may interrupt it to shoot.
+class TimedPeriodScript : public RoundState {
+public:
+    void Start() override;
+    void Update(float deltaTime) override;
+    void TopButton() override;
+    void BottomButton() override;
+
+    // Minutes and seconds ("2:30", "0:09"); minutes wrap at an hour.
+    static std::string TimeText(float seconds);
+
+protected:
+    struct Period {
+        const char* startLine;
+        float length;
+        const AudioClip* clip;
+        int background;
+        const char* title;
+        const char* text;
+    };
+    virtual Period Describe() const = 0;
+
+private:
+    void End();
+    bool over_ = false;
+};
+
+// The classic day's discussion; half as long on the first day.
+class DiscussionScript : public TimedPeriodScript {
+protected:
+    Period Describe() const override;
+};
+
+// The modern day, spent walking round and talking in groups.
+class DayPeriodScript : public TimedPeriodScript {
+protected:
+    Period Describe() const override;
+};
+
+// The meeting where the whole town talks before the trial.
+class TownHallScript : public TimedPeriodScript {
+protected:
+    Period Describe() const override;
+};
+
+}  // namespace mafia

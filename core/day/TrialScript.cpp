@@ -1,0 +1,197 @@
+#include "day/TrialScript.h"
+
+#include "day/Seats.h"
+#include "day/TimedPeriodScript.h"
+#include "flow/GameManager.h"
+#include "model/GameData.h"
+#include "platform/Services.h"
+#include "presentation/AudioManager.h"
+#include "presentation/GradientLerper.h"
+#include "presentation/UIManager.h"
+
+namespace mafia {
+
+const std::string& TrialScript::Name(int32_t seat) const {
+    return gameData->players[static_cast<std::size_t>(seat)].name;
+}
+
+void TrialScript::Start() {
+    uiManager->resetGameUIs();
+    uiManager->chooseObject->SetActive(true);
+    if (gameData->roundNumber == 0) {
+        gameManager->moveToNextState = true;
+        gameData->skipIfNoDeaths = true;
+        finished_ = true;
+        return;
+    }
+    uiManager->gradientLerper->updateGradient(GradientLerper::trial);
+    audioManager->PlayAudioClip(audioManager->acTrialFromTownHall);
+    trialCurrentPlayer = 0;
+    trialhidden = true;
+    trialVotes.assign(gameData->players.size() + 1, 0);
+    uiManager->chooseTitle->text = "Trial";
+    trialCurrentPlayer = NextLivingSeat(*gameData, 0, true);
+    uiManager->chooseText->text = "Pass the phone to " + Name(trialCurrentPlayer) + ".";
+    uiManager->chooseBottomButtonText->text = "Next";
+}
+
+void TrialScript::BottomButton() {
+    if (finished_) return;
+    const auto seats = static_cast<int32_t>(gameData->players.size());
+    switch (trialState) {
+        case initialvoting: {
+            if (trialhidden) {
+                trialhidden = false;
+                gameManager->createPlayerVoteList(trialCurrentPlayer, Role::None, true);
+                uiManager->chooseTitle->text = Name(trialCurrentPlayer) + ", vote to put on trial:";
+                uiManager->chooseText->text.clear();
+                uiManager->chooseBottomButtonText->text = "Vote";
+                return;
+            }
+            trialhidden = true;
+            const int32_t mayor = gameData->PlayerWithRole(Role::Mayor);
+            const int32_t voter = trialCurrentPlayer;
+            trialCurrentPlayer = NextLivingSeat(*gameData, voter, false);
+            const int32_t choice = gameManager->PlayerVotedFor();
+            if (choice == -1) {
+                ++trialVotes[static_cast<std::size_t>(seats)];
+            } else {
+                trialVotes[static_cast<std::size_t>(choice)] += voter == mayor ? 2 : 1;
+            }
+            if (trialCurrentPlayer < seats) {
+                uiManager->chooseTitle->text = "Trial";
+                uiManager->chooseText->text = "Pass the phone to " + Name(trialCurrentPlayer) + ".";
+                uiManager->chooseBottomButtonText->text = "Next";
+                return;
+            }
+            Accuse();
+            return;
+        }
+        case defense:
+            if (!allowingDefense) {
+                uiManager->resetGameUIs();
+                uiManager->countdownObject->SetActive(true);
+                defenseTimer = 30.0f;
+                allowingDefense = true;
+                uiManager->countdownTitle->text = "Defense";
+                uiManager->countdownText->text = "Defend yourself " + Name(playerVoted) + "!";
+                uiManager->countdownTimer->text.clear();
+                uiManager->countdownBottomButtonText->text = "End Early";
+                return;
+            }
+            startSentence();
+            return;
+        case sentence:
+            if (trialhidden) {
+                trialhidden = false;
+                uiManager->trialText->text = Name(trialCurrentPlayer) + ", vote now:";
+                uiManager->trialTopButton->SetActive(true);
+                uiManager->trialTopButtonText->text = "Innocent";
+                uiManager->trialBottomButtonText->text = "Guilty";
+                return;
+            }
+            CastSentenceVote(true);
+            return;
+    }
+}
+
+void TrialScript::Accuse() {
+    playerVoted = 0;
+    bool tie = false;
+    trialCurrentPlayer = 0;
+    const std::size_t seats = gameData->players.size();
+    for (std::size_t k = 1; k < seats; ++k) {
+        const int32_t votes = trialVotes[k];
+        const int32_t best = trialVotes[static_cast<std::size_t>(playerVoted)];
+        if (votes > best) {
+            playerVoted = static_cast<int32_t>(k);
+            tie = false;
+            log->Write("set to player " + std::to_string(k) + ". they had " +
+                       std::to_string(votes) + " votes.");
+        } else if (votes == best) {
+            log->Write("votes drawed");
+            tie = true;
+        }
+    }
+    if (tie) playerVoted = -1;
+    if (playerVoted == -1) {
+        audioManager->PlayAudioClip(audioManager->acTrialNobody);
+        gameData->deathScreenTitle = "Trial";
+        gameData->deathScreenDeathText = "this text should never show";
+        gameData->deathScreenNoDeathText = "The town could not come to a consensus.";
+        gameData->skipIfNoDeaths = false;
+        gameData->lastKilled = -1;
+        gameManager->moveToNextState = true;
+        finished_ = true;
+        return;
+    }
+    audioManager->PlayAudioClip(audioManager->acTrialDefense);
+    trialState = defense;
+    uiManager->chooseTitle->text = "Trial";
+    guiltyVotes = 0;
+    innocentVotes = 0;
+    uiManager->chooseText->text =
+        Name(playerVoted) + " recieved the most amount of votes. Prepare to defend yourself!";
+    uiManager->chooseBottomButtonText->text = "Next";
+}
+
+void TrialScript::Update(float deltaTime) {
+    if (trialState != defense || !allowingDefense || gameData->paused) return;
+    defenseTimer -= deltaTime;
+    uiManager->countdownTimer->text = TimedPeriodScript::TimeText(defenseTimer);
+    if (defenseTimer <= 0.0f) startSentence();
+}
+
+void TrialScript::startSentence() {
+    defenseTimer = 0.0f;
+    audioManager->PlayAudioClip(audioManager->acTrialDefenseOver);
+    trialCurrentPlayer = NextLivingSeat(*gameData, 0, true, playerVoted);
+    uiManager->resetGameUIs();
+    uiManager->trialObject->SetActive(true);
+    uiManager->trialTopButton->SetActive(false);
+    uiManager->trialPlayerPortrait->ShowPlayer(*gameData, playerVoted);
+    uiManager->trialText->text = "Pass the phone to " + Name(trialCurrentPlayer) + ".";
+    uiManager->trialBottomButtonText->text = "Next";
+    trialhidden = true;
+    trialState = sentence;
+}
+
+void TrialScript::TopButton() {
+    if (finished_ || trialState != sentence || trialhidden) return;
+    CastSentenceVote(false);
+}
+
+void TrialScript::CastSentenceVote(bool guilty) {
+    trialhidden = true;
+    const int32_t weight = trialCurrentPlayer == gameData->PlayerWithRole(Role::Mayor) ? 2 : 1;
+    (guilty ? guiltyVotes : innocentVotes) += weight;
+    sentenceButtonClick();
+}
+
+void TrialScript::sentenceButtonClick() {
+    trialCurrentPlayer = NextLivingSeat(*gameData, trialCurrentPlayer, false, playerVoted);
+    if (trialCurrentPlayer < static_cast<int32_t>(gameData->players.size())) {
+        uiManager->trialText->text = "Pass the phone to " + Name(trialCurrentPlayer) + ".";
+        uiManager->trialTopButton->SetActive(false);
+        uiManager->trialBottomButtonText->text = "Next";
+        return;
+    }
+    const std::string& accused = Name(playerVoted);
+    if (guiltyVotes > innocentVotes) {
+        audioManager->PlayAudioClip(audioManager->acSentencedGuilty);
+        gameData->lastKilled = playerVoted;
+        gameData->deadPlayers.push_back(playerVoted);
+    } else {
+        audioManager->PlayAudioClip(audioManager->acSentencedInnocent);
+        gameData->lastKilled = -1;
+    }
+    gameData->deathScreenTitle = "Sentence";
+    gameData->deathScreenDeathText = accused + " was found guilty by the people! Any last words?";
+    gameData->deathScreenNoDeathText = accused + " was found innocent by the people!";
+    gameData->skipIfNoDeaths = false;
+    uiManager->trialTopButton->SetActive(false);
+    gameManager->moveToNextState = true;
+    finished_ = true;
+}
+
+}  // namespace mafia

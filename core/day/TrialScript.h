@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "flow/RoundState.h"
+
+namespace mafia {
+
+// The modern day's trial: the town accuses one player by secret vote, hears his thirty-second
+// defence, and sentences him guilty or innocent, the mayor's votes counting twice.
+class TrialScript : public RoundState {
+public:
+    enum TrialState : int32_t { initialvoting = 0, defense = 1, sentence = 2 };
+
+    int32_t trialCurrentPlayer = 0;
+    bool trialhidden = true;
+    // Accusations per seat; the last slot counts "None".
+    std::vector<int32_t> trialVotes;
+    int32_t playerVoted = 0;
+    int32_t guiltyVotes = 0;
+    int32_t innocentVotes = 0;
+    TrialState trialState = initialvoting;
+    bool allowingDefense = false;
+    float defenseTimer = 30.0f;
+
+    void Start() override;
+    void Update(float deltaTime) override;
+    void TopButton() override;
+    void BottomButton() override;
+    void startSentence();
+    void sentenceButtonClick();
+
+private:
+    void Accuse();
+    void CastSentenceVote(bool guilty);
+    const std::string& Name(int32_t seat) const;
+    bool finished_ = false;
+};
+
+}  // namespace mafia

@@ -1,0 +1,62 @@
+// The win check of GameManager: the first outcome that holds ends the game.
+#include <optional>
+
+#include "flow/GameManager.h"
+#include "model/GameData.h"
+#include "presentation/AudioManager.h"
+#include "presentation/UIManager.h"
+
+namespace mafia {
+namespace {
+
+struct Outcome {
+    const char* title;
+    const char* text;
+    const AudioClip* clip;
+};
+
+}  // namespace
+
+bool GameManager::JesterWasExecuted() const {
+    const GameData& d = *gameData;
+    if (d.PlayerWithRoleAlive(Role::Jester) != -1) return false;
+    const int32_t jester = d.PlayerWithRole(Role::Jester);
+    if (jester == -1 || currentStateID == -1 || gameLoop.empty()) return false;
+    const std::size_t before =
+        currentStateID == 0 ? gameLoop.size() - 1 : static_cast<std::size_t>(currentStateID - 1);
+    // A player condemned by the classic vote has been put on trial as surely as by the trial.
+    const RoundScripts previous = gameLoop[before];
+    if (previous != TrialState && previous != VotingState) return false;
+    return d.lastKilled == jester;
+}
+
+bool GameManager::CheckWinStates() {
+    const GameData& d = *gameData;
+    const AudioManager& a = *audioManager;
+    const int32_t alive = d.PlayersAlive();
+    const bool serialKillerAlive = d.PlayerWithRoleAlive(Role::SerialKiller) != -1;
+    std::optional<Outcome> won;
+    if (alive == 0) {
+        won = Outcome{"Nobody Wins", "Everybody died!", &a.acWinNobody};
+    } else if (d.PlayerWithRoleAlive(Role::Lover) != -1 && d.PlayerLovedAlive() && alive == 2) {
+        won = Outcome{"Lovers Wins", "The lovers are the last two alive!", &a.acWinLovers};
+    } else if (d.MafiaAlive() == 0 && !serialKillerAlive) {
+        won = Outcome{"Civilians Win", "All mafia members have been killed!", &a.acWinCivilians};
+    } else if (d.MafiaAlive() == alive) {
+        won = Outcome{"Mafia Win", "All civilians have been killed!", &a.acWinMafia};
+    } else if (JesterWasExecuted()) {
+        won = Outcome{"Jester Wins", "The jester got himself put on trial!", &a.acWinJester};
+    } else if (serialKillerAlive && alive == 1) {
+        won = Outcome{"Serial Killer Wins", "The serial killer is the last one remaining!",
+                      &a.acWinSerialKiller};
+    }
+    if (!won) return false;
+    audioManager->PlayAudioClip(*won->clip);
+    uiManager->roleTitle->text = won->title;
+    uiManager->roleText->text = won->text;
+    uiManager->roleBottomButtonText->text = "Menu";
+    OverrideGameLoop(endState);
+    return true;
+}
+
+}  // namespace mafia

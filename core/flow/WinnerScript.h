@@ -1,0 +1,22 @@
+#pragma once
+
+#include "flow/RoundState.h"
+
+namespace mafia {
+
+class ScreenLoader;
+
+// The end of the game: the role panel with the winner on the red background; its button
+// goes back to a fresh set-up.
+class WinnerScript : public RoundState {
+public:
+    explicit WinnerScript(ScreenLoader& screens) : screens_(screens) {}
+
+    void Start() override;
+    void BottomButton() override;
+
+private:
+    ScreenLoader& screens_;
+};
+
+}  // namespace mafia
