@@ -83,6 +83,10 @@ QImage PortraitView::Render(const PortraitItem& portrait, int side) {
 
 void PortraitView::paint(QPainter* painter) {
     if (!portrait_ || portrait_->layers().isEmpty()) return;
+    // A portrait nobody has drawn a player on yet has no pictures for its features.
+    for (const PortraitLayerView& layer : portrait_->layers()) {
+        if (layer.picture.isEmpty()) return;
+    }
     const qreal ratio = window() != nullptr ? window()->effectiveDevicePixelRatio() : 1.0;
     const int side = static_cast<int>(std::min(width(), height()) * ratio);
     if (side <= 0) return;

@@ -33,6 +33,7 @@ PanelCard {
             PanelText {
                 id: roleText
                 label: ui.roleText
+                pixelSize: Theme.fontLarge
                 width: parent.width
                 anchors.verticalCenter: parent.verticalCenter
             }

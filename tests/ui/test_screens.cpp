@@ -192,6 +192,66 @@ private slots:
         ui.Shot("night-morning");
     }
 
+    // Five players: Player0 the Jester, Player4 the Mafia. Two quiet nights, then the town
+    // condemns the Jester at the first vote and he wins.
+    void wholeClassicGame() {
+        UiFixture ui(1);
+        QVERIFY(ui.TypeInto("playerNumberInput", "5"));
+        QVERIFY(ui.TypeInto("mafiaNumberInput", "1"));
+        QVERIFY(ui.TypeInto("timeNumberInput", "1"));
+        QVERIFY(ui.Click("jesterToggle"));
+        QVERIFY(ui.Click("StartGameClassicButton"));
+        QVERIFY(ui.Click("PlayerNamesDecided"));
+        ui.Step();
+        QCOMPARE(ui.host().app.main().gameData.players[0].role, mafia::Role::Jester);
+        for (int press = 0; press < 10; ++press) QVERIFY(ui.Click("roleBottomButton"));
+        auto text = [&](const char* name) {
+            QQuickItem* item = ui.Find(name);
+            return item != nullptr ? item->property("text").toString() : QString();
+        };
+        for (int night = 0; night < 2; ++night) {
+            ui.Step(7.1);
+            QVERIFY(ui.Click("chooseBottomButton"));  // the Mafia spare everyone
+            ui.Step(5.1);
+            ui.Step(3.1);
+            ui.Step();
+            QCOMPARE(text("deathText"), QStringLiteral("Everybody survived the night."));
+            QVERIFY(ui.Find("deathPlayerPortrait") == nullptr);
+            if (night == 0) ui.Shot("game-morning-report");
+            QVERIFY(ui.Click("deathBottomButton"));
+            ui.Step();
+            QCOMPARE(text("countdownTitle"), QStringLiteral("Day"));
+            QVERIFY(text("countdownTimer").startsWith(night == 0 ? "0:" : "0:5"));
+            if (night == 1) ui.Shot("game-day-timer");
+            QVERIFY(ui.Click("countdownBottomButton"));
+            ui.Step(0.2);
+        }
+        QCOMPARE(text("chooseText"), QStringLiteral("Player0"));  // pass the phone, large
+        ui.Shot("game-vote-pass");
+        for (int voter = 0; voter < 5; ++voter) {
+            QVERIFY(ui.Click("chooseBottomButton"));
+            // Everyone but the Jester himself names him: entry 1 follows "None".
+            if (voter > 0) QVERIFY(ui.Click("chooseVoteDropdownContent[1]"));
+            if (voter == 1) ui.Shot("game-vote");
+            QVERIFY(ui.Click("chooseBottomButton"));
+        }
+        ui.Step();
+        QCOMPARE(text("deathText"),
+                 QStringLiteral("Player0 was found guilty by the people! Any last words?"));
+        QVERIFY(ui.Find("deathPlayerPortrait") != nullptr);
+        ui.Shot("game-death-report");
+        QVERIFY(ui.Click("deathBottomButton"));
+        QCOMPARE(text("deathText"), QStringLiteral("Player0 was a Jester."));
+        QVERIFY(ui.Click("deathBottomButton"));
+        ui.Step(0.5);
+        QCOMPARE(text("roleTitle"), QStringLiteral("Jester Wins"));
+        QCOMPARE(ui.host().bridge.get("backgrounds")->property("red").toDouble(), 1.0);
+        ui.Shot("game-end");
+        QVERIFY(ui.Click("roleBottomButton"));
+        ui.Step();
+        QVERIFY(ui.Find("StartGameClassicButton") != nullptr);
+    }
+
     void fitsEveryPhoneSize_data() {
         QTest::addColumn<QSize>("size");
         QTest::newRow("small") << QSize(360, 640);
