@@ -1,0 +1,115 @@
+// Every line the game can ask for, and the night music, is in the app and sounds.
+#include <QAudioBuffer>
+#include <QAudioDecoder>
+#include <QEventLoop>
+#include <QFile>
+#include <QTest>
+#include <QTimer>
+#include <cmath>
+
+#include "platform/MemoryServices.h"
+#include "presentation/AudioManager.h"
+#include "services/QtAudioOutput.h"
+
+namespace {
+
+struct Decoded {
+    QString error;
+    double seconds = 0;
+    double peak = 0;  // of samples scaled to -1..1
+};
+
+// Decodes the whole resource behind `url` to PCM.
+Decoded Decode(const QUrl& url) {
+    Decoded result;
+    QFile file(QStringLiteral(":") + url.path());
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.error = QStringLiteral("missing");
+        return result;
+    }
+    QAudioDecoder decoder;
+    decoder.setSourceDevice(&file);
+    QEventLoop loop;
+    qint64 frames = 0;
+    int rate = 0;
+    QObject::connect(&decoder, &QAudioDecoder::bufferReady, [&] {
+        const QAudioBuffer buffer = decoder.read();
+        const QAudioFormat format = buffer.format();
+        rate = format.sampleRate();
+        frames += buffer.frameCount();
+        const qsizetype samples = buffer.sampleCount();
+        for (qsizetype i = 0; i < samples; ++i) {
+            double v = 0;
+            switch (format.sampleFormat()) {
+                case QAudioFormat::Int16:
+                    v = buffer.constData<qint16>()[i] / 32768.0;
+                    break;
+                case QAudioFormat::Int32:
+                    v = buffer.constData<qint32>()[i] / 2147483648.0;
+                    break;
+                case QAudioFormat::Float:
+                    v = buffer.constData<float>()[i];
+                    break;
+                case QAudioFormat::UInt8:
+                    v = (buffer.constData<quint8>()[i] - 128) / 128.0;
+                    break;
+                default:
+                    break;
+            }
+            result.peak = std::max(result.peak, std::abs(v));
+        }
+    });
+    QObject::connect(&decoder, &QAudioDecoder::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&decoder, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), &loop, [&] {
+        result.error = decoder.errorString();
+        loop.quit();
+    });
+    QTimer::singleShot(20000, &loop, [&] {
+        result.error = QStringLiteral("decoding never finished");
+        loop.quit();
+    });
+    decoder.start();
+    loop.exec();
+    if (result.error.isEmpty() && rate <= 0) result.error = QStringLiteral("no audio in it");
+    if (rate > 0) result.seconds = static_cast<double>(frames) / rate;
+    return result;
+}
+
+}  // namespace
+
+class AssetsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { qputenv("QT_MEDIA_BACKEND", "ffmpeg"); }
+
+    void everyClipDecodesAndIsHeard_data() {
+        QTest::addColumn<QString>("clip");
+        mafia::RecordingAudio output;
+        mafia::MemorySettings settings;
+        mafia::MemoryLog log;
+        const mafia::AudioManager audio(output, settings, log);
+        for (const mafia::AudioClip* clip : audio.AllClips()) {
+            QTest::newRow(clip->name.c_str()) << QString::fromStdString(clip->name);
+        }
+    }
+    void everyClipDecodesAndIsHeard() {
+        QFETCH(QString, clip);
+        const Decoded line = Decode(QtAudioOutput::VoiceUrl(clip));
+        QVERIFY2(line.error.isEmpty(), qPrintable(line.error));
+        QVERIFY2(line.seconds >= 0.5 && line.seconds <= 8.0,
+                 qPrintable(QString::number(line.seconds)));
+        QVERIFY2(line.peak > 0.05, qPrintable(QString::number(line.peak)));  // not silence
+        QVERIFY(line.peak <= 0.9);  // no louder than about -1 dBFS
+    }
+
+    void nightMusicLastsAMinuteAndIsHeard() {
+        const Decoded music = Decode(QtAudioOutput::MusicUrl());
+        QVERIFY2(music.error.isEmpty(), qPrintable(music.error));
+        QVERIFY2(music.seconds >= 60.0, qPrintable(QString::number(music.seconds)));
+        QVERIFY(music.peak > 0.01);
+    }
+};
+
+QTEST_GUILESS_MAIN(AssetsTest)
+#include "test_assets.moc"
