@@ -97,12 +97,12 @@ void GameManager::DestroyStateScript(RoundScripts state) {
     *slot = nullptr;
 }
 
+// Ends the state that is current, not the one at the loop position: after the sheriff's shot
+// the position has been moved back one, and a win at that death report must end the report.
 void GameManager::OverrideGameLoop(RoundScripts roundscript) {
     log_.Write("attempting to override the loop");
-    if (currentStateID != -1) {
-        DestroyStateScript(gameLoop[static_cast<std::size_t>(currentStateID)]);
-        DestroyStateScript(SheriffState);
-    }
+    DestroyStateScript(currentState);
+    DestroyStateScript(SheriffState);
     CreateStateScript(roundscript);
 }
 

@@ -73,6 +73,8 @@ public:
     void Update(float deltaTime) override;
     void CreateStateScript(RoundScripts state);
     void DestroyStateScript(RoundScripts state);
+    // Replaces the current state (and any sheriff state) by `roundscript`; the loop position
+    // stays where it is.
     void OverrideGameLoop(RoundScripts roundscript);
     // The panels' buttons, for the current state once it has set up its screen.
     void topButtonPressed();

@@ -382,7 +382,7 @@ TEST_F(MachineTest, OverrideAlsoEndsALiveSheriff) {
     EXPECT_EQ(gm.currentStateID, 0);
 }
 
-TEST_F(MachineTest, OverrideDuringTheFirstStateLeavesTheFirstStateRunning) {
+TEST_F(MachineTest, OverrideDuringTheFirstStateReplacesIt) {
     hooks[RS::RoleState].onBottom = [](FakeState& s) {
         s.gameManager->OverrideGameLoop(RS::SheriffState);
     };
@@ -393,9 +393,9 @@ TEST_F(MachineTest, OverrideDuringTheFirstStateLeavesTheFirstStateRunning) {
 
     EXPECT_EQ(gm.currentStateID, -1);
     EXPECT_EQ(gm.currentState, RS::SheriffState);
-    EXPECT_NE(gm.LiveState(RS::RoleState), nullptr);
-    EXPECT_EQ(Count("RoleState#1 update"), 3);
-    EXPECT_EQ(live, 2);
+    EXPECT_EQ(gm.LiveState(RS::RoleState), nullptr);
+    EXPECT_EQ(Count("RoleState#1 update"), 1);
+    EXPECT_EQ(live, 1);
 }
 
 // The handler that overrides the loop ends its own object; it must still be able to use its

@@ -1,0 +1,1170 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "TestApp.h"
+#include "content/RoundScripts.h"
+#include "day/DeathScript.h"
+#include "day/SheriffScript.h"
+#include "day/TimedPeriodScript.h"
+#include "day/TrialScript.h"
+#include "day/VotingScript.h"
+#include "flow/GameManager.h"
+#include "model/GameData.h"
+#include "platform/MemoryServices.h"
+#include "platform/RandomSource.h"
+#include "presentation/GradientLerper.h"
+#include "presentation/UIManager.h"
+#include "presentation/playerPortrait.h"
+#include "presentation/playerVoteButton.h"
+
+namespace mafia {
+namespace {
+
+using RS = RoundScripts;
+using Ids = std::vector<int32_t>;
+using Clips = std::vector<std::string>;
+// Voter seat -> the seat he names (-1: "None"); a living voter left out names "None".
+using Picks = std::map<int32_t, int32_t>;
+using Layers = std::array<PortraitLayer, 9>;
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kDiscussion = 180.0f;  // three minutes typed into the set-up
+constexpr float kTownHall = 240.0f;    // kept apart from the discussion so a mix-up shows
+const char* const kNames[] = {"Ann", "Bob", "Cat", "Dan", "Eve", "Fay", "Gus", "Hal",
+                              "Ivy", "Jon", "Kim", "Lea", "Max", "Ned", "Oli"};
+
+const std::vector<RS> kClassic = {RS::NightState, RS::DeathState, RS::DiscussionState,
+                                  RS::VotingState, RS::DeathState};
+const std::vector<RS> kModern = {RS::NightState,    RS::DeathState, RS::DayPeriodState,
+                                 RS::TownHallState, RS::TrialState, RS::DeathState};
+
+void Need(bool ok, const std::string& what) {
+    if (!ok) throw std::runtime_error(what);
+}
+
+Layers LayersOf(const playerPortrait& p) {
+    return {p.hairBack,  p.eyes, p.nose, p.mouth,     p.eyeBrows,
+            p.hairFront, p.face, p.body, p.background};
+}
+
+std::vector<Role> Civilians(std::size_t n) {
+    return std::vector<Role>(n, Role::Civilian);
+}
+
+class DayTest : public ::testing::Test {
+protected:
+    // A classic game of `roles.size()` players, dealt exactly `roles` in seat order, with
+    // looks that tell every seat apart; the machine stands still until a state is entered.
+    void Begin(const std::vector<Role>& roles) {
+        Need(t.app.Type("playerNumberInput", std::to_string(roles.size())).ok(), "players");
+        Need(t.app.Type("mafiaNumberInput", "1").ok(), "mafia");
+        Need(t.app.Type("timeNumberInput", "3").ok(), "minutes");
+        Need(t.app.Click("StartGameClassicButton").ok(), "start");
+        Need(t.app.Click("PlayerNamesDecided").ok(), "names");
+        GameData& d = t.gameData();
+        Need(d.players.size() == roles.size(), "the game was not set up");
+        t.gameManager().moveToNextState = false;
+        for (std::size_t i = 0; i < roles.size(); ++i) {
+            PlayerClass& p = d.players[i];
+            p.role = roles[i];
+            p.name = kNames[i];
+            p.alive = true;
+            p.love = false;
+            p.eyes = static_cast<int32_t>(i % 8);
+            p.nose = static_cast<int32_t>(i / 8);
+            p.backgroundColor = static_cast<int32_t>(i % 10);
+        }
+        d.TownHallTime = kTownHall;
+    }
+
+    void Kill(const Ids& seats) {
+        for (int32_t s : seats) t.gameData().players[static_cast<std::size_t>(s)].alive = false;
+    }
+
+    // Makes `state` current as entry `index` of `loop` in round `round` and runs its first frame.
+    void Enter(RS state, const std::vector<RS>& loop, int32_t index, int32_t round = 1) {
+        GameManager& gm = t.gameManager();
+        gm.gameLoop = loop;
+        gm.currentStateID = index;
+        t.gameData().roundNumber = round;
+        t.audio.played.clear();
+        t.log.lines.clear();
+        gm.CreateStateScript(state);
+        t.app.Frame(kFrame);
+    }
+
+    void Press(const std::string& button) {
+        Need(t.app.Click(button).ok(), button + " cannot be pressed");
+    }
+
+    Ids Offered() {
+        Ids ids;
+        for (const auto& child : t.ui().chooseVoteDropdownContent->children) {
+            if (auto* e = dynamic_cast<const playerVoteButton*>(child.get())) {
+                ids.push_back(e->playerID);
+            }
+        }
+        return ids;
+    }
+
+    void PickPlayer(int32_t id) {
+        const Ids ids = Offered();
+        const auto at = std::find(ids.begin(), ids.end(), id);
+        Need(at != ids.end(), "player " + std::to_string(id) + " is not offered");
+        Need(t.app.Pick(static_cast<int>(at - ids.begin())).ok(), "pick");
+    }
+
+    Ids Living(int32_t skip = -1) {
+        Ids ids;
+        for (int32_t id : t.gameData().AlivePlayerIds()) {
+            if (id != skip) ids.push_back(id);
+        }
+        return ids;
+    }
+
+    const std::string& Name(int32_t seat) {
+        return t.gameData().players[static_cast<std::size_t>(seat)].name;
+    }
+
+    // The choose-panel vote shared by the classic vote and the trial's accusation: every living
+    // player in seat order receives the phone and names a player.
+    void Accuse(const Picks& picks) {
+        for (int32_t voter : Living()) {
+            EXPECT_EQ(t.ui().chooseText->text, "Pass the phone to " + Name(voter) + ".");
+            Press("chooseBottomButton");
+            Need(t.ui().chooseTitle->text == Name(voter) + ", vote to put on trial:",
+                 "the phone did not reach " + Name(voter));
+            const auto pick = picks.find(voter);
+            PickPlayer(pick == picks.end() ? -1 : pick->second);
+            Press("chooseBottomButton");
+        }
+    }
+
+    // The seat whose looks the portrait shows; -1 if none.
+    int32_t PortraitOf(const playerPortrait& shown) {
+        const GameData& d = t.gameData();
+        for (std::size_t id = 0; id < d.players.size(); ++id) {
+            playerPortrait expected("expected");
+            expected.ShowPlayer(d, static_cast<int32_t>(id));
+            if (LayersOf(shown) == LayersOf(expected)) return static_cast<int32_t>(id);
+        }
+        return -1;
+    }
+
+    bool Alive(int32_t seat) { return t.gameData().players[static_cast<std::size_t>(seat)].alive; }
+
+    std::vector<std::string> Count(const std::string& line) {
+        std::vector<std::string> found;
+        for (const auto& l : t.log.lines) {
+            if (l == line) found.push_back(l);
+        }
+        return found;
+    }
+
+    test::TestApp t;
+};
+
+// ---------------------------------------------------------------------------------------------
+// The clock text.
+
+struct TimeCase {
+    float seconds;
+    const char* shown;
+};
+void PrintTo(const TimeCase& c, std::ostream* os) {
+    *os << c.seconds << " s";
+}
+
+class TimeTextTest : public ::testing::TestWithParam<TimeCase> {};
+
+TEST_P(TimeTextTest, ShowsMinutesAndTwoDigitSeconds) {
+    EXPECT_EQ(TimedPeriodScript::TimeText(GetParam().seconds), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Clock, TimeTextTest,
+                         ::testing::Values(TimeCase{300.0f, "5:00"}, TimeCase{150.0f, "2:30"},
+                                           TimeCase{65.5f, "1:05"}, TimeCase{60.0f, "1:00"},
+                                           TimeCase{59.99f, "0:59"}, TimeCase{10.0f, "0:10"},
+                                           TimeCase{9.2f, "0:09"}, TimeCase{0.4f, "0:00"},
+                                           TimeCase{3725.0f, "2:05"}));
+
+// ---------------------------------------------------------------------------------------------
+// The timed day periods.
+
+struct PeriodCase {
+    const char* name;
+    RS state;
+    std::vector<RS> loop;
+    int32_t index;
+    int32_t round;
+    const char* startLine;
+    float length;
+    const char* clip;
+    GradientLerper::BackgroundType background;
+    const char* title;
+    const char* text;
+};
+void PrintTo(const PeriodCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const char* const kWalkText =
+    "Feel free to walk around the room and talk to groups or specific people at this time.";
+
+class PeriodTest : public DayTest, public ::testing::WithParamInterface<PeriodCase> {
+protected:
+    void SetUp() override {
+        Begin({Role::Mafia, Role::Sheriff, Role::Civilian, Role::Doctor, Role::Civilian});
+    }
+};
+
+TEST_P(PeriodTest, RunsItsClockDownAndHandsOverWhenTimeIsUp) {
+    const PeriodCase& c = GetParam();
+    Enter(c.state, c.loop, c.index, c.round);
+    UIManager& u = t.ui();
+    EXPECT_TRUE(u.countdownObject->IsShown());
+    EXPECT_FALSE(u.chooseObject->IsShown());
+    EXPECT_FALSE(u.deathObject->IsShown());
+    EXPECT_EQ(t.log.lines, std::vector<std::string>{c.startLine});
+    EXPECT_EQ(t.audio.played, Clips{c.clip});
+    EXPECT_EQ(u.gradientLerper->nextBackground, c.background);
+    EXPECT_EQ(u.countdownTitle->text, c.title);
+    EXPECT_EQ(u.countdownText->text, c.text);
+    EXPECT_EQ(u.countdownBottomButtonText->text, "End Early");
+    EXPECT_FLOAT_EQ(t.gameData().cTime, c.length - kFrame);
+
+    // Mid-second targets keep float drift away from the shown digits.
+    t.app.Frame(t.gameData().cTime - 65.5f);
+    EXPECT_EQ(u.countdownTimer->text, "1:05");
+    t.app.Frame(65.25f);
+    EXPECT_EQ(u.countdownTimer->text, "0:00");
+    EXPECT_FALSE(t.gameManager().moveToNextState);
+
+    t.app.Frame(0.5f);  // crosses zero
+    EXPECT_EQ(u.countdownTimer->text, "") << "a negative time was left on show";
+    EXPECT_FALSE(u.countdownTopButton->active);
+    EXPECT_EQ(t.log.lines.back(), "Discussion time is up.");
+    EXPECT_TRUE(t.gameManager().moveToNextState);
+
+    t.app.Frame(kFrame);
+    EXPECT_EQ(t.gameManager().currentStateID, c.index + 1);
+    EXPECT_EQ(t.gameManager().currentState, c.loop[static_cast<std::size_t>(c.index + 1)]);
+    EXPECT_EQ(t.gameManager().LiveState(c.state), nullptr);
+    EXPECT_EQ(Count("Discussion time is up.").size(), 1u);
+}
+
+TEST_P(PeriodTest, EndEarlyHandsOverOnceAndHidesTheShootButton) {
+    const PeriodCase& c = GetParam();
+    Enter(c.state, c.loop, c.index, c.round);
+    ASSERT_TRUE(t.ui().countdownTopButton->active);
+    t.app.Frame(3.0f);
+    Press("countdownBottomButton");
+    EXPECT_EQ(t.log.lines.back(), "Skipping discussion.");
+    EXPECT_EQ(t.ui().countdownTimer->text, "");
+    EXPECT_FALSE(t.ui().countdownTopButton->active);
+    EXPECT_TRUE(t.gameManager().moveToNextState);
+    t.app.Click("countdownBottomButton");  // a second tap before the machine moves on
+    EXPECT_EQ(Count("Skipping discussion.").size(), 1u);
+    t.app.Frame(kFrame);
+    EXPECT_EQ(t.gameManager().currentState, c.loop[static_cast<std::size_t>(c.index + 1)]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Periods, PeriodTest,
+    ::testing::Values(PeriodCase{"Discussion", RS::DiscussionState, kClassic, 2, 1,
+                                 "Starting Discussion period.", kDiscussion, "acDiscussionStart",
+                                 GradientLerper::day, "Day", ""},
+                      PeriodCase{"DiscussionFirstDayIsHalved", RS::DiscussionState, kClassic, 2, 0,
+                                 "Starting Discussion period.", kDiscussion / 2,
+                                 "acDiscussionStart", GradientLerper::day, "Day", ""},
+                      PeriodCase{"DayPeriodFirstDayIsWhole", RS::DayPeriodState, kModern, 2, 0,
+                                 "Starting Day period.", kDiscussion, "acDiscussionStart",
+                                 GradientLerper::day, "Day", kWalkText},
+                      PeriodCase{"TownHall", RS::TownHallState, kModern, 3, 0,
+                                 "Starting Town hall meeting.", kTownHall, "acTownHallStarting",
+                                 GradientLerper::trial, "Town Hall", "Discuss as a group"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DayTest, PausedPeriodKeepsItsTime) {
+    Begin(Civilians(5));
+    Enter(RS::DiscussionState, kClassic, 2);
+    const float left = t.gameData().cTime;
+    t.gameData().paused = true;
+    t.app.Frame(500.0f);
+    EXPECT_FLOAT_EQ(t.gameData().cTime, left);
+    EXPECT_FALSE(t.gameManager().moveToNextState);
+    t.gameData().paused = false;
+    t.app.Frame(left - 30.5f);
+    EXPECT_EQ(t.ui().countdownTimer->text, "0:30");
+}
+
+struct ShootCase {
+    const char* name;
+    Ids dead;
+    bool hasShot;
+    bool offered;
+};
+void PrintTo(const ShootCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ShootButtonTest : public DayTest, public ::testing::WithParamInterface<ShootCase> {};
+
+TEST_P(ShootButtonTest, IsOfferedOnlyToALivingSheriffWhoHasNotFired) {
+    const ShootCase& c = GetParam();
+    Begin({Role::Mafia, Role::Civilian, Role::Sheriff, Role::Civilian, Role::Doctor});
+    Kill(c.dead);
+    t.gameData().sheriffHasShot = c.hasShot;
+    Enter(RS::TownHallState, kModern, 3);
+    EXPECT_EQ(t.ui().countdownTopButton->IsShown(), c.offered);
+    if (c.offered) {
+        EXPECT_EQ(t.ui().countdownTopButtonText->text, "Shoot (Sheriff Only)");
+    }
+    t.app.Frame(5.0f);
+    EXPECT_EQ(t.ui().countdownTopButton->IsShown(), c.offered);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sheriff, ShootButtonTest,
+                         ::testing::Values(ShootCase{"Living", {}, false, true},
+                                           ShootCase{"Dead", {2}, false, false},
+                                           ShootCase{"AlreadyFired", {}, true, false},
+                                           ShootCase{"OthersDead", {1, 3}, false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DayTest, NoSheriffDealtNoShootButton) {
+    Begin(Civilians(5));
+    Enter(RS::DayPeriodState, kModern, 2);
+    EXPECT_FALSE(t.ui().countdownTopButton->IsShown());
+    EXPECT_FALSE(t.app.Click("countdownTopButton").ok());
+    EXPECT_EQ(t.gameManager().currentState, RS::DayPeriodState);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The sheriff's shot.
+
+class SheriffTest : public DayTest {
+protected:
+    // Two Mafia, so one shot never ends the game unless a case wants it to.
+    void SetUp() override {
+        Begin({Role::Mafia, Role::Sheriff, Role::Civilian, Role::Doctor, Role::Civilian,
+               Role::Mafia});
+    }
+
+    void Shoot(int32_t target) {
+        Press("countdownTopButton");
+        t.app.Frame(kFrame);
+        Need(t.gameManager().currentState == RS::SheriffState, "no sheriff screen");
+        PickPlayer(target);
+        Press("chooseBottomButton");
+    }
+
+    // Presses through the death report the machine is on; the names announced, in order.
+    std::vector<std::string> RunReport() {
+        t.app.Frame(kFrame);
+        Need(t.gameManager().currentState == RS::DeathState, "no death report");
+        std::vector<std::string> announced;
+        for (int guard = 0; guard < 20; ++guard) {
+            const std::string& text = t.ui().deathText->text;
+            const auto also = text.find(" has also died!");
+            if (also != std::string::npos) announced.push_back(text.substr(0, also));
+            Press("deathBottomButton");
+            if (t.gameManager().moveToNextState || t.gameManager().currentState != RS::DeathState) {
+                return announced;
+            }
+        }
+        Need(false, "the report did not end");
+        return announced;
+    }
+};
+
+TEST_F(SheriffTest, ShootScreenOffersEveryLivingPlayerButTheSheriff) {
+    Kill({4});
+    Enter(RS::DiscussionState, kClassic, 2);
+    Press("countdownTopButton");
+    GameManager& gm = t.gameManager();
+    EXPECT_EQ(gm.currentStateID, 2);
+    EXPECT_EQ(gm.LiveState(RS::DiscussionState), nullptr);
+    t.app.Frame(kFrame);
+    UIManager& u = t.ui();
+    EXPECT_EQ(gm.currentState, RS::SheriffState);
+    EXPECT_TRUE(u.chooseObject->IsShown());
+    EXPECT_FALSE(u.countdownObject->IsShown());
+    EXPECT_EQ(Offered(), (Ids{0, 2, 3, 5}));
+    EXPECT_EQ(u.chooseTitle->text, "Sheriff, choose who you want to shoot:");
+    EXPECT_EQ(u.chooseText->text, "");
+    EXPECT_EQ(u.chooseBottomButtonText->text, "Shoot");
+}
+
+TEST_F(SheriffTest, ShotGoesToAReportOfItsOwn) {
+    Enter(RS::DiscussionState, kClassic, 2);
+    Press("countdownTopButton");
+    t.app.Frame(kFrame);
+    PickPlayer(3);
+    Press("chooseBottomButton");
+    t.app.Click("chooseBottomButton");  // a second tap fires nothing more
+    GameData& d = t.gameData();
+    GameManager& gm = t.gameManager();
+    EXPECT_EQ(d.deadPlayers, Ids{3});
+    EXPECT_EQ(t.audio.played.back(), "acSheriffShot");
+    EXPECT_EQ(std::count(t.audio.played.begin(), t.audio.played.end(), "acSheriffShot"), 1);
+    EXPECT_EQ(d.deathScreenTitle, "Trial");
+    EXPECT_EQ(d.deathScreenDeathText, "The sheriff shot Dan.");
+    EXPECT_EQ(d.deathScreenNoDeathText, "idk how you managed to do this");
+    EXPECT_FALSE(d.skipIfNoDeaths);
+    EXPECT_TRUE(d.sheriffHasShot);
+    EXPECT_EQ(gm.currentState, RS::DeathState);
+    EXPECT_EQ(gm.currentStateID, 1);
+    EXPECT_EQ(gm.LiveState(RS::SheriffState), nullptr);
+    EXPECT_TRUE(Alive(3));
+
+    t.app.Frame(kFrame);
+    EXPECT_EQ(t.ui().deathTitle->text, "Trial");
+    EXPECT_EQ(t.ui().deathText->text, "The sheriff shot Dan.");
+    EXPECT_EQ(PortraitOf(*t.ui().deathPlayerPortrait), 3);
+    EXPECT_FALSE(Alive(3));
+}
+
+struct RestartCase {
+    const char* name;
+    RS state;
+    std::vector<RS> loop;
+    int32_t index;
+    int32_t round;
+    float elapsed;
+    float length;
+};
+void PrintTo(const RestartCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SheriffRestartTest : public SheriffTest, public ::testing::WithParamInterface<RestartCase> {};
+
+TEST_P(SheriffRestartTest, InterruptedPeriodStartsOverWithoutTheShootButton) {
+    const RestartCase& c = GetParam();
+    Enter(c.state, c.loop, c.index, c.round);
+    t.app.Frame(c.elapsed);
+    Shoot(2);
+    EXPECT_EQ(t.gameManager().currentStateID, c.index - 1);
+    const std::vector<std::string> announced = RunReport();
+    EXPECT_TRUE(announced.empty());
+    EXPECT_TRUE(t.gameManager().moveToNextState) << "the shot of a civilian ended the game";
+
+    t.audio.played.clear();
+    t.app.Frame(kFrame);
+    GameManager& gm = t.gameManager();
+    EXPECT_EQ(gm.currentStateID, c.index);
+    EXPECT_EQ(gm.currentState, c.state);
+    EXPECT_EQ(t.gameData().roundNumber, c.round);
+    t.app.Frame(kFrame);
+    ASSERT_NE(gm.LiveState(c.state), nullptr);
+    EXPECT_TRUE(t.ui().countdownObject->IsShown());
+    EXPECT_FLOAT_EQ(t.gameData().cTime, c.length - kFrame);
+    EXPECT_FALSE(t.ui().countdownTopButton->IsShown());
+    EXPECT_FALSE(t.audio.played.empty());
+}
+
+const std::vector<RS> kDiscussionFirst = {RS::DiscussionState, RS::VotingState, RS::DeathState,
+                                          RS::NightState, RS::DeathState};
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, SheriffRestartTest,
+    ::testing::Values(
+        RestartCase{"ClassicDiscussion", RS::DiscussionState, kClassic, 2, 1, 40.0f, kDiscussion},
+        RestartCase{"FirstEntryOnTheFirstDay", RS::DiscussionState, kDiscussionFirst, 0, 0, 20.0f,
+                    kDiscussion / 2},
+        RestartCase{"DayPeriod", RS::DayPeriodState, kModern, 2, 2, 100.0f, kDiscussion},
+        RestartCase{"TownHallWithTenSecondsLeft", RS::TownHallState, kModern, 3, 1,
+                    kTownHall - 10.0f, kTownHall}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class SheriffWinTest : public SheriffTest, public ::testing::WithParamInterface<RestartCase> {};
+
+TEST_P(SheriffWinTest, ShootingTheLastMafiaEndsTheGameFromTheReport) {
+    const RestartCase& c = GetParam();
+    Kill({5});
+    Enter(c.state, c.loop, c.index, c.round);
+    t.app.Frame(c.elapsed);
+    Shoot(0);
+    RunReport();
+    GameManager& gm = t.gameManager();
+    EXPECT_EQ(t.ui().roleTitle->text, "Civilians Win");
+    EXPECT_EQ(gm.currentState, RS::WinScreenState);
+    EXPECT_FALSE(gm.moveToNextState);
+    EXPECT_EQ(gm.LiveState(RS::DeathState), nullptr) << "the death report was left running";
+    t.app.Advance(1.0);
+    EXPECT_EQ(gm.currentState, RS::WinScreenState);
+    EXPECT_EQ(gm.LiveState(c.state), nullptr) << "the period started over after the game ended";
+    EXPECT_TRUE(t.ui().roleObject->IsShown());
+    EXPECT_FALSE(t.ui().countdownObject->IsShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, SheriffWinTest,
+    ::testing::Values(
+        RestartCase{"ClassicDiscussion", RS::DiscussionState, kClassic, 2, 1, 40.0f, kDiscussion},
+        RestartCase{"FirstEntryOnTheFirstDay", RS::DiscussionState, kDiscussionFirst, 0, 0, 20.0f,
+                    kDiscussion / 2},
+        RestartCase{"DayPeriod", RS::DayPeriodState, kModern, 2, 2, 100.0f, kDiscussion},
+        RestartCase{"TownHall", RS::TownHallState, kModern, 3, 1, 30.0f, kTownHall}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SheriffTest, ShotLoverTakesTheLovedOneAlong) {
+    GameData& d = t.gameData();
+    d.players[2].love = true;
+    d.players[4].love = true;
+    Enter(RS::DayPeriodState, kModern, 2);
+    Shoot(2);
+    EXPECT_EQ(RunReport(), std::vector<std::string>{"Eve"});
+    EXPECT_FALSE(Alive(2));
+    EXPECT_FALSE(Alive(4));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The death report.
+
+// One screen of the report as the table sees it.
+struct ReportScreen {
+    std::string text;
+    int32_t portrait;  // seat drawn, -1 when hidden
+    bool annAlive;
+    bool catAlive;
+    Clips clips;  // played since the screen before
+    bool operator==(const ReportScreen&) const = default;
+};
+void PrintTo(const ReportScreen& s, std::ostream* os) {
+    *os << "{'" << s.text << "', portrait " << s.portrait << ", Ann " << s.annAlive << ", Cat "
+        << s.catAlive << ", clips";
+    for (const auto& c : s.clips) *os << ' ' << c;
+    *os << '}';
+}
+
+struct ReportCase {
+    const char* name;
+    bool fullRoles;
+    std::vector<ReportScreen> screens;
+};
+void PrintTo(const ReportCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class DeathReportTest : public DayTest, public ::testing::WithParamInterface<ReportCase> {};
+
+TEST_P(DeathReportTest, AnnouncesEachDeadPlayerInTurn) {
+    const ReportCase& c = GetParam();
+    Begin({Role::Mafia, Role::Civilian, Role::Doctor, Role::Civilian, Role::Civilian, Role::Mafia});
+    GameData& d = t.gameData();
+    d.showFullRolesAtDeath = c.fullRoles;
+    d.deadPlayers = {0, 2};
+    d.deathScreenTitle = "Morning";
+    d.deathScreenDeathText = "Ann did not wake up.";
+    Enter(RS::DeathState, kClassic, 1);
+    EXPECT_TRUE(t.ui().deathObject->IsShown());
+    EXPECT_EQ(t.ui().deathTitle->text, "Morning");
+    EXPECT_EQ(t.ui().deathBottomButtonText->text, "Next");
+
+    std::vector<ReportScreen> seen;
+    std::size_t heard = 0;
+    for (int guard = 0; guard < 10 && !t.gameManager().moveToNextState; ++guard) {
+        const playerPortrait& portrait = *t.ui().deathPlayerPortrait;
+        seen.push_back({t.ui().deathText->text, portrait.IsShown() ? PortraitOf(portrait) : -1,
+                        Alive(0), Alive(2),
+                        Clips(t.audio.played.begin() + static_cast<std::ptrdiff_t>(heard),
+                              t.audio.played.end())});
+        heard = t.audio.played.size();
+        Press("deathBottomButton");
+    }
+    EXPECT_EQ(seen, c.screens);
+    EXPECT_EQ(t.gameManager().currentState, RS::DeathState) << "a win was found";
+    EXPECT_TRUE(d.deadPlayers.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reports, DeathReportTest,
+    ::testing::Values(
+        ReportCase{"FullRoles",
+                   true,
+                   {{"Ann did not wake up.", 0, false, true, {}},
+                    {"Ann was a Member of the Mafia.", 0, false, true, {"acTrialMafia"}},
+                    {"Cat has also died!", 2, false, false, {"acSomeoneElseDied"}},
+                    {"Cat was a Doctor.", 2, false, false, {"acTrialCivilian"}}}},
+        ReportCase{"RolesKeptSecret",
+                   false,
+                   {{"Ann did not wake up.", 0, false, true, {}},
+                    {"Cat has also died!", 2, false, false, {"acSomeoneElseDied"}}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct RoleLineCase {
+    Role role;
+    const char* shown;
+    const char* clip;
+};
+void PrintTo(const RoleLineCase& c, std::ostream* os) {
+    *os << c.shown;
+}
+
+class RoleLineTest : public DayTest, public ::testing::WithParamInterface<RoleLineCase> {};
+
+TEST_P(RoleLineTest, NamesTheRoleWithItsOwnLine) {
+    Begin({Role::Mafia, Role::Civilian, GetParam().role, Role::Civilian, Role::Mafia});
+    t.gameData().deadPlayers = {2};
+    Enter(RS::DeathState, kClassic, 1);
+    Press("deathBottomButton");
+    EXPECT_EQ(t.ui().deathText->text, std::string("Cat was a ") + GetParam().shown + ".");
+    EXPECT_EQ(t.audio.played, Clips{GetParam().clip});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roles, RoleLineTest,
+    ::testing::Values(RoleLineCase{Role::Civilian, "Civilian", "acTrialCivilian"},
+                      RoleLineCase{Role::Sheriff, "Sheriff", "acTrialCivilian"},
+                      RoleLineCase{Role::Godfather, "Godfather", "acTrialMafia"},
+                      RoleLineCase{Role::Framer, "Framer", "acTrialMafia"},
+                      RoleLineCase{Role::Jester, "Jester", "acTrialJester"},
+                      RoleLineCase{Role::Lover, "Lover", "acTrialLover"},
+                      RoleLineCase{Role::SerialKiller, "Serial Killer", "acTrialSk"}));
+
+TEST_F(DayTest, ReportWithoutDeathsSaysSoAndMovesOn) {
+    Begin({Role::Mafia, Role::Civilian, Role::Civilian, Role::Civilian});
+    GameData& d = t.gameData();
+    d.deathScreenTitle = "Trial";
+    d.deathScreenNoDeathText = "Nobody was found guilty!";
+    d.skipIfNoDeaths = false;
+    Enter(RS::DeathState, kClassic, 4);
+    EXPECT_TRUE(t.ui().deathObject->IsShown());
+    EXPECT_EQ(t.ui().deathTitle->text, "Trial");
+    EXPECT_EQ(t.ui().deathText->text, "Nobody was found guilty!");
+    EXPECT_FALSE(t.ui().deathPlayerPortrait->active);
+    EXPECT_FALSE(t.gameManager().moveToNextState);
+    Press("deathBottomButton");
+    EXPECT_TRUE(t.gameManager().moveToNextState);
+    EXPECT_TRUE(t.audio.played.empty());
+}
+
+TEST_F(DayTest, SkippedEmptyReportNeverLooksForAWinner) {
+    Begin({Role::Mafia, Role::Civilian, Role::Civilian, Role::Civilian});
+    Kill({0});  // the civilians would win at any win check
+    t.gameData().skipIfNoDeaths = true;
+    Enter(RS::DeathState, kClassic, 4, 1);
+    GameManager& gm = t.gameManager();
+    EXPECT_EQ(gm.currentState, RS::NightState);
+    EXPECT_EQ(gm.currentStateID, 0);
+    EXPECT_EQ(t.gameData().roundNumber, 2);
+    EXPECT_EQ(t.ui().roleTitle->text, "");
+    EXPECT_TRUE(t.audio.played.empty());
+}
+
+TEST_F(DayTest, SkipFlagDoesNotHideARealDeath) {
+    Begin(Civilians(5));
+    t.gameData().players[4].role = Role::Mafia;
+    t.gameData().skipIfNoDeaths = true;
+    t.gameData().deadPlayers = {1};
+    t.gameData().deathScreenDeathText = "Bob was killed.";
+    Enter(RS::DeathState, kClassic, 1);
+    EXPECT_EQ(t.gameManager().currentState, RS::DeathState);
+    EXPECT_EQ(t.ui().deathText->text, "Bob was killed.");
+    EXPECT_FALSE(Alive(1));
+}
+
+struct LoveCase {
+    const char* name;
+    Ids listed;
+    Ids inLove;
+    Ids announced;
+};
+void PrintTo(const LoveCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LoverRuleTest : public DayTest, public ::testing::WithParamInterface<LoveCase> {};
+
+TEST_P(LoverRuleTest, LovedOnesDieTogether) {
+    const LoveCase& c = GetParam();
+    Begin({Role::Mafia, Role::Civilian, Role::Civilian, Role::Civilian, Role::Lover, Role::Civilian,
+           Role::Civilian, Role::Mafia});
+    GameData& d = t.gameData();
+    for (int32_t s : c.inLove) d.players[static_cast<std::size_t>(s)].love = true;
+    d.showFullRolesAtDeath = false;
+    d.deadPlayers = c.listed;
+    Enter(RS::DeathState, kClassic, 1);
+    EXPECT_EQ(d.deadPlayers, c.announced);
+    Ids shown;
+    for (int guard = 0; guard < 10 && !t.gameManager().moveToNextState; ++guard) {
+        shown.push_back(PortraitOf(*t.ui().deathPlayerPortrait));
+        Press("deathBottomButton");
+    }
+    EXPECT_EQ(shown, c.announced);
+    for (std::size_t s = 0; s < d.players.size(); ++s) {
+        const bool announced =
+            std::count(c.announced.begin(), c.announced.end(), static_cast<int32_t>(s)) > 0;
+        EXPECT_EQ(d.players[s].alive, !announced) << "seat " << s;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Love, LoverRuleTest,
+    ::testing::Values(LoveCase{"LoverTakesLovedOne", {4}, {1, 4}, {4, 1}},
+                      LoveCase{"LovedOneTakesLover", {3, 1}, {1, 4}, {3, 1, 4}},
+                      LoveCase{"BothListedNoRepeat", {4, 1}, {1, 4}, {4, 1}},
+                      LoveCase{"NobodyInLoveListed", {3}, {1, 4}, {3}},
+                      LoveCase{"AppendedInSeatOrder", {5}, {6, 2, 5}, {5, 2, 6}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------------------------
+// The classic vote.
+
+class VoteTest : public DayTest {
+protected:
+    VotingScript& vote() {
+        VotingScript* v = t.gameManager().votingScript.get();
+        Need(v != nullptr, "no vote is live");
+        return *v;
+    }
+};
+
+TEST_F(VoteTest, PhoneGoesRoundTheLivingAndEachVoteIsSecret) {
+    Begin(
+        {Role::Mafia, Role::Civilian, Role::Civilian, Role::Mayor, Role::Civilian, Role::Civilian});
+    Kill({0});
+    Enter(RS::VotingState, kClassic, 3);
+    UIManager& u = t.ui();
+    EXPECT_TRUE(u.chooseObject->IsShown());
+    EXPECT_EQ(u.gradientLerper->nextBackground, GradientLerper::trial);
+    EXPECT_EQ(t.audio.played, Clips{"acTrialStart"});
+    EXPECT_EQ(u.chooseTitle->text, "Trial");
+    EXPECT_EQ(u.chooseText->text, "Pass the phone to Bob.");
+    EXPECT_EQ(u.chooseBottomButtonText->text, "Next");
+    EXPECT_FALSE(u.chooseVoteDropdown->IsShown());
+
+    Press("chooseBottomButton");
+    EXPECT_TRUE(u.chooseVoteDropdown->IsShown());
+    EXPECT_EQ(Offered(), (Ids{-1, 2, 3, 4, 5}));
+    EXPECT_EQ(u.chooseTitle->text, "Bob, vote to put on trial:");
+    EXPECT_EQ(u.chooseText->text, "");
+    EXPECT_EQ(u.chooseBottomButtonText->text, "Vote");
+
+    PickPlayer(3);
+    Press("chooseBottomButton");
+    EXPECT_EQ(u.chooseText->text, "Pass the phone to Cat.");
+    EXPECT_EQ(u.chooseTitle->text, "");
+    EXPECT_EQ(u.chooseBottomButtonText->text, "Next");
+    EXPECT_FALSE(u.chooseVoteDropdown->IsShown());
+    EXPECT_EQ(vote().trialVotes, (Ids{0, 0, 0, 1, 0, 0, 0}));
+}
+
+TEST_F(VoteTest, FirstDayHasNoVote) {
+    Begin(Civilians(5));
+    t.gameData().skipIfNoDeaths = false;
+    GameManager& gm = t.gameManager();
+    gm.gameLoop = kClassic;
+    gm.currentStateID = 3;
+    gm.CreateStateScript(RS::VotingState);
+    t.audio.played.clear();
+    t.app.Frame(kFrame);  // starts, and the machine moves on in the same frame
+    EXPECT_EQ(gm.currentState, RS::DeathState);
+    EXPECT_EQ(gm.currentStateID, 4);
+    EXPECT_TRUE(t.gameData().skipIfNoDeaths);
+    EXPECT_TRUE(t.audio.played.empty());
+}
+
+struct ThresholdCase {
+    int32_t alive;
+    int32_t needed;
+};
+void PrintTo(const ThresholdCase& c, std::ostream* os) {
+    *os << c.alive << " alive";
+}
+
+class VoteThresholdTest : public VoteTest, public ::testing::WithParamInterface<ThresholdCase> {
+protected:
+    // Fifteen seats with only the first `alive` living; the first `votes` voters after seat 0
+    // name seat 0 and the rest abstain.
+    bool Condemns(int32_t votes) {
+        Begin(Civilians(15));
+        t.gameData().players[14].role = Role::Mafia;
+        for (std::size_t s = static_cast<std::size_t>(GetParam().alive); s < 15; ++s) {
+            t.gameData().players[s].alive = false;
+        }
+        Enter(RS::VotingState, kClassic, 3);
+        Picks picks;
+        for (int32_t v = 1; v <= votes; ++v) picks[v] = 0;
+        Accuse(picks);
+        Need(t.gameManager().moveToNextState, "the vote did not end");
+        return t.gameData().deadPlayers == Ids{0};
+    }
+};
+
+TEST_P(VoteThresholdTest, MoreThanHalfTheLivingCondemn) {
+    EXPECT_TRUE(Condemns(GetParam().needed));
+}
+
+TEST_P(VoteThresholdTest, OneVoteShortCondemnsNobody) {
+    EXPECT_FALSE(Condemns(GetParam().needed - 1));
+    EXPECT_TRUE(t.gameData().deadPlayers.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Living, VoteThresholdTest,
+                         ::testing::Values(ThresholdCase{4, 3}, ThresholdCase{5, 3},
+                                           ThresholdCase{6, 4}, ThresholdCase{7, 4},
+                                           ThresholdCase{8, 5}, ThresholdCase{9, 5},
+                                           ThresholdCase{10, 6}, ThresholdCase{11, 6},
+                                           ThresholdCase{12, 7}, ThresholdCase{13, 7},
+                                           ThresholdCase{14, 8}, ThresholdCase{15, 8}));
+
+struct MayorVoteCase {
+    const char* name;
+    std::vector<Role> roles;
+    Picks picks;
+    int32_t condemned;
+};
+void PrintTo(const MayorVoteCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class MayorVoteTest : public VoteTest, public ::testing::WithParamInterface<MayorVoteCase> {};
+
+TEST_P(MayorVoteTest, MayorCountsTwice) {
+    const MayorVoteCase& c = GetParam();
+    Begin(c.roles);
+    Enter(RS::VotingState, kClassic, 3);
+    Accuse(c.picks);
+    ASSERT_TRUE(t.gameManager().moveToNextState);
+    EXPECT_EQ(vote().playerVoted, c.condemned);
+    EXPECT_EQ(t.gameData().deadPlayers, c.condemned == -1 ? Ids{} : Ids{c.condemned});
+}
+
+const std::vector<Role> kMayorFirst = {Role::Mayor, Role::Civilian, Role::Civilian, Role::Mafia,
+                                       Role::Civilian};
+const std::vector<Role> kMayorLast = {Role::Civilian, Role::Civilian, Role::Civilian, Role::Mafia,
+                                      Role::Mayor};
+
+INSTANTIATE_TEST_SUITE_P(
+    Mayor, MayorVoteTest,
+    ::testing::Values(MayorVoteCase{"MayorAndOneMore", kMayorLast, {{4, 3}, {1, 3}}, 3},
+                      MayorVoteCase{"MayorAloneFallsShort", kMayorLast, {{4, 3}}, -1},
+                      MayorVoteCase{"TwoPastTheLineHigherSeatGoes",
+                                    kMayorFirst,
+                                    {{0, 1}, {3, 1}, {1, 3}, {2, 3}, {4, 3}},
+                                    3},
+                      MayorVoteCase{"TwoPlainVotesFallShort", kMayorFirst, {{1, 3}, {2, 3}}, -1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(VoteTest, CondemnedPlayerGoesToTheReportAndLaterPressesDoNothing) {
+    Begin(
+        {Role::Mafia, Role::Civilian, Role::Civilian, Role::Civilian, Role::Civilian, Role::Mafia});
+    Enter(RS::VotingState, kClassic, 3);
+    Accuse({{1, 2}, {3, 2}, {4, 2}, {5, 2}});
+    GameData& d = t.gameData();
+    UIManager& u = t.ui();
+    const std::string title = u.chooseTitle->text;
+    const std::string text = u.chooseText->text;
+    EXPECT_EQ(t.audio.played, (Clips{"acTrialStart", "acFoundGuilty"}));
+    EXPECT_EQ(d.lastKilled, 2);
+    EXPECT_EQ(d.deadPlayers, Ids{2});
+    EXPECT_TRUE(Alive(2)) << "the condemned must live until his report";
+    EXPECT_EQ(d.deathScreenTitle, "Trial");
+    EXPECT_EQ(d.deathScreenDeathText, "Cat was found guilty by the people! Any last words?");
+    EXPECT_EQ(d.deathScreenNoDeathText, "Nobody was found guilty!");
+    EXPECT_FALSE(d.skipIfNoDeaths);
+    EXPECT_TRUE(t.gameManager().moveToNextState);
+
+    t.app.Click("chooseBottomButton");
+    t.app.Click("chooseBottomButton");
+    EXPECT_EQ(d.deadPlayers, Ids{2});
+    EXPECT_EQ(t.audio.played.size(), 2u);
+    EXPECT_EQ(d.deathScreenDeathText, "Cat was found guilty by the people! Any last words?");
+    EXPECT_EQ(u.chooseTitle->text, title);
+    EXPECT_EQ(u.chooseText->text, text);
+    EXPECT_FALSE(u.chooseVoteDropdown->IsShown());
+
+    t.app.Frame(kFrame);
+    t.app.Frame(kFrame);
+    EXPECT_EQ(t.gameManager().currentState, RS::DeathState);
+    EXPECT_EQ(t.ui().deathText->text, "Cat was found guilty by the people! Any last words?");
+    EXPECT_FALSE(Alive(2));
+}
+
+TEST_F(VoteTest, NoMajorityCondemnsNobody) {
+    Begin({Role::Mafia, Role::Civilian, Role::Civilian, Role::Civilian, Role::Civilian});
+    t.gameData().lastKilled = 3;
+    Enter(RS::VotingState, kClassic, 3);
+    Accuse({{0, 1}, {2, 1}, {3, 4}, {4, 0}});
+    GameData& d = t.gameData();
+    EXPECT_EQ(t.audio.played.back(), "acTrialNobody");
+    EXPECT_EQ(d.lastKilled, -1);
+    EXPECT_TRUE(d.deadPlayers.empty());
+    EXPECT_EQ(d.deathScreenNoDeathText, "Nobody was found guilty!");
+    EXPECT_FALSE(d.skipIfNoDeaths);
+    EXPECT_TRUE(t.gameManager().moveToNextState);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The trial.
+
+class TrialTest : public DayTest {
+protected:
+    TrialScript& trial() {
+        TrialScript* s = t.gameManager().trialScript.get();
+        Need(s != nullptr, "no trial is live");
+        return *s;
+    }
+
+    void EnterTrial() { Enter(RS::TrialState, kModern, 4); }
+
+    // Accuses `accused` with one vote and skips the defence.
+    void ToSentence(int32_t accused) {
+        EnterTrial();
+        const int32_t voter = Living(accused).front();
+        Accuse({{voter, accused}});
+        Need(trial().trialState == TrialScript::defense, "nobody was accused");
+        Press("chooseBottomButton");
+        Press("countdownBottomButton");
+    }
+
+    // Every living player but the accused, in seat order, votes guilty (true) or innocent.
+    void Sentence(int32_t accused, const std::map<int32_t, bool>& guilty) {
+        UIManager& u = t.ui();
+        for (int32_t voter : Living(accused)) {
+            EXPECT_EQ(u.trialText->text, "Pass the phone to " + Name(voter) + ".");
+            EXPECT_FALSE(u.trialTopButton->IsShown());
+            EXPECT_EQ(u.trialBottomButtonText->text, "Next");
+            Press("trialBottomButton");
+            Need(u.trialText->text == Name(voter) + ", vote now:", "no vote for " + Name(voter));
+            EXPECT_TRUE(u.trialTopButton->IsShown());
+            EXPECT_EQ(u.trialTopButtonText->text, "Innocent");
+            EXPECT_EQ(u.trialBottomButtonText->text, "Guilty");
+            Press(guilty.at(voter) ? "trialBottomButton" : "trialTopButton");
+        }
+    }
+};
+
+TEST_F(TrialTest, FirstDayHasNoTrial) {
+    Begin(Civilians(5));
+    GameManager& gm = t.gameManager();
+    gm.gameLoop = kModern;
+    gm.currentStateID = 4;
+    gm.CreateStateScript(RS::TrialState);
+    t.audio.played.clear();
+    t.app.Frame(kFrame);
+    EXPECT_EQ(gm.currentState, RS::DeathState);
+    EXPECT_TRUE(t.gameData().skipIfNoDeaths);
+    EXPECT_TRUE(t.audio.played.empty());
+}
+
+TEST_F(TrialTest, OpensLikeTheVoteWithItsOwnLine) {
+    Begin({Role::Mafia, Role::Civilian, Role::Civilian, Role::Civilian, Role::Civilian});
+    Kill({0});
+    EnterTrial();
+    EXPECT_EQ(t.audio.played, Clips{"acTrialFromTownHall"});
+    EXPECT_EQ(t.ui().gradientLerper->nextBackground, GradientLerper::trial);
+    EXPECT_EQ(t.ui().chooseTitle->text, "Trial");
+    EXPECT_EQ(t.ui().chooseText->text, "Pass the phone to Bob.");
+    Press("chooseBottomButton");
+    EXPECT_EQ(Offered(), (Ids{-1, 2, 3, 4}));
+    EXPECT_EQ(t.ui().chooseBottomButtonText->text, "Vote");
+}
+
+struct AccuseCase {
+    const char* name;
+    std::vector<Role> roles;
+    Picks picks;
+    int32_t accused;  // -1: the town could not agree
+};
+void PrintTo(const AccuseCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class AccusationTest : public TrialTest, public ::testing::WithParamInterface<AccuseCase> {};
+
+TEST_P(AccusationTest, MostVotesWithoutADrawIsAccused) {
+    const AccuseCase& c = GetParam();
+    Begin(c.roles);
+    t.gameData().lastKilled = 2;
+    EnterTrial();
+    Accuse(c.picks);
+    GameData& d = t.gameData();
+    UIManager& u = t.ui();
+    if (c.accused == -1) {
+        EXPECT_EQ(t.audio.played.back(), "acTrialNobody");
+        EXPECT_EQ(d.deathScreenTitle, "Trial");
+        EXPECT_EQ(d.deathScreenNoDeathText, "The town could not come to a consensus.");
+        EXPECT_FALSE(d.skipIfNoDeaths);
+        EXPECT_EQ(d.lastKilled, -1);
+        EXPECT_TRUE(d.deadPlayers.empty());
+        EXPECT_TRUE(t.gameManager().moveToNextState);
+        return;
+    }
+    EXPECT_FALSE(t.gameManager().moveToNextState);
+    EXPECT_EQ(trial().trialState, TrialScript::defense);
+    EXPECT_EQ(trial().playerVoted, c.accused);
+    EXPECT_EQ(t.audio.played.back(), "acTrialDefense");
+    EXPECT_EQ(u.chooseTitle->text, "Trial");
+    EXPECT_EQ(u.chooseText->text,
+              Name(c.accused) + " recieved the most amount of votes. Prepare to defend yourself!");
+    EXPECT_EQ(u.chooseBottomButtonText->text, "Next");
+    EXPECT_TRUE(d.deadPlayers.empty());
+}
+
+const std::vector<Role> kFive = {Role::Mafia, Role::Civilian, Role::Civilian, Role::Civilian,
+                                 Role::Civilian};
+const std::vector<Role> kFiveMayor = {Role::Mafia, Role::Civilian, Role::Civilian, Role::Civilian,
+                                      Role::Mayor};
+
+INSTANTIATE_TEST_SUITE_P(
+    Accusations, AccusationTest,
+    ::testing::Values(AccuseCase{"AllNone", kFive, {}, -1},
+                      AccuseCase{"OneVote", kFive, {{0, 3}}, 3},
+                      AccuseCase{"OneVoteForTheFirstSeat", kFive, {{2, 0}}, 0},
+                      AccuseCase{
+                          "TwoTwoOneDraws", kFive, {{1, 0}, {2, 0}, {0, 1}, {3, 1}, {4, 2}}, -1},
+                      AccuseCase{"TwoTwoThreeGoesToTheThree",
+                                 {Role::Mafia, Role::Civilian, Role::Civilian, Role::Civilian,
+                                  Role::Civilian, Role::Civilian, Role::Civilian, Role::Civilian},
+                                 {{1, 0}, {3, 0}, {0, 1}, {4, 1}, {5, 2}, {6, 2}, {7, 2}},
+                                 2},
+                      AccuseCase{"LaterSeatWithMore", kFive, {{1, 0}, {0, 4}, {2, 4}}, 4},
+                      AccuseCase{"MayorOutweighsOne", kFiveMayor, {{0, 2}, {4, 1}}, 1},
+                      AccuseCase{"MayorDrawsWithTwo", kFiveMayor, {{0, 2}, {3, 2}, {4, 1}}, -1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TrialTest, DefenceRunsThirtySecondsUnlessPaused) {
+    Begin(kFive);
+    EnterTrial();
+    Accuse({{0, 2}});
+    ASSERT_EQ(trial().trialState, TrialScript::defense);
+    Press("chooseBottomButton");
+    UIManager& u = t.ui();
+    EXPECT_TRUE(u.countdownObject->IsShown());
+    EXPECT_FALSE(u.chooseObject->IsShown());
+    EXPECT_EQ(u.countdownTitle->text, "Defense");
+    EXPECT_EQ(u.countdownText->text, "Defend yourself Cat!");
+    EXPECT_EQ(u.countdownTimer->text, "");
+    EXPECT_EQ(u.countdownBottomButtonText->text, "End Early");
+
+    t.app.Frame(10.5f);
+    EXPECT_EQ(u.countdownTimer->text, "0:19");
+    t.gameData().paused = true;
+    t.app.Frame(60.0f);
+    EXPECT_EQ(trial().trialState, TrialScript::defense);
+    EXPECT_FLOAT_EQ(trial().defenseTimer, 19.5f);
+    EXPECT_EQ(u.countdownTimer->text, "0:19");
+    t.gameData().paused = false;
+    t.app.Frame(19.0f);
+    EXPECT_EQ(trial().trialState, TrialScript::defense);
+    EXPECT_EQ(u.countdownTimer->text, "0:00");
+    t.audio.played.clear();
+
+    t.app.Frame(1.0f);
+    EXPECT_EQ(trial().trialState, TrialScript::sentence);
+    EXPECT_EQ(t.audio.played, Clips{"acTrialDefenseOver"});
+    EXPECT_TRUE(u.trialObject->IsShown());
+    EXPECT_FALSE(u.countdownObject->IsShown());
+    EXPECT_FALSE(u.trialTopButton->IsShown());
+    EXPECT_EQ(PortraitOf(*u.trialPlayerPortrait), 2);
+    EXPECT_EQ(u.trialText->text, "Pass the phone to Ann.");
+    EXPECT_EQ(u.trialBottomButtonText->text, "Next");
+    t.app.Frame(1.0f);
+    EXPECT_EQ(t.audio.played.size(), 1u) << "the defence ended twice";
+}
+
+TEST_F(TrialTest, EndEarlyGoesStraightToTheSentence) {
+    Begin(kFive);
+    ToSentence(0);
+    EXPECT_EQ(trial().trialState, TrialScript::sentence);
+    EXPECT_EQ(t.audio.played.back(), "acTrialDefenseOver");
+    EXPECT_EQ(PortraitOf(*t.ui().trialPlayerPortrait), 0);
+    EXPECT_EQ(t.ui().trialText->text, "Pass the phone to Bob.");
+}
+
+struct SentenceCase {
+    const char* name;
+    std::vector<Role> roles;
+    Ids dead;
+    int32_t accused;
+    std::map<int32_t, bool> guilty;
+    bool condemned;
+};
+void PrintTo(const SentenceCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SentenceTest : public TrialTest, public ::testing::WithParamInterface<SentenceCase> {};
+
+TEST_P(SentenceTest, MoreGuiltyThanInnocentCondemns) {
+    const SentenceCase& c = GetParam();
+    Begin(c.roles);
+    Kill(c.dead);
+    t.gameData().lastKilled = 3;
+    ToSentence(c.accused);
+    t.audio.played.clear();
+    Sentence(c.accused, c.guilty);
+    GameData& d = t.gameData();
+    const std::string name = Name(c.accused);
+    EXPECT_EQ(t.audio.played, Clips{c.condemned ? "acSentencedGuilty" : "acSentencedInnocent"});
+    EXPECT_EQ(d.lastKilled, c.condemned ? c.accused : -1);
+    EXPECT_EQ(d.deadPlayers, c.condemned ? Ids{c.accused} : Ids{});
+    EXPECT_TRUE(Alive(c.accused));
+    EXPECT_EQ(d.deathScreenTitle, "Sentence");
+    EXPECT_EQ(d.deathScreenDeathText, name + " was found guilty by the people! Any last words?");
+    EXPECT_EQ(d.deathScreenNoDeathText, name + " was found innocent by the people!");
+    EXPECT_FALSE(d.skipIfNoDeaths);
+    EXPECT_FALSE(t.ui().trialTopButton->IsShown());
+    EXPECT_TRUE(t.gameManager().moveToNextState);
+}
+
+const std::vector<Role> kFiveMayorSecond = {Role::Mafia, Role::Mayor, Role::Civilian,
+                                            Role::Civilian, Role::Civilian};
+
+INSTANTIATE_TEST_SUITE_P(
+    Sentences, SentenceTest,
+    ::testing::Values(
+        SentenceCase{
+            "TwoTwoAcquits", kFive, {}, 0, {{1, true}, {2, true}, {3, false}, {4, false}}, false},
+        SentenceCase{
+            "ThreeOneCondemns", kFive, {}, 0, {{1, true}, {2, false}, {3, true}, {4, true}}, true},
+        SentenceCase{"MayorGuiltyCountsTwice",
+                     kFiveMayorSecond,
+                     {},
+                     0,
+                     {{1, true}, {2, true}, {3, false}, {4, false}},
+                     true},
+        SentenceCase{"MayorInnocentCountsTwice",
+                     kFiveMayorSecond,
+                     {},
+                     0,
+                     {{1, false}, {2, true}, {3, true}, {4, false}},
+                     false},
+        SentenceCase{"AccusedMayorHasNoVote",
+                     kFiveMayorSecond,
+                     {},
+                     1,
+                     {{0, true}, {2, true}, {3, false}, {4, false}},
+                     false},
+        SentenceCase{"DeadHaveNoVote", kFive, {2}, 4, {{0, true}, {1, true}, {3, false}}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TrialTest, CondemnedDiesAtTheReportThatFollows) {
+    Begin(
+        {Role::Mafia, Role::Civilian, Role::Civilian, Role::Civilian, Role::Civilian, Role::Mafia});
+    ToSentence(3);
+    Sentence(3, {{0, true}, {1, true}, {2, true}, {4, true}, {5, false}});
+    t.app.Click("trialBottomButton");  // a late tap changes nothing
+    EXPECT_EQ(t.gameData().deadPlayers, Ids{3});
+    EXPECT_TRUE(Alive(3));
+    t.app.Frame(kFrame);
+    t.app.Frame(kFrame);
+    EXPECT_EQ(t.gameManager().currentState, RS::DeathState);
+    EXPECT_EQ(t.gameManager().currentStateID, 5);
+    EXPECT_EQ(t.ui().deathTitle->text, "Sentence");
+    EXPECT_EQ(t.ui().deathText->text, "Dan was found guilty by the people! Any last words?");
+    EXPECT_FALSE(Alive(3));
+}
+
+}  // namespace
+}  // namespace mafia

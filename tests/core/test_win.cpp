@@ -1,0 +1,439 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "TestApp.h"
+#include "content/RoundScripts.h"
+#include "flow/GameManager.h"
+#include "model/GameData.h"
+#include "platform/MemoryServices.h"
+#include "platform/RandomSource.h"
+#include "presentation/GradientLerper.h"
+#include "presentation/UIManager.h"
+#include "presentation/playerVoteButton.h"
+
+namespace mafia {
+namespace {
+
+using RS = RoundScripts;
+using Ids = std::vector<int32_t>;
+using Clips = std::vector<std::string>;
+
+constexpr float kFrame = 1.0f / 60.0f;
+const char* const kNames[] = {"Ann", "Bob", "Cat", "Dan", "Eve", "Fay", "Gus", "Hal"};
+
+const std::vector<RS> kClassic = {RS::NightState, RS::DeathState, RS::DiscussionState,
+                                  RS::VotingState, RS::DeathState};
+const std::vector<RS> kModern = {RS::NightState,    RS::DeathState, RS::DayPeriodState,
+                                 RS::TownHallState, RS::TrialState, RS::DeathState};
+
+void Need(bool ok, const std::string& what) {
+    if (!ok) throw std::runtime_error(what);
+}
+
+enum class Winner { None, Nobody, Lovers, Civilians, Mafia, Jester, SerialKiller };
+
+struct Announcement {
+    const char* title;
+    const char* text;
+    const char* clip;
+};
+
+const std::map<Winner, Announcement> kAnnouncements = {
+    {Winner::Nobody, {"Nobody Wins", "Everybody died!", "acWinNobody"}},
+    {Winner::Lovers, {"Lovers Wins", "The lovers are the last two alive!", "acWinLovers"}},
+    {Winner::Civilians, {"Civilians Win", "All mafia members have been killed!", "acWinCivilians"}},
+    {Winner::Mafia, {"Mafia Win", "All civilians have been killed!", "acWinMafia"}},
+    {Winner::Jester, {"Jester Wins", "The jester got himself put on trial!", "acWinJester"}},
+    {Winner::SerialKiller,
+     {"Serial Killer Wins", "The serial killer is the last one remaining!", "acWinSerialKiller"}},
+};
+
+bool IsWinClip(const std::string& clip) {
+    return clip.rfind("acWin", 0) == 0;
+}
+
+class WinTest : public ::testing::Test {
+protected:
+    // A classic game (four seats at least) dealt exactly `roles` in seat order; the machine
+    // stands still until a state is entered.
+    void Begin(const std::vector<Role>& roles) {
+        Need(t.app.Type("playerNumberInput", std::to_string(roles.size())).ok(), "players");
+        Need(t.app.Type("mafiaNumberInput", "1").ok(), "mafia");
+        Need(t.app.Type("timeNumberInput", "3").ok(), "minutes");
+        Need(t.app.Click("StartGameClassicButton").ok(), "start");
+        Need(t.app.Click("PlayerNamesDecided").ok(), "names");
+        GameData& d = t.gameData();
+        Need(d.players.size() == roles.size(), "the game was not set up");
+        t.gameManager().moveToNextState = false;
+        for (std::size_t i = 0; i < roles.size(); ++i) {
+            d.players[i].role = roles[i];
+            d.players[i].name = kNames[i];
+            d.players[i].alive = true;
+            d.players[i].love = false;
+        }
+        d.roundNumber = 1;
+    }
+
+    void Enter(RS state, const std::vector<RS>& loop, int32_t index) {
+        GameManager& gm = t.gameManager();
+        gm.gameLoop = loop;
+        gm.currentStateID = index;
+        t.audio.played.clear();
+        gm.CreateStateScript(state);
+        t.app.Frame(kFrame);
+    }
+
+    // Presses through the running death report until it hands over or the game ends.
+    void RunReport() {
+        GameManager& gm = t.gameManager();
+        for (int guard = 0; guard < 20; ++guard) {
+            Need(t.app.Click("deathBottomButton").ok(), "no death report on show");
+            if (gm.moveToNextState || gm.currentState != RS::DeathState) return;
+        }
+        Need(false, "the report did not end");
+    }
+
+    void ExpectWinner(Winner w) {
+        GameManager& gm = t.gameManager();
+        UIManager& u = t.ui();
+        const auto wins = std::count_if(t.audio.played.begin(), t.audio.played.end(), IsWinClip);
+        if (w == Winner::None) {
+            EXPECT_EQ(wins, 0);
+            EXPECT_TRUE(gm.moveToNextState);
+            EXPECT_EQ(gm.currentState, RS::DeathState);
+            EXPECT_EQ(u.roleTitle->text, "");
+            EXPECT_EQ(u.roleBottomButtonText->text, "");
+            return;
+        }
+        const Announcement& a = kAnnouncements.at(w);
+        EXPECT_EQ(wins, 1);
+        EXPECT_EQ(t.audio.played.back(), a.clip);
+        EXPECT_EQ(u.roleTitle->text, a.title);
+        EXPECT_EQ(u.roleText->text, a.text);
+        EXPECT_EQ(u.roleBottomButtonText->text, "Menu");
+        EXPECT_FALSE(gm.moveToNextState);
+        EXPECT_EQ(gm.currentState, RS::WinScreenState);
+        EXPECT_NE(gm.LiveState(RS::WinScreenState), nullptr);
+        EXPECT_EQ(gm.LiveState(RS::DeathState), nullptr);
+    }
+
+    test::TestApp t;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Who wins when a death report is over.
+
+struct WinCase {
+    const char* name;
+    std::vector<Role> roles;
+    Ids alreadyDead;
+    Ids reported;  // dies in this report
+    Ids inLove;
+    std::vector<RS> loop;
+    int32_t reportAt;
+    int32_t lastKilled;
+    Winner winner;
+};
+void PrintTo(const WinCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class WinCheckTest : public WinTest, public ::testing::WithParamInterface<WinCase> {};
+
+TEST_P(WinCheckTest, FirstOutcomeThatHoldsEndsTheGame) {
+    const WinCase& c = GetParam();
+    Begin(c.roles);
+    GameData& d = t.gameData();
+    for (int32_t s : c.alreadyDead) d.players[static_cast<std::size_t>(s)].alive = false;
+    for (int32_t s : c.inLove) d.players[static_cast<std::size_t>(s)].love = true;
+    d.deadPlayers = c.reported;
+    d.skipIfNoDeaths = false;
+    d.lastKilled = c.lastKilled;
+    Enter(RS::DeathState, c.loop, c.reportAt);
+    RunReport();
+    ExpectWinner(c.winner);
+}
+
+using R = Role;
+const std::vector<Role> kFour = {R::Mafia, R::Civilian, R::Doctor, R::Civilian};
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, WinCheckTest,
+    ::testing::Values(
+        WinCase{"EverybodyDeadBeforeTheLovers",
+                {R::Mafia, R::Lover, R::Civilian, R::Civilian},
+                {0, 3},
+                {1},
+                {1, 2},
+                kClassic,
+                1,
+                -1,
+                Winner::Nobody},
+        WinCase{"LoversLastTwoOneOfThemMafia",
+                {R::Mafia, R::Lover, R::Civilian, R::Civilian, R::Mafia},
+                {0, 2},
+                {3},
+                {1, 4},
+                kClassic,
+                1,
+                -1,
+                Winner::Lovers},
+        WinCase{"LoversBeforeCivilians",
+                {R::Mafia, R::Lover, R::Civilian, R::Civilian},
+                {3},
+                {0},
+                {1, 2},
+                kClassic,
+                1,
+                -1,
+                Winner::Lovers},
+        WinCase{"LoversLastTwoOneOfThemTheSerialKiller",
+                {R::Mafia, R::Lover, R::SerialKiller, R::Civilian},
+                {0},
+                {3},
+                {1, 2},
+                kClassic,
+                1,
+                -1,
+                Winner::Lovers},
+        WinCase{"LoverAloneIsACivilian",
+                {R::Mafia, R::Lover, R::Civilian, R::Civilian},
+                {2, 3},
+                {0},
+                {1},
+                kClassic,
+                1,
+                -1,
+                Winner::Civilians},
+        WinCase{"LastMafiaFalls", kFour, {}, {0}, {}, kClassic, 1, -1, Winner::Civilians},
+        WinCase{"JesterLeftAliveDoesNotStopTheCivilians",
+                {R::Mafia, R::Jester, R::Civilian, R::SerialKiller},
+                {3},
+                {0},
+                {},
+                kClassic,
+                1,
+                -1,
+                Winner::Civilians},
+        WinCase{"OnlyMafiaLeft",
+                {R::Mafia, R::Godfather, R::Civilian, R::Civilian},
+                {2},
+                {3},
+                {},
+                kClassic,
+                1,
+                -1,
+                Winner::Mafia},
+        WinCase{"MafiaAtParityIsNoWin", kFour, {2}, {3}, {}, kClassic, 1, -1, Winner::None},
+        WinCase{"GodfatherAndJesterLeft",
+                {R::Godfather, R::Jester, R::Civilian, R::Civilian},
+                {3},
+                {2},
+                {},
+                kClassic,
+                1,
+                -1,
+                Winner::None},
+        WinCase{"SerialKillerAndMafiaLeft",
+                {R::Mafia, R::SerialKiller, R::Civilian, R::Civilian},
+                {3},
+                {2},
+                {},
+                kClassic,
+                1,
+                -1,
+                Winner::None},
+        WinCase{"SerialKillerWithOneOther",
+                {R::Mafia, R::SerialKiller, R::Civilian, R::Civilian},
+                {3},
+                {0},
+                {},
+                kClassic,
+                1,
+                -1,
+                Winner::None},
+        WinCase{"SerialKillerAlone",
+                {R::Mafia, R::SerialKiller, R::Civilian, R::Civilian},
+                {2, 3},
+                {0},
+                {},
+                kClassic,
+                1,
+                -1,
+                Winner::SerialKiller},
+        WinCase{"JesterGuiltyAtTheTrial",
+                {R::Mafia, R::Jester, R::Civilian, R::Civilian},
+                {3},
+                {1},
+                {},
+                kModern,
+                5,
+                1,
+                Winner::Jester},
+        WinCase{"JesterCondemnedByTheVote",
+                {R::Mafia, R::Jester, R::Civilian, R::Civilian},
+                {3},
+                {1},
+                {},
+                kClassic,
+                4,
+                1,
+                Winner::Jester},
+        WinCase{"JesterKilledAtNight",
+                {R::Mafia, R::Jester, R::Civilian, R::Civilian},
+                {3},
+                {1},
+                {},
+                kClassic,
+                1,
+                1,
+                Winner::None},
+        WinCase{"MafiaBeforeTheJester",
+                {R::Mafia, R::Jester, R::Civilian, R::Civilian},
+                {2, 3},
+                {1},
+                {},
+                kModern,
+                5,
+                1,
+                Winner::Mafia},
+        WinCase{"JesterBeforeTheSerialKiller",
+                {R::SerialKiller, R::Jester, R::Civilian, R::Civilian},
+                {2, 3},
+                {1},
+                {},
+                kModern,
+                5,
+                1,
+                Winner::Jester},
+        WinCase{"SomeoneElseExecutedAfterTheJesterDied",
+                {R::Mafia, R::Jester, R::Civilian, R::Civilian, R::Civilian},
+                {1},
+                {2},
+                {},
+                kModern,
+                5,
+                2,
+                Winner::None}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------------------------
+// Whether the Jester got himself executed.
+
+struct JesterCase {
+    const char* name;
+    std::vector<RS> loop;
+    int32_t currentStateID;
+    Role seatOne;  // the Jester's seat, or another role when none is dealt
+    bool seatOneAlive;
+    int32_t lastKilled;
+    bool executed;
+};
+void PrintTo(const JesterCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class JesterTest : public WinTest, public ::testing::WithParamInterface<JesterCase> {};
+
+TEST_P(JesterTest, OnlyATrialOrVoteJustBeforeCounts) {
+    const JesterCase& c = GetParam();
+    Begin({R::Mafia, c.seatOne, R::Civilian, R::Civilian});
+    t.gameData().players[1].alive = c.seatOneAlive;
+    t.gameData().lastKilled = c.lastKilled;
+    t.gameManager().gameLoop = c.loop;
+    t.gameManager().currentStateID = c.currentStateID;
+    EXPECT_EQ(t.gameManager().JesterWasExecuted(), c.executed);
+}
+
+const std::vector<RS> kTrialLast = {RS::DeathState, RS::NightState, RS::TrialState};
+
+INSTANTIATE_TEST_SUITE_P(
+    Jester, JesterTest,
+    ::testing::Values(
+        JesterCase{"AfterTheTrial", kModern, 5, R::Jester, false, 1, true},
+        JesterCase{"AfterTheVote", kClassic, 4, R::Jester, false, 1, true},
+        JesterCase{"AfterTheNight", kClassic, 1, R::Jester, false, 1, false},
+        JesterCase{"AfterTheDiscussion", kClassic, 3, R::Jester, false, 1, false},
+        JesterCase{"FirstEntryLooksAtTheLast", kTrialLast, 0, R::Jester, false, 1, true},
+        JesterCase{"FirstEntryAfterANonTrial", kClassic, 0, R::Jester, false, 1, false},
+        JesterCase{"FirstStateHasNothingBefore", kTrialLast, -1, R::Jester, false, 1, false},
+        JesterCase{"JesterStillAlive", kModern, 5, R::Jester, true, 1, false},
+        JesterCase{"SomeoneElseWasExecuted", kModern, 5, R::Jester, false, 2, false},
+        JesterCase{"NoJesterDealtNobodyExecuted", kModern, 5, R::Civilian, false, -1, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------------------------
+// The end screen.
+
+TEST_F(WinTest, WinnerScreenShowsOnRedAndItsButtonStartsAFreshGame) {
+    Begin({R::Mafia, R::Civilian, R::Civilian, R::Civilian});
+    t.ui().gradientLerper->updateGradient(GradientLerper::trial);
+    t.gameData().deadPlayers = {0};
+    Enter(RS::DeathState, kClassic, 4);
+    RunReport();
+    ASSERT_EQ(t.gameManager().currentState, RS::WinScreenState);
+    t.app.Frame(kFrame);
+    UIManager& u = t.ui();
+    EXPECT_TRUE(u.roleObject->IsShown());
+    EXPECT_FALSE(u.deathObject->IsShown());
+    EXPECT_FALSE(u.chooseObject->IsShown());
+    EXPECT_FALSE(u.countdownObject->IsShown());
+    EXPECT_FALSE(u.trialObject->IsShown());
+    EXPECT_EQ(u.gradientLerper->nextBackground, GradientLerper::red);
+    EXPECT_EQ(u.roleTitle->text, "Civilians Win");
+    t.app.Advance(2.0);
+    EXPECT_EQ(t.gameManager().currentState, RS::WinScreenState);
+
+    ASSERT_TRUE(t.app.Click("roleBottomButton").ok());
+    // The old screen is gone; everything below is read from the one built after the press.
+    EXPECT_TRUE(t.gameData().players.empty());
+    EXPECT_TRUE(t.app.scene().Find("ClassicGameSetupMenu")->IsShown());
+    EXPECT_FALSE(t.app.scene().Find("GameMenu")->IsShown());
+    EXPECT_EQ(t.ui().roleTitle->text, "");
+    t.app.Advance(1.0);
+    EXPECT_EQ(t.gameManager().LiveState(RS::WinScreenState), nullptr);
+}
+
+TEST_F(WinTest, JesterCondemnedByTheClassicVoteWinsAtTheReport) {
+    Begin({R::Mafia, R::Civilian, R::Jester, R::Civilian, R::Civilian});
+    Enter(RS::VotingState, kClassic, 3);
+    // Everyone but the Jester names him; he names nobody.
+    for (int32_t voter = 0; voter < 5; ++voter) {
+        Need(t.app.Click("chooseBottomButton").ok(), "pass");
+        int entry = 0;
+        const auto& list = t.ui().chooseVoteDropdownContent->children;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            auto* e = dynamic_cast<const playerVoteButton*>(list[i].get());
+            if (e != nullptr && e->playerID == (voter == 2 ? -1 : 2)) entry = static_cast<int>(i);
+        }
+        Need(t.app.Pick(entry).ok(), "pick");
+        Need(t.app.Click("chooseBottomButton").ok(), "vote");
+    }
+    ASSERT_EQ(t.gameData().deadPlayers, Ids{2});
+    t.app.Frame(kFrame);
+    t.app.Frame(kFrame);
+    ASSERT_EQ(t.gameManager().currentState, RS::DeathState);
+    ASSERT_EQ(t.gameManager().currentStateID, 4);
+    RunReport();
+    ExpectWinner(Winner::Jester);
+}
+
+TEST_F(WinTest, NoWinnerLeavesTheRoundGoing) {
+    Begin({R::Mafia, R::Civilian, R::Civilian, R::Civilian, R::Mafia});
+    t.gameData().deadPlayers = {1};
+    Enter(RS::DeathState, kClassic, 1);
+    RunReport();
+    ExpectWinner(Winner::None);
+    t.app.Frame(kFrame);
+    EXPECT_EQ(t.gameManager().currentState, RS::DiscussionState);
+    EXPECT_EQ(t.gameManager().currentStateID, 2);
+}
+
+}  // namespace
+}  // namespace mafia
