@@ -11,62 +11,16 @@
 
 namespace mafia {
 
-const std::string& TrialScript::Name(int32_t seat) const {
-    return gameData->players[static_cast<std::size_t>(seat)].name;
-}
-
 void TrialScript::Start() {
-    uiManager->resetGameUIs();
-    uiManager->chooseObject->SetActive(true);
-    if (gameData->roundNumber == 0) {
-        gameManager->moveToNextState = true;
-        gameData->skipIfNoDeaths = true;
-        finished_ = true;
-        return;
-    }
-    uiManager->gradientLerper->updateGradient(GradientLerper::trial);
-    audioManager->PlayAudioClip(audioManager->acTrialFromTownHall);
-    trialCurrentPlayer = 0;
-    trialhidden = true;
-    trialVotes.assign(gameData->players.size() + 1, 0);
-    uiManager->chooseTitle->text = "Trial";
-    trialCurrentPlayer = NextLivingSeat(*gameData, 0, true);
-    uiManager->chooseText->text = "Pass the phone to " + Name(trialCurrentPlayer) + ".";
-    uiManager->chooseBottomButtonText->text = "Next";
+    BeginVote(audioManager->acTrialFromTownHall);
 }
 
 void TrialScript::BottomButton() {
     if (finished_) return;
-    const auto seats = static_cast<int32_t>(gameData->players.size());
     switch (trialState) {
-        case initialvoting: {
-            if (trialhidden) {
-                trialhidden = false;
-                gameManager->createPlayerVoteList(trialCurrentPlayer, Role::None, true);
-                uiManager->chooseTitle->text = Name(trialCurrentPlayer) + ", vote to put on trial:";
-                uiManager->chooseText->text.clear();
-                uiManager->chooseBottomButtonText->text = "Vote";
-                return;
-            }
-            trialhidden = true;
-            const int32_t mayor = gameData->PlayerWithRole(Role::Mayor);
-            const int32_t voter = trialCurrentPlayer;
-            trialCurrentPlayer = NextLivingSeat(*gameData, voter, false);
-            const int32_t choice = gameManager->PlayerVotedFor();
-            if (choice == -1) {
-                ++trialVotes[static_cast<std::size_t>(seats)];
-            } else {
-                trialVotes[static_cast<std::size_t>(choice)] += voter == mayor ? 2 : 1;
-            }
-            if (trialCurrentPlayer < seats) {
-                uiManager->chooseTitle->text = "Trial";
-                uiManager->chooseText->text = "Pass the phone to " + Name(trialCurrentPlayer) + ".";
-                uiManager->chooseBottomButtonText->text = "Next";
-                return;
-            }
-            Accuse();
+        case initialvoting:
+            if (VotePress("Trial")) Accuse();
             return;
-        }
         case defense:
             if (!allowingDefense) {
                 uiManager->resetGameUIs();
@@ -121,8 +75,7 @@ void TrialScript::Accuse() {
         gameData->deathScreenNoDeathText = "The town could not come to a consensus.";
         gameData->skipIfNoDeaths = false;
         gameData->lastKilled = -1;
-        gameManager->moveToNextState = true;
-        finished_ = true;
+        HandOver();
         return;
     }
     audioManager->PlayAudioClip(audioManager->acTrialDefense);
@@ -150,7 +103,7 @@ void TrialScript::startSentence() {
     uiManager->trialObject->SetActive(true);
     uiManager->trialTopButton->SetActive(false);
     uiManager->trialPlayerPortrait->ShowPlayer(*gameData, playerVoted);
-    uiManager->trialText->text = "Pass the phone to " + Name(trialCurrentPlayer) + ".";
+    uiManager->trialText->text = PassTo(trialCurrentPlayer);
     uiManager->trialBottomButtonText->text = "Next";
     trialhidden = true;
     trialState = sentence;
@@ -171,7 +124,7 @@ void TrialScript::CastSentenceVote(bool guilty) {
 void TrialScript::sentenceButtonClick() {
     trialCurrentPlayer = NextLivingSeat(*gameData, trialCurrentPlayer, false, playerVoted);
     if (trialCurrentPlayer < static_cast<int32_t>(gameData->players.size())) {
-        uiManager->trialText->text = "Pass the phone to " + Name(trialCurrentPlayer) + ".";
+        uiManager->trialText->text = PassTo(trialCurrentPlayer);
         uiManager->trialTopButton->SetActive(false);
         uiManager->trialBottomButtonText->text = "Next";
         return;
@@ -190,8 +143,7 @@ void TrialScript::sentenceButtonClick() {
     gameData->deathScreenNoDeathText = accused + " was found innocent by the people!";
     gameData->skipIfNoDeaths = false;
     uiManager->trialTopButton->SetActive(false);
-    gameManager->moveToNextState = true;
-    finished_ = true;
+    HandOver();
 }
 
 }  // namespace mafia

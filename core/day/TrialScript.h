@@ -1,23 +1,17 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
-#include "flow/RoundState.h"
+#include "day/PhoneVoteScript.h"
 
 namespace mafia {
 
 // The modern day's trial: the town accuses one player by secret vote, hears his thirty-second
 // defence, and sentences him guilty or innocent, the mayor's votes counting twice.
-class TrialScript : public RoundState {
+class TrialScript : public PhoneVoteScript {
 public:
     enum TrialState : int32_t { initialvoting = 0, defense = 1, sentence = 2 };
 
-    int32_t trialCurrentPlayer = 0;
-    bool trialhidden = true;
-    // Accusations per seat; the last slot counts "None".
-    std::vector<int32_t> trialVotes;
-    int32_t playerVoted = 0;
     int32_t guiltyVotes = 0;
     int32_t innocentVotes = 0;
     TrialState trialState = initialvoting;
@@ -34,8 +28,6 @@ public:
 private:
     void Accuse();
     void CastSentenceVote(bool guilty);
-    const std::string& Name(int32_t seat) const;
-    bool finished_ = false;
 };
 
 }  // namespace mafia
