@@ -14,10 +14,10 @@
 #include "platform/FileServices.h"
 #include "platform/RandomSource.h"
 #include "services/LoggedAdvertService.h"
+#include "services/QtAudioOutput.h"
 #include "services/QtDebugLog.h"
 #include "services/QtSettingsStore.h"
 #include "services/QtUrlOpener.h"
-#include "services/QtAudioOutput.h"
 
 Q_IMPORT_QML_PLUGIN(MafiaGMPlugin)
 Q_LOGGING_CATEGORY(startLog, "mafia.start")

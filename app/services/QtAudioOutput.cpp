@@ -27,7 +27,9 @@ QUrl QtAudioOutput::VoiceUrl(const QString& clip) {
     return QUrl(QStringLiteral("qrc:/voice/%1.ogg").arg(clip));
 }
 
-QUrl QtAudioOutput::MusicUrl() { return QUrl(QStringLiteral("qrc:/music/night.ogg")); }
+QUrl QtAudioOutput::MusicUrl() {
+    return QUrl(QStringLiteral("qrc:/music/night.ogg"));
+}
 
 float QtAudioOutput::GainFor(float decibels) {
     if (decibels <= mafia::AudioManager::kSilence) return 0.0f;
@@ -51,7 +53,7 @@ void QtAudioOutput::StopMusic() {
 }
 
 void QtAudioOutput::SetLevel(const std::string& parameter, float decibels) {
-    QAudioOutput* out = parameter == "VolVoices" ? voiceOut_.get()
+    QAudioOutput* out = parameter == "VolVoices"  ? voiceOut_.get()
                         : parameter == "VolMusic" ? musicOut_.get()
                                                   : nullptr;
     if (out != nullptr) out->setVolume(GainFor(decibels));
