@@ -34,7 +34,7 @@ Item {
                 font.capitalization: Font.AllUppercase
             }
             Text {
-                text: "Classic game"
+                text: ui.classicTitle.text
                 textFormat: Text.PlainText
                 color: Theme.text
                 font.pixelSize: Theme.fontTitle
@@ -46,7 +46,7 @@ Item {
             NumberField { item: ui.mafiaNumberInput; Layout.fillWidth: true }
             NumberField { item: ui.timeNumberInput; Layout.fillWidth: true }
 
-            SectionTitle { text: "Town"; tint: Theme.town; Layout.fillWidth: true }
+            SectionTitle { text: ui.classicTownHeading.text; tint: Theme.town; Layout.fillWidth: true }
             RoleSwitch { item: ui.doctorToggle; tint: Theme.town }
             RoleSwitch { item: ui.detectiveToggle; tint: Theme.town }
             RoleSwitch { item: ui.sheriffToggle; tint: Theme.town }
@@ -54,17 +54,17 @@ Item {
             RoleSwitch { item: ui.lookoutToggle; tint: Theme.town }
             RoleSwitch { item: ui.vigilanteToggle; tint: Theme.town }
 
-            SectionTitle { text: "Mafia"; tint: Theme.mafia; Layout.fillWidth: true }
+            SectionTitle { text: ui.classicMafiaHeading.text; tint: Theme.mafia; Layout.fillWidth: true }
             RoleSwitch { item: ui.godfatherToggle; tint: Theme.mafia }
             RoleSwitch { item: ui.disablerToggle; tint: Theme.mafia }
             RoleSwitch { item: ui.framerToggle; tint: Theme.mafia }
 
-            SectionTitle { text: "Independent"; tint: Theme.independent; Layout.fillWidth: true }
+            SectionTitle { text: ui.classicIndependentHeading.text; tint: Theme.independent; Layout.fillWidth: true }
             RoleSwitch { item: ui.loverToggle; tint: Theme.independent }
             RoleSwitch { item: ui.jesterToggle; tint: Theme.independent }
             RoleSwitch { item: ui.serialKillerToggle; tint: Theme.independent }
 
-            SectionTitle { text: "When a player dies"; Layout.fillWidth: true }
+            SectionTitle { text: ui.classicDeathHeading.text; Layout.fillWidth: true }
             RoleSwitch { item: ui.classicShowOnlyFactionInput; tint: Theme.gold }
         }
     }

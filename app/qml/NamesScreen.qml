@@ -16,7 +16,7 @@ Item {
         spacing: Theme.px(4)
 
         Text {
-            text: "Who is playing?"
+            text: ui.namesTitle.text
             textFormat: Text.PlainText
             color: Theme.text
             font.pixelSize: Theme.fontTitle
@@ -24,7 +24,7 @@ Item {
         }
         Text {
             Layout.fillWidth: true
-            text: "Type each name in seat order. Tap a face to draw a new one."
+            text: ui.namesHint.text
             textFormat: Text.PlainText
             color: Theme.textDim
             font.pixelSize: Theme.fontSmall

@@ -13,7 +13,7 @@ Item {
 
         Text {
             Layout.fillWidth: true
-            text: "Paused"
+            text: ui.pauseTitle.text
             textFormat: Text.PlainText
             color: Theme.text
             font.pixelSize: Theme.fontHuge
@@ -23,7 +23,7 @@ Item {
         Text {
             Layout.fillWidth: true
             Layout.bottomMargin: Theme.spacing
-            text: "The timers stand still until you resume."
+            text: ui.pauseHint.text
             textFormat: Text.PlainText
             color: Theme.textDim
             font.pixelSize: Theme.fontBody

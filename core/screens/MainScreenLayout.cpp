@@ -18,23 +18,28 @@ void MainScreen::BuildClassicSetupMenu() {
     ButtonManager& b = buttonManager;
     Panel& menu = scene.Add<Panel>("ClassicGameSetupMenu");
     b.ClassicGameSetupMenu = &menu;
+    menu.Add<Label>("classicTitle", "Classic game");
     b.playerNumberInput = &menu.Add<TextInput>("playerNumberInput", true, "Players");
     b.mafiaNumberInput = &menu.Add<TextInput>("mafiaNumberInput", true, "Mafia members");
     b.timeNumberInput = &menu.Add<TextInput>("timeNumberInput", true, "Discussion minutes");
-    b.classicShowOnlyFactionInput = &menu.Add<Toggle>("classicShowOnlyFactionInput", false,
-                                                      "Keep the roles of the dead secret");
+    menu.Add<Label>("classicTownHeading", "Town");
     b.doctorToggle = &menu.Add<Toggle>("doctorToggle", false, "Doctor");
     b.detectiveToggle = &menu.Add<Toggle>("detectiveToggle", false, "Detective");
     b.sheriffToggle = &menu.Add<Toggle>("sheriffToggle", false, "Sheriff");
     b.mayorToggle = &menu.Add<Toggle>("mayorToggle", false, "Mayor");
     b.lookoutToggle = &menu.Add<Toggle>("lookoutToggle", false, "Lookout");
     b.vigilanteToggle = &menu.Add<Toggle>("vigilanteToggle", false, "Vigilante");
+    menu.Add<Label>("classicMafiaHeading", "Mafia");
     b.godfatherToggle = &menu.Add<Toggle>("godfatherToggle", false, "Godfather");
     b.disablerToggle = &menu.Add<Toggle>("disablerToggle", false, "Disabler");
     b.framerToggle = &menu.Add<Toggle>("framerToggle", false, "Framer");
+    menu.Add<Label>("classicIndependentHeading", "Independent");
     b.loverToggle = &menu.Add<Toggle>("loverToggle", false, "Lover");
     b.jesterToggle = &menu.Add<Toggle>("jesterToggle", false, "Jester");
     b.serialKillerToggle = &menu.Add<Toggle>("serialKillerToggle", false, "Serial Killer");
+    menu.Add<Label>("classicDeathHeading", "When a player dies");
+    b.classicShowOnlyFactionInput = &menu.Add<Toggle>("classicShowOnlyFactionInput", false,
+                                                      "Keep the roles of the dead secret");
     menu.Add<Button>("StartGameClassicButton", "Next").onClick = [&b] {
         b.StartGameClassicButton();
     };
@@ -45,6 +50,8 @@ void MainScreen::BuildNamesMenu() {
     Panel& menu = scene.Add<Panel>("playerNamesMenu");
     menu.SetActive(false);
     b.playerNamesMenu = &menu;
+    menu.Add<Label>("namesTitle", "Who is playing?");
+    menu.Add<Label>("namesHint", "Type each name in seat order. Tap a face to draw a new one.");
     b.playerNamesList = &menu.Add<ListContainer>("playerNamesList");
     menu.Add<Button>("PlayerNamesDecided", "Start").onClick = [&b] { b.PlayerNamesDecided(); };
 }
@@ -113,6 +120,8 @@ void MainScreen::BuildGameMenu() {
 
     u.pauseScreenObject = &game.Add<Panel>("pauseScreenObject");
     u.pauseScreenObject->SetActive(false);
+    u.pauseScreenObject->Add<Label>("pauseTitle", "Paused");
+    u.pauseScreenObject->Add<Label>("pauseHint", "The timers stand still until you resume.");
     u.pauseScreenObject->Add<Button>("UnPause", "Resume").onClick = [&u] { u.UnPause(); };
     u.pauseScreenObject->Add<Button>("pauseMenuQuit", "Quit").onClick = [&u] { u.pauseMenuQuit(); };
 }

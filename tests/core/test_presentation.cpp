@@ -242,7 +242,9 @@ TEST_F(GameScreenTest, PauseCoversTheGameAndResumeReturnsToTheSamePanel) {
     EXPECT_TRUE(t.ui().pauseScreenObject->IsShown());
     EXPECT_FALSE(t.ui().gameScreenObject->active);
     const std::vector<std::string> paused = Dump();
-    EXPECT_TRUE(ContainsRun(paused, {"GameMenu", "pauseScreenObject", "UnPause", "pauseMenuQuit"}));
+    EXPECT_TRUE(ContainsRun(paused, {"GameMenu", "pauseScreenObject", "pauseTitle: Paused",
+                                     "pauseHint: The timers stand still until you resume.",
+                                     "UnPause", "pauseMenuQuit"}));
     EXPECT_FALSE(Contains(paused, "roleObject"));
     EXPECT_FALSE(t.app.Click("roleBottomButton").ok()) << "the game took a press while paused";
     t.app.Advance(0.5);
@@ -300,9 +302,11 @@ TEST(SceneDumpTest, SetUpMenuShowsInputsAndTogglesButNotHiddenMenus) {
     ASSERT_TRUE(t.app.SetToggle("doctorToggle", true).ok());
     const std::vector<std::string> dump = DumpShown(t.app.scene());
     EXPECT_TRUE(ContainsRun(
-        dump, {"ClassicGameSetupMenu", "playerNumberInput: 6",
-               "mafiaNumberInput:", "timeNumberInput:", "classicShowOnlyFactionInput: off",
+        dump, {"ClassicGameSetupMenu", "classicTitle: Classic game", "playerNumberInput: 6",
+               "mafiaNumberInput:", "timeNumberInput:", "classicTownHeading: Town",
                "doctorToggle: on", "detectiveToggle: off"}));
+    EXPECT_TRUE(ContainsRun(dump, {"classicDeathHeading: When a player dies",
+                                   "classicShowOnlyFactionInput: off", "StartGameClassicButton"}));
     for (const char* hidden : {"playerNamesMenu", "GameMenu", "gameScreenObject", "popUpMenu",
                                "popUpText:", "pauseScreenObject"}) {
         EXPECT_FALSE(Contains(dump, hidden)) << hidden;
