@@ -4,10 +4,10 @@
 #include <array>
 #include <map>
 #include <ostream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "GameFixture.h"
 #include "TestApp.h"
 #include "content/RoundScripts.h"
 #include "day/DeathScript.h"
@@ -22,33 +22,23 @@
 #include "presentation/GradientLerper.h"
 #include "presentation/UIManager.h"
 #include "presentation/playerPortrait.h"
-#include "presentation/playerVoteButton.h"
 
 namespace mafia {
 namespace {
 
+using test::Ids;
+using test::kClassic;
+using test::kFrame;
+using test::kModern;
+using test::Need;
 using RS = RoundScripts;
-using Ids = std::vector<int32_t>;
 using Clips = std::vector<std::string>;
 // Voter seat -> the seat he names (-1: "None"); a living voter left out names "None".
 using Picks = std::map<int32_t, int32_t>;
 using Layers = std::array<PortraitLayer, 9>;
 
-constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kDiscussion = 180.0f;  // three minutes typed into the set-up
 constexpr float kTownHall = 240.0f;    // kept apart from the discussion so a mix-up shows
-const char* const kNames[] = {"Ann", "Bob", "Cat", "Dan", "Eve", "Fay", "Gus", "Hal",
-                              "Ivy", "Jon", "Kim", "Lea", "Max", "Ned", "Oli"};
-
-const std::vector<RS> kClassic = {RS::NightState, RS::DeathState, RS::DiscussionState,
-                                  RS::VotingState, RS::DeathState};
-const std::vector<RS> kModern = {RS::NightState,    RS::DeathState, RS::DayPeriodState,
-                                 RS::TownHallState, RS::TrialState, RS::DeathState};
-
-void Need(bool ok, const std::string& what) {
-    if (!ok) throw std::runtime_error(what);
-}
-
 Layers LayersOf(const playerPortrait& p) {
     return {p.hairBack,  p.eyes, p.nose, p.mouth,     p.eyeBrows,
             p.hairFront, p.face, p.body, p.background};
@@ -58,25 +48,14 @@ std::vector<Role> Civilians(std::size_t n) {
     return std::vector<Role>(n, Role::Civilian);
 }
 
-class DayTest : public ::testing::Test {
+class DayTest : public test::GameFixture {
 protected:
-    // A classic game of `roles.size()` players, dealt exactly `roles` in seat order, with
-    // looks that tell every seat apart; the machine stands still until a state is entered.
+    // As the shared game, with looks that tell every seat apart and a town hall time of its own.
     void Begin(const std::vector<Role>& roles) {
-        Need(t.app.Type("playerNumberInput", std::to_string(roles.size())).ok(), "players");
-        Need(t.app.Type("mafiaNumberInput", "1").ok(), "mafia");
-        Need(t.app.Type("timeNumberInput", "3").ok(), "minutes");
-        Need(t.app.Click("StartGameClassicButton").ok(), "start");
-        Need(t.app.Click("PlayerNamesDecided").ok(), "names");
+        GameFixture::Begin(roles);
         GameData& d = t.gameData();
-        Need(d.players.size() == roles.size(), "the game was not set up");
-        t.gameManager().moveToNextState = false;
         for (std::size_t i = 0; i < roles.size(); ++i) {
             PlayerClass& p = d.players[i];
-            p.role = roles[i];
-            p.name = kNames[i];
-            p.alive = true;
-            p.love = false;
             p.eyes = static_cast<int32_t>(i % 8);
             p.nose = static_cast<int32_t>(i / 8);
             p.backgroundColor = static_cast<int32_t>(i % 10);
@@ -88,37 +67,15 @@ protected:
         for (int32_t s : seats) t.gameData().players[static_cast<std::size_t>(s)].alive = false;
     }
 
-    // Makes `state` current as entry `index` of `loop` in round `round` and runs its first frame.
+    // As the shared entry, in round `round` and with the log holding only what the state says.
     void Enter(RS state, const std::vector<RS>& loop, int32_t index, int32_t round = 1) {
-        GameManager& gm = t.gameManager();
-        gm.gameLoop = loop;
-        gm.currentStateID = index;
         t.gameData().roundNumber = round;
-        t.audio.played.clear();
         t.log.lines.clear();
-        gm.CreateStateScript(state);
-        t.app.Frame(kFrame);
+        GameFixture::Enter(state, loop, index);
     }
 
     void Press(const std::string& button) {
         Need(t.app.Click(button).ok(), button + " cannot be pressed");
-    }
-
-    Ids Offered() {
-        Ids ids;
-        for (const auto& child : t.ui().chooseVoteDropdownContent->children) {
-            if (auto* e = dynamic_cast<const playerVoteButton*>(child.get())) {
-                ids.push_back(e->playerID);
-            }
-        }
-        return ids;
-    }
-
-    void PickPlayer(int32_t id) {
-        const Ids ids = Offered();
-        const auto at = std::find(ids.begin(), ids.end(), id);
-        Need(at != ids.end(), "player " + std::to_string(id) + " is not offered");
-        Need(t.app.Pick(static_cast<int>(at - ids.begin())).ok(), "pick");
     }
 
     Ids Living(int32_t skip = -1) {
@@ -167,8 +124,6 @@ protected:
         }
         return found;
     }
-
-    test::TestApp t;
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -4,10 +4,10 @@
 #include <functional>
 #include <map>
 #include <ostream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "GameFixture.h"
 #include "TestApp.h"
 #include "content/RoundScripts.h"
 #include "flow/GameManager.h"
@@ -17,30 +17,23 @@
 #include "platform/RandomSource.h"
 #include "presentation/GradientLerper.h"
 #include "presentation/UIManager.h"
-#include "presentation/playerVoteButton.h"
 
 namespace mafia {
 namespace {
 
 using Screen = NightScript::nightScreen;
 using N = NightScript;
-using Ids = std::vector<int32_t>;
+using test::Ids;
+using test::kFrame;
+using test::Need;
 using Clips = std::vector<std::string>;
 // The player a screen's holder picks: an id, or -1 for "None". A screen left out keeps the
 // entry the list opened with.
 using Picks = std::map<Screen, int32_t>;
 
-constexpr float kFrame = 1.0f / 60.0f;
-const char* const kNames[] = {"Ann", "Bob", "Cat", "Dan", "Eve", "Fay", "Gus", "Hal",
-                              "Ivy", "Jon", "Kim", "Lea", "Max", "Ned", "Oli"};
 const std::string kTextA = "Set the phone in the middle and close your eyes.";
 const std::string kTextB = "Set the phone in the middle and close your eyes";
 const std::string kBlocked = "You were role blocked by the mafia.";
-
-// Helpers stop the test at the first thing that cannot go on; gtest reports the message.
-void Need(bool ok, const std::string& what) {
-    if (!ok) throw std::runtime_error(what);
-}
 
 struct Roster {
     std::vector<Role> roles;
@@ -65,23 +58,14 @@ void PrintTo(const View& v, std::ostream* os) {
     *os << "]}";
 }
 
-class NightTest : public ::testing::Test {
+class NightTest : public test::GameFixture {
 protected:
     // Deals the roster to players 0.. in order, plays the reveal through, and starts the night
     // with the audio record cleared.
     void Begin(const Roster& r) {
-        const std::string count = std::to_string(r.roles.size());
-        Need(t.app.Type("playerNumberInput", count).ok(), "player count");
-        Need(t.app.Type("mafiaNumberInput", "1").ok(), "mafia count");
-        Need(t.app.Type("timeNumberInput", "3").ok(), "minutes");
-        Need(t.app.Click("StartGameClassicButton").ok(), "start button");
-        Need(t.app.Click("PlayerNamesDecided").ok(), "names button");
+        StartClassic(r.roles.size());
+        Deal(r.roles);
         GameData& d = t.gameData();
-        Need(d.players.size() == r.roles.size(), "the game was not set up");
-        for (std::size_t i = 0; i < r.roles.size(); ++i) {
-            d.players[i].role = r.roles[i];
-            d.players[i].name = kNames[i];
-        }
         for (int32_t id : r.dead) d.players[static_cast<std::size_t>(id)].alive = false;
         t.app.Frame(kFrame);
         t.app.Frame(kFrame);
@@ -119,16 +103,6 @@ protected:
         return done();
     }
 
-    Ids Offered() {
-        Ids ids;
-        for (const auto& child : t.ui().chooseVoteDropdownContent->children) {
-            if (auto* e = dynamic_cast<const playerVoteButton*>(child.get())) {
-                ids.push_back(e->playerID);
-            }
-        }
-        return ids;
-    }
-
     View Shown() {
         UIManager& u = t.ui();
         View v{u.chooseTitle->text,
@@ -138,13 +112,6 @@ protected:
                {}};
         if (v.list) v.offered = Offered();
         return v;
-    }
-
-    void PickPlayer(int32_t id) {
-        const Ids ids = Offered();
-        const auto at = std::find(ids.begin(), ids.end(), id);
-        Need(at != ids.end(), "player " + std::to_string(id) + " is not offered");
-        Need(t.app.Pick(static_cast<int>(at - ids.begin())).ok(), "pick");
     }
 
     void Press() { Need(t.app.Click("chooseBottomButton").ok(), "the bottom button is not shown"); }
@@ -195,8 +162,6 @@ protected:
     }
 
     const Clips& Played() const { return t.audio.played; }
-
-    test::TestApp t;
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <map>
 #include <ostream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "GameFixture.h"
 #include "TestApp.h"
 #include "content/RoundScripts.h"
 #include "flow/GameManager.h"
@@ -20,21 +20,13 @@
 namespace mafia {
 namespace {
 
+using test::Ids;
+using test::kClassic;
+using test::kFrame;
+using test::kModern;
+using test::Need;
 using RS = RoundScripts;
-using Ids = std::vector<int32_t>;
 using Clips = std::vector<std::string>;
-
-constexpr float kFrame = 1.0f / 60.0f;
-const char* const kNames[] = {"Ann", "Bob", "Cat", "Dan", "Eve", "Fay", "Gus", "Hal"};
-
-const std::vector<RS> kClassic = {RS::NightState, RS::DeathState, RS::DiscussionState,
-                                  RS::VotingState, RS::DeathState};
-const std::vector<RS> kModern = {RS::NightState,    RS::DeathState, RS::DayPeriodState,
-                                 RS::TownHallState, RS::TrialState, RS::DeathState};
-
-void Need(bool ok, const std::string& what) {
-    if (!ok) throw std::runtime_error(what);
-}
 
 enum class Winner { None, Nobody, Lovers, Civilians, Mafia, Jester, SerialKiller };
 
@@ -58,35 +50,12 @@ bool IsWinClip(const std::string& clip) {
     return clip.rfind("acWin", 0) == 0;
 }
 
-class WinTest : public ::testing::Test {
+class WinTest : public test::GameFixture {
 protected:
-    // A classic game (four seats at least) dealt exactly `roles` in seat order; the machine
-    // stands still until a state is entered.
+    // As the shared game (four seats at least), in the first round.
     void Begin(const std::vector<Role>& roles) {
-        Need(t.app.Type("playerNumberInput", std::to_string(roles.size())).ok(), "players");
-        Need(t.app.Type("mafiaNumberInput", "1").ok(), "mafia");
-        Need(t.app.Type("timeNumberInput", "3").ok(), "minutes");
-        Need(t.app.Click("StartGameClassicButton").ok(), "start");
-        Need(t.app.Click("PlayerNamesDecided").ok(), "names");
-        GameData& d = t.gameData();
-        Need(d.players.size() == roles.size(), "the game was not set up");
-        t.gameManager().moveToNextState = false;
-        for (std::size_t i = 0; i < roles.size(); ++i) {
-            d.players[i].role = roles[i];
-            d.players[i].name = kNames[i];
-            d.players[i].alive = true;
-            d.players[i].love = false;
-        }
-        d.roundNumber = 1;
-    }
-
-    void Enter(RS state, const std::vector<RS>& loop, int32_t index) {
-        GameManager& gm = t.gameManager();
-        gm.gameLoop = loop;
-        gm.currentStateID = index;
-        t.audio.played.clear();
-        gm.CreateStateScript(state);
-        t.app.Frame(kFrame);
+        GameFixture::Begin(roles);
+        t.gameData().roundNumber = 1;
     }
 
     // Presses through the running death report until it hands over or the game ends.
@@ -122,8 +91,6 @@ protected:
         EXPECT_NE(gm.LiveState(RS::WinScreenState), nullptr);
         EXPECT_EQ(gm.LiveState(RS::DeathState), nullptr);
     }
-
-    test::TestApp t;
 };
 
 // ---------------------------------------------------------------------------------------------
