@@ -46,11 +46,17 @@ int main(int argc, char** argv) {
     engine.rootContext()->setContextProperty(QStringLiteral("ui"), &host.bridge);
     engine.load(QUrl(QStringLiteral("qrc:/MafiaGM/Main.qml")));
     if (engine.rootObjects().isEmpty()) return 1;
+    bool firstFrameSeen = false;
     if (auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first())) {
-        QObject::connect(window, &QQuickWindow::frameSwapped, window, [&sinceLaunch, window] {
-            qCInfo(startLog) << "first frame after" << sinceLaunch.elapsed() << "ms";
-            QObject::disconnect(window, &QQuickWindow::frameSwapped, window, nullptr);
-        });
+        // Under the threaded render loop more than one swap can be queued before the first
+        // reaches us, so the flag, not the disconnect, keeps this to one line.
+        QObject::connect(
+            window, &QQuickWindow::frameSwapped, window, [&sinceLaunch, &firstFrameSeen, window] {
+                if (firstFrameSeen) return;
+                firstFrameSeen = true;
+                qCInfo(startLog) << "first frame after" << sinceLaunch.elapsed() << "ms";
+                QObject::disconnect(window, &QQuickWindow::frameSwapped, window, nullptr);
+            });
     }
     host.frames.Start();
     return QGuiApplication::exec();
