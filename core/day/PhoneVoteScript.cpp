@@ -63,7 +63,6 @@ bool PhoneVoteScript::VotePress(const char* titleBetween) {
 
 void PhoneVoteScript::HandOver() {
     gameManager->moveToNextState = true;
-    finished_ = true;
 }
 
 }  // namespace mafia

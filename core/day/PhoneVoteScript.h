@@ -26,13 +26,10 @@ protected:
     // One press of the choose panel's button: show the voter's list, or record his vote and
     // call the next voter (with `titleBetween` as the title). True once everybody has voted.
     bool VotePress(const char* titleBetween);
-    // Ends the state; later presses change nothing.
     void HandOver();
 
     const std::string& Name(int32_t seat) const;
     std::string PassTo(int32_t seat) const { return "Pass the phone to " + Name(seat) + "."; }
-
-    bool finished_ = false;
 };
 
 }  // namespace mafia

@@ -17,8 +17,6 @@ void SheriffScript::Start() {
 }
 
 void SheriffScript::BottomButton() {
-    if (fired_) return;
-    fired_ = true;
     const int32_t target = gameManager->PlayerVotedFor();
     gameData->deadPlayers.push_back(target);
     audioManager->PlayAudioClip(audioManager->acSheriffShot);

@@ -10,9 +10,6 @@ class SheriffScript : public RoundState {
 public:
     void Start() override;
     void BottomButton() override;
-
-private:
-    bool fired_ = false;
 };
 
 }  // namespace mafia

@@ -61,7 +61,6 @@ void TimedPeriodScript::TopButton() {
 }
 
 void TimedPeriodScript::BottomButton() {
-    if (over_) return;
     log->Write("Skipping discussion.");
     End();
 }

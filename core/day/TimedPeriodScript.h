@@ -33,6 +33,7 @@ protected:
 
 private:
     void End();
+    // Once the time is up the period waits, silent, for the machine to move on.
     bool over_ = false;
 };
 

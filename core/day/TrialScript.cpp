@@ -16,7 +16,6 @@ void TrialScript::Start() {
 }
 
 void TrialScript::BottomButton() {
-    if (finished_) return;
     switch (trialState) {
         case initialvoting:
             if (VotePress("Trial")) Accuse();
@@ -110,7 +109,7 @@ void TrialScript::startSentence() {
 }
 
 void TrialScript::TopButton() {
-    if (finished_ || trialState != sentence || trialhidden) return;
+    if (trialState != sentence || trialhidden) return;
     CastSentenceVote(false);
 }
 

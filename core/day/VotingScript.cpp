@@ -12,7 +12,6 @@ void VotingScript::Start() {
 }
 
 void VotingScript::BottomButton() {
-    if (finished_) return;
     if (!VotePress("")) return;
     uiManager->chooseVoteDropdown->SetActive(false);
     Count();

@@ -106,16 +106,21 @@ void GameManager::OverrideGameLoop(RoundScripts roundscript) {
     CreateStateScript(roundscript);
 }
 
-// A state made this frame has not set up its screen yet: the buttons on show still belong to
-// the state before it (a quick second tap on its last button), so the press goes nowhere.
+// Presses reach the current state only while it is running: a state made this frame has not
+// set up its screen yet (the buttons on show still belong to the one before), and a state
+// that has said it is done must not act again (a quick second tap on its last button).
+bool GameManager::AcceptsPresses(const RoundState* state) const {
+    return state != nullptr && state->started && !moveToNextState;
+}
+
 void GameManager::topButtonPressed() {
     RoundState* state = LiveState(currentState);
-    if (state != nullptr && state->started) state->TopButton();
+    if (AcceptsPresses(state)) state->TopButton();
 }
 
 void GameManager::BottomButtonPressed() {
     RoundState* state = LiveState(currentState);
-    if (state != nullptr && state->started) state->BottomButton();
+    if (AcceptsPresses(state)) state->BottomButton();
 }
 
 }  // namespace mafia

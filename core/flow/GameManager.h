@@ -76,7 +76,7 @@ public:
     // Replaces the current state (and any sheriff state) by `roundscript`; the loop position
     // stays where it is.
     void OverrideGameLoop(RoundScripts roundscript);
-    // The panels' buttons, for the current state once it has set up its screen.
+    // The panels' buttons, for the current state while it is running.
     void topButtonPressed();
     void BottomButtonPressed();
 
@@ -100,6 +100,7 @@ public:
 
 private:
     RoundState** Slot(RoundScripts state);
+    bool AcceptsPresses(const RoundState* state) const;
 
     FrameLoop& frameLoop_;
     DebugLog& log_;

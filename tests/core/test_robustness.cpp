@@ -1,0 +1,135 @@
+// Random hands on the phone: whatever is pressed, typed or switched, in whatever order and at
+// whatever speed, the game neither crashes nor breaks its own bookkeeping. Run under the
+// sanitizers, a freed state reached by a late tap shows up here.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/MemoryServices.h"
+#include "platform/RandomSource.h"
+#include "platform/Widgets.h"
+#include "screens/App.h"
+
+namespace mafia {
+namespace {
+
+struct Monkey {
+    explicit Monkey(uint32_t seed) : random(seed), hands(seed * 7919u + 1u) {}
+
+    SeededRandom random;
+    MemoryLog log;
+    MemorySettings settings;
+    MemoryDataFolder data;
+    RecordingUrlOpener urls;
+    RecordingAudio audio;
+    RecordingAdverts adverts;
+    App app{AppServices{random, log, settings, data, urls, audio, adverts}};
+    std::mt19937 hands;
+
+    int Roll(int n) { return std::uniform_int_distribution<int>(0, n - 1)(hands); }
+
+    // What a person could touch right now.
+    std::vector<SceneObject*> Reachable() {
+        std::vector<SceneObject*> found;
+        app.scene().Walk([&](SceneObject& o) {
+            if (!o.IsShown()) return true;
+            if (o.kind == ObjectKind::Button || o.kind == ObjectKind::Toggle ||
+                o.kind == ObjectKind::Input) {
+                found.push_back(&o);
+            }
+            return true;
+        });
+        return found;
+    }
+
+    // The set-up's numbers are mostly sensible, so that games start and run to their end.
+    std::string SomeText(const SceneObject& input) {
+        static const char* const kOdd[] = {"", "-", "abc", "2147483648", "-1", " 7 ", "0"};
+        if (Roll(6) == 0) return kOdd[Roll(7)];
+        if (input.name == "playerNumberInput") return std::to_string(4 + Roll(12));
+        if (input.name == "mafiaNumberInput") return std::to_string(1 + Roll(3));
+        if (input.name == "timeNumberInput") return std::to_string(1 + Roll(2));
+        return Roll(3) == 0 ? "" : "P" + std::to_string(Roll(100));
+    }
+
+    void Act() {
+        const int what = Roll(10);
+        if (what == 0) {
+            app.Advance(0.05 * Roll(200));  // up to ten seconds: the night's waits pass
+            return;
+        }
+        if (what == 1) {
+            app.Frame(1.0f / 60.0f);
+            return;
+        }
+        std::vector<SceneObject*> reachable = Reachable();
+        // Buttons move the game on; a person fiddles with the rest only now and then.
+        std::vector<SceneObject*> buttons;
+        for (SceneObject* o : reachable) {
+            if (o->kind == ObjectKind::Button) buttons.push_back(o);
+        }
+        std::vector<SceneObject*>& pool = (!buttons.empty() && Roll(3) != 0) ? buttons : reachable;
+        if (pool.empty()) return;
+        SceneObject* o = pool[static_cast<std::size_t>(Roll(static_cast<int>(pool.size())))];
+        const std::string name = o->name;
+        // A table seldom pauses, and more seldom quits: most games should run to an end.
+        const bool interrupts = name == "PauseButton" || name == "pauseMenuQuit";
+        if (interrupts && Roll(20) != 0) return;
+        Status s = Status::Ok();
+        switch (o->kind) {
+            case ObjectKind::Button:
+                s = app.Click(name);
+                break;
+            case ObjectKind::Toggle:
+                s = app.SetToggle(name, Roll(2) == 0);
+                break;
+            case ObjectKind::Input:
+                s = app.Type(name, SomeText(*o));
+                break;
+            default:
+                break;
+        }
+        // Everything offered was shown a moment ago, so nothing may be refused.
+        EXPECT_TRUE(s.ok()) << name << ": " << s.message();
+    }
+
+    void CheckBookkeeping() {
+        const GameData& d = app.main().gameData;
+        const GameManager& g = app.main().gameManager;
+        ASSERT_TRUE(d.players.empty() || static_cast<int32_t>(d.players.size()) == d.playerNumber);
+        ASSERT_GE(g.currentStateID, -2);
+        ASSERT_LT(g.currentStateID, std::max<int32_t>(1, static_cast<int32_t>(g.gameLoop.size())));
+        for (int32_t id : d.deadPlayers) {
+            ASSERT_GE(id, 0);
+            ASSERT_LT(id, static_cast<int32_t>(d.players.size()));
+        }
+        ASSERT_GE(d.cTime, -1.0f);
+    }
+};
+
+TEST(RandomHands, NeverCrashOrBreakTheGame) {
+    int endings = 0;
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Monkey m(seed);
+        for (int step = 0; step < 3000; ++step) {
+            m.Act();
+            m.CheckBookkeeping();
+            if (HasFatalFailure()) return;
+            if (m.app.main().gameManager.currentState == RoundScripts::WinScreenState) {
+                const std::string& title = m.app.main().uiManager.roleTitle->text;
+                EXPECT_NE(title.find("Win"), std::string::npos) << title;
+            }
+        }
+        for (const std::string& clip : m.audio.played) {
+            if (clip.rfind("acWin", 0) == 0) ++endings;
+        }
+    }
+    // The hands must really play, not only bounce off the set-up's refusals.
+    EXPECT_GT(endings, 0);
+}
+
+}  // namespace
+}  // namespace mafia
