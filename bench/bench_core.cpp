@@ -5,29 +5,15 @@
 
 #include "flow/GameManager.h"
 #include "model/GameData.h"
-#include "platform/MemoryServices.h"
 #include "platform/RandomSource.h"
 #include "screens/App.h"
+#include "screens/InMemoryServices.h"
 
 namespace mafia {
 namespace {
 
 constexpr int kPlayers = 15;
 constexpr float kFrame = 1.0f / 60.0f;
-
-// The in-memory services the tests use, so that nothing outside the core is timed.
-struct Services {
-    MemoryLog log;
-    MemorySettings settings;
-    MemoryDataFolder data;
-    RecordingUrlOpener urls;
-    RecordingAudio audio;
-    RecordingAdverts adverts;
-
-    AppServices For(RandomSource& random) {
-        return AppServices{random, log, settings, data, urls, audio, adverts};
-    }
-};
 
 std::string EntryName(int i) {
     return "playerNamesList[" + std::to_string(i) + "].playerName";
@@ -56,7 +42,7 @@ bool SetUpClassic(App& app) {
 // How long a headless reveal takes: set-up, names and every player's role, through the app.
 void BM_ClassicSetUpAndReveal15(benchmark::State& state) {
     SeededRandom random(7);
-    Services services;
+    InMemoryServices services;
     for (auto _ : state) {
         App app{services.For(random)};
         if (!SetUpClassic(app)) {
@@ -80,7 +66,7 @@ BENCHMARK(BM_ClassicSetUpAndReveal15)->Unit(benchmark::kMicrosecond);
 // The choice list the night and the vote are built on: made for fifteen, then read back.
 void BM_PlayerChoiceList15(benchmark::State& state) {
     SeededRandom random(7);
-    Services services;
+    InMemoryServices services;
     App app{services.For(random)};
     if (!SetUpClassic(app)) {
         state.SkipWithError("the set-up did not reach the role reveal");
@@ -98,7 +84,7 @@ BENCHMARK(BM_PlayerChoiceList15)->Unit(benchmark::kMicrosecond);
 // One frame of a game screen waiting for a tap (the first role reveal).
 void BM_IdleGameFrame(benchmark::State& state) {
     SeededRandom random(7);
-    Services services;
+    InMemoryServices services;
     App app{services.For(random)};
     if (!SetUpClassic(app)) {
         state.SkipWithError("the set-up did not reach the role reveal");

@@ -1,22 +1,16 @@
 #pragma once
 
-#include "platform/MemoryServices.h"
 #include "platform/RandomSource.h"
 #include "screens/App.h"
+#include "screens/InMemoryServices.h"
 
 namespace mafia::test {
 
 // The whole app over in-memory services, driven by name as a person would drive it.
 // Random draws come from `random`; script them where the outcome matters.
-struct TestApp {
+struct TestApp : InMemoryServices {
     ScriptedRandom random;
-    MemoryLog log;
-    MemorySettings settings;
-    MemoryDataFolder data;
-    RecordingUrlOpener urls;
-    RecordingAudio audio;
-    RecordingAdverts adverts;
-    App app{AppServices{random, log, settings, data, urls, audio, adverts}};
+    App app{For(random)};
 
     MainScreen& main() { return app.main(); }
     GameData& gameData() { return app.main().gameData; }

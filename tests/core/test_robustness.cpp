@@ -7,25 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "platform/MemoryServices.h"
 #include "platform/RandomSource.h"
 #include "platform/Widgets.h"
 #include "screens/App.h"
+#include "screens/InMemoryServices.h"
 
 namespace mafia {
 namespace {
 
-struct Monkey {
+struct Monkey : InMemoryServices {
     explicit Monkey(uint32_t seed) : random(seed), hands(seed * 7919u + 1u) {}
 
     SeededRandom random;
-    MemoryLog log;
-    MemorySettings settings;
-    MemoryDataFolder data;
-    RecordingUrlOpener urls;
-    RecordingAudio audio;
-    RecordingAdverts adverts;
-    App app{AppServices{random, log, settings, data, urls, audio, adverts}};
+    App app{For(random)};
     std::mt19937 hands;
 
     int Roll(int n) { return std::uniform_int_distribution<int>(0, n - 1)(hands); }

@@ -13,28 +13,14 @@
 #include "TestApp.h"
 #include "flow/GameManager.h"
 #include "model/GameData.h"
-#include "platform/MemoryServices.h"
 #include "platform/RandomSource.h"
 #include "presentation/playerPortrait.h"
 #include "screens/App.h"
+#include "screens/InMemoryServices.h"
 #include "setup/PlayerNameButton.h"
 
 namespace mafia {
 namespace {
-
-// The in-memory services of TestApp, to put under an app with a generator of our choosing.
-struct Services {
-    MemoryLog log;
-    MemorySettings settings;
-    MemoryDataFolder data;
-    RecordingUrlOpener urls;
-    RecordingAudio audio;
-    RecordingAdverts adverts;
-
-    AppServices For(RandomSource& random) {
-        return AppServices{random, log, settings, data, urls, audio, adverts};
-    }
-};
 
 // A seeded generator that gives up after `limit` draws: a deal hunting for a Civilian who is
 // not there then fails its test instead of hanging it. A limit of 0 makes any draw a failure.
@@ -64,7 +50,7 @@ private:
 struct SeededApp {
     explicit SeededApp(uint32_t seed, long drawLimit = 100000) : random(seed, drawLimit) {}
     GuardedRandom random;
-    Services services;
+    InMemoryServices services;
     App app{services.For(random)};
 
     GameData& gameData() { return app.main().gameData; }
@@ -450,7 +436,7 @@ TEST(ClassicDeal, EverySeatIsAboutEquallyLikelyToGetEachRole) {
     constexpr int kGames = 6000;
     constexpr std::size_t kSeats = 5;
     GuardedRandom random(20240611, 10'000'000);
-    Services services;
+    InMemoryServices services;
     std::map<std::string, std::array<int, kSeats>> counts;
     for (int game = 0; game < kGames; ++game) {
         App app{services.For(random)};

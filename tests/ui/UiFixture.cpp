@@ -15,8 +15,7 @@ void UiFixture::SetUpApplication() {
 }
 
 UiFixture::UiFixture(uint32_t seed) : random_(seed) {
-    host_ = std::make_unique<CoreHost>(
-        mafia::AppServices{random_, log_, settings_, data_, urls_, audio_, adverts_});
+    host_ = std::make_unique<CoreHost>(services_.For(random_));
     host_->frames.SetManual(true);
     engine_ = std::make_unique<QQmlApplicationEngine>();
     engine_->rootContext()->setContextProperty(QStringLiteral("ui"), &host_->bridge);

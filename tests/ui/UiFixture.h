@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "bridge/CoreHost.h"
-#include "platform/MemoryServices.h"
 #include "platform/RandomSource.h"
+#include "screens/InMemoryServices.h"
 
 // The real QML over the core with in-memory services and time stepped by hand. Items are
 // found by objectName (the core's names) and pressed with real mouse and key events.
@@ -40,12 +40,7 @@ private:
 
 private:
     mafia::SeededRandom random_;
-    mafia::MemoryLog log_;
-    mafia::MemorySettings settings_;
-    mafia::MemoryDataFolder data_;
-    mafia::RecordingUrlOpener urls_;
-    mafia::RecordingAudio audio_;
-    mafia::RecordingAdverts adverts_;
+    mafia::InMemoryServices services_;
     std::unique_ptr<CoreHost> host_;
     std::unique_ptr<QQmlApplicationEngine> engine_;
     QQuickWindow* window_ = nullptr;

@@ -6,21 +6,15 @@
 #include "bridge/LabelItem.h"
 #include "bridge/SceneBridge.h"
 #include "bridge/ToggleItem.h"
-#include "platform/MemoryServices.h"
 #include "platform/RandomSource.h"
 #include "screens/App.h"
+#include "screens/InMemoryServices.h"
 
 namespace {
 
-struct CoreOnly {
+struct CoreOnly : mafia::InMemoryServices {
     mafia::SeededRandom random{1};
-    mafia::MemoryLog log;
-    mafia::MemorySettings settings;
-    mafia::MemoryDataFolder data;
-    mafia::RecordingUrlOpener urls;
-    mafia::RecordingAudio audio;
-    mafia::RecordingAdverts adverts;
-    mafia::App app{mafia::AppServices{random, log, settings, data, urls, audio, adverts}};
+    mafia::App app{For(random)};
     SceneBridge bridge{app};
 };
 
