@@ -6,14 +6,6 @@
 #include "presentation/playerVoteButton.h"
 
 namespace mafia {
-namespace {
-
-bool IsMafiaFaction(Role role) {
-    return role == Role::Mafia || role == Role::Godfather || role == Role::Disabler ||
-           role == Role::Framer;
-}
-
-}  // namespace
 
 void GameManager::createPlayerVoteList(int32_t excludePlayer, Role excludeRole, bool optionNone) {
     uiManager->chooseVoteDropdown->SetActive(true);
@@ -34,7 +26,9 @@ void GameManager::createPlayerVoteList(int32_t excludePlayer, Role excludeRole, 
         const GameData::PlayerClass& p = gameData->players[i];
         const auto id = static_cast<int32_t>(i);
         if (id == excludePlayer || p.role == excludeRole || !p.alive) continue;
-        if (excludeRole == Role::ALLMAFIA && IsMafiaFaction(p.role)) continue;
+        if (excludeRole == Role::ALLMAFIA && GameData::rolesFaction(p.role) == Faction::Mafia) {
+            continue;
+        }
         playerVoteButton& entry = playerVoteButton::MakeIn(list);
         entry.pName = p.name;
         entry.job = p.job;

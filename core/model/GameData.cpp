@@ -3,6 +3,7 @@
 #include "content/GameLoops.h"
 #include "content/JobTitles.h"
 #include "content/LookTables.h"
+#include "model/RoleTable.h"
 #include "platform/RandomSource.h"
 
 namespace mafia {
@@ -109,21 +110,21 @@ int32_t GameData::PlayersAlive() const {
 }
 
 int32_t GameData::LowestRankingMafiaMember() {
-    std::vector<int32_t> ranks[3];
+    int32_t lowest = -1;
+    std::vector<int32_t> ofLowest;
     for (std::size_t i = 0; i < players.size(); ++i) {
         const PlayerClass& p = players[i];
-        if (!p.alive) continue;
-        const auto id = static_cast<int32_t>(i);
-        if (p.role == Role::Mafia) ranks[0].push_back(id);
-        if (p.role == Role::Disabler || p.role == Role::Framer) ranks[1].push_back(id);
-        if (p.role == Role::Godfather) ranks[2].push_back(id);
+        const RoleInfo* row = FindRole(p.role);
+        if (!p.alive || row == nullptr || row->killerRank < 0) continue;
+        if (lowest == -1 || row->killerRank < lowest) {
+            lowest = row->killerRank;
+            ofLowest.clear();
+        }
+        if (row->killerRank == lowest) ofLowest.push_back(static_cast<int32_t>(i));
     }
-    for (const auto& group : ranks) {
-        if (group.empty()) continue;
-        if (group.size() == 1) return group.front();
-        return group[static_cast<std::size_t>(Draw(group.size()))];
-    }
-    return -1;
+    if (ofLowest.empty()) return -1;
+    if (ofLowest.size() == 1) return ofLowest.front();
+    return ofLowest[static_cast<std::size_t>(Draw(ofLowest.size()))];
 }
 
 int32_t GameData::MafiaAlive() const {

@@ -76,7 +76,8 @@ public:
     std::vector<int32_t> AlivePlayerIds() const;
     int32_t PlayersAlive() const;
     // Who carries out the Mafia's kill: a plain Mafia member, else a Disabler or Framer, else
-    // the Godfather; drawn at random among several of the same rank. -1 if none is alive.
+    // the Godfather (the ranks of the role table); drawn at random among several of the same
+    // rank. -1 if none is alive.
     int32_t LowestRankingMafiaMember();
     int32_t MafiaAlive() const;
 

@@ -1,8 +1,11 @@
-// The screens of the night: their order, what skips them, the waits, and the presses.
+// The night's screens as the table of NightSteps.cpp gives them: what skips them, the waits,
+// and the presses.
 #include "night/NightScript.h"
 
 #include "flow/GameManager.h"
 #include "model/GameData.h"
+#include "model/RoleTable.h"
+#include "night/NightSteps.h"
 #include "platform/Services.h"
 #include "presentation/AudioManager.h"
 #include "presentation/GradientLerper.h"
@@ -47,48 +50,10 @@ void NightScript::Update(float deltaTime) {
 }
 
 void NightScript::skipScreensWithoutPlayers() {
-    auto alive = [this](Role role) { return gameData->PlayerWithRoleAlive(role) != -1; };
     for (;;) {
-        switch (roleOn) {
-            case mafiaScreen:
-                if (gameData->MafiaAlive() != 0) return;
-                roleOn = serialKillerScreen;
-                break;
-            case disablerScreen:
-                if (alive(Role::Disabler)) return;
-                roleOn = framerScreen;
-                break;
-            case framerScreen:
-                if (alive(Role::Framer)) return;
-                roleOn = serialKillerScreen;
-                break;
-            case serialKillerScreen:
-                if (alive(Role::SerialKiller)) return;
-                roleOn = doctorScreen;
-                break;
-            case doctorScreen:
-                if (alive(Role::Doctor)) return;
-                roleOn = detectiveChoseScreen;
-                break;
-            case detectiveChoseScreen:
-                if (alive(Role::Detective)) return;
-                roleOn = vigilanteScreen;
-                break;
-            case vigilanteScreen:
-                if (alive(Role::Vigilante) && !gameData->vigilanteHasShot) return;
-                roleOn = lookoutChoseScreen;
-                break;
-            case lookoutChoseScreen:
-                if (alive(Role::Lookout)) return;
-                roleOn = loverScreen;
-                break;
-            case loverScreen:
-                if (alive(Role::Lover) && gameData->roundNumber <= 0) return;
-                roleOn = openEyesScreen;
-                break;
-            default:
-                return;
-        }
+        const NightStep& step = NightStepOf(roleOn);
+        if (RoleIsPresent(step, *gameData) && !RoleIsDone(step, *gameData)) return;
+        roleOn = step.skipTo;
     }
 }
 
@@ -96,13 +61,34 @@ bool NightScript::Blocked(Role role) const {
     return gameData->PlayerWithRole(role) == disablerID;
 }
 
-void NightScript::OpenChoice(const AudioClip& clip, int32_t excludePlayer, Role excludeRole,
-                             bool optionNone, const char* title, const char* button) {
+void NightScript::ShowRoleScreen(nightScreen screen) {
+    const NightStep& step = NightStepOf(screen);
+    switch (step.kind) {
+        case NightStep::Kind::Choice:
+            return OpenChoice(step);
+        case NightStep::Kind::Result:
+            return;  // entered by a press, never by the wait
+        case NightStep::Kind::Dawn:
+            return OpenDawn();
+        case NightStep::Kind::Morning:
+            return OpenMorning();
+    }
+}
+
+void NightScript::OpenChoice(const NightStep& step) {
+    const AudioClip& clip = audioManager->Clip(*FindRole(step.role)->wakeClip);
+    if (step.blockable && Blocked(step.role)) return OpenBlocked(clip);
     audioManager->PlayAudioClip(clip);
     uiManager->chooseBottomButton->SetActive(true);
-    gameManager->createPlayerVoteList(excludePlayer, excludeRole, optionNone);
-    uiManager->chooseBottomButtonText->text = button;
-    uiManager->chooseTitle->text = title;
+    int32_t excluded = -1;
+    if (step.excludePlayer == NightStep::Excluded::LastBlocked) {
+        excluded = gameData->disablerLastDisabledId;
+    } else if (step.excludePlayer == NightStep::Excluded::LastSaved) {
+        excluded = gameData->doctorLastSaveId;
+    }
+    gameManager->createPlayerVoteList(excluded, step.excludeRole, step.optionNone);
+    uiManager->chooseBottomButtonText->text = step.button;
+    uiManager->chooseTitle->text = step.title;
     uiManager->chooseText->text.clear();
 }
 
@@ -113,153 +99,71 @@ void NightScript::OpenBlocked(const AudioClip& clip) {
     uiManager->chooseText->text = "You were role blocked by the mafia.";
 }
 
-void NightScript::ShowRoleScreen(nightScreen screen) {
-    AudioManager& a = *audioManager;
-    switch (screen) {
-        case mafiaScreen:
-            OpenChoice(a.acMafiaOpenEyes, -1, Role::ALLMAFIA, true,
-                       "Mafia, choose who to attempt to kill:", "Kill");
-            return;
-        case disablerScreen:
-            OpenChoice(a.acDisablerOpenEyes, gameData->disablerLastDisabledId, Role::ALLMAFIA, true,
-                       "Disabler, chose who to role block:", "Block");
-            return;
-        case framerScreen:
-            OpenChoice(a.acFramerOpenEyes, -1, Role::ALLMAFIA, true,
-                       "Framer, chose who to frame:", "Frame");
-            return;
-        case serialKillerScreen:
-            if (Blocked(Role::SerialKiller)) return OpenBlocked(a.acSerialKillerOpenEyes);
-            OpenChoice(a.acSerialKillerOpenEyes, -1, Role::SerialKiller, true,
-                       "Serial Killer, choose who to attempt to kill:", "Kill");
-            return;
-        case doctorScreen:
-            if (Blocked(Role::Doctor)) return OpenBlocked(a.acDoctorOpenEyes);
-            OpenChoice(a.acDoctorOpenEyes, gameData->doctorLastSaveId, Role::None, true,
-                       "Doctor chose someone to save:", "Save");
-            return;
-        case detectiveChoseScreen:
-            if (Blocked(Role::Detective)) return OpenBlocked(a.acDetectiveOpenEyes);
-            OpenChoice(a.acDetectiveOpenEyes, -1, Role::Detective, false,
-                       "Detective chose someone to investigate:", "Investigate");
-            return;
-        case vigilanteScreen:
-            if (Blocked(Role::Vigilante)) return OpenBlocked(a.acVigilanteOpenEyes);
-            OpenChoice(a.acVigilanteOpenEyes, -1, Role::None, true,
-                       "Vigilante chose someone to watch over:", "Watch");
-            return;
-        case lookoutChoseScreen:
-            if (Blocked(Role::Lookout)) return OpenBlocked(a.acLookoutOpenEyes);
-            OpenChoice(a.acLookoutOpenEyes, -1, Role::None, true,
-                       "Lookout chose someone to watch:", "Watch");
-            return;
-        case loverScreen:
-            OpenChoice(a.acLoverOpenEyes, -1, Role::Lover, false,
-                       "Lover, choose who you want to be in love with:", "Become Lovers");
-            return;
-        case openEyesScreen:
-            a.PlayAudioClip(a.acEverybodyOpen);
-            runFirstFrame = true;
-            roleOn = morningScreen;
-            waitTimer = kBeforeMorning;
-            uiManager->chooseTitle->text = "Morning";
-            uiManager->chooseText->text = "Everybody wake up!";
-            a.StopMusic();
-            uiManager->chooseVoteDropdown->SetActive(false);
-            uiManager->chooseBottomButton->SetActive(false);
-            return;
-        case morningScreen:
-            uiManager->chooseBottomButton->SetActive(true);
-            uiManager->chooseBottomButtonText->text = "Next";
-            uiManager->chooseVoteDropdown->SetActive(false);
-            MorningResolution();
-            return;
-        case detectiveShowRoleScreen:
-        case lookoutShowPeopleScreen:
-            return;  // entered by a press, never by the wait
-    }
+void NightScript::OpenDawn() {
+    audioManager->PlayAudioClip(audioManager->acEverybodyOpen);
+    runFirstFrame = true;
+    roleOn = morningScreen;
+    waitTimer = kBeforeMorning;
+    uiManager->chooseTitle->text = "Morning";
+    uiManager->chooseText->text = "Everybody wake up!";
+    audioManager->StopMusic();
+    uiManager->chooseVoteDropdown->SetActive(false);
+    uiManager->chooseBottomButton->SetActive(false);
 }
 
-void NightScript::CloseEyes(bool textA, bool keepTitle) {
+void NightScript::OpenMorning() {
+    uiManager->chooseBottomButton->SetActive(true);
+    uiManager->chooseBottomButtonText->text = "Next";
+    uiManager->chooseVoteDropdown->SetActive(false);
+    MorningResolution();
+}
+
+void NightScript::ShowFinding(const std::string& text) {
+    uiManager->chooseVoteDropdown->SetActive(false);
+    if (!text.empty()) uiManager->chooseText->text = text;
+    uiManager->chooseBottomButtonText->text = "Next";
+}
+
+void NightScript::CloseEyes(const NightStep& step) {
     audioManager->PlayAudioClip(audioManager->acCloseEyes);
     uiManager->chooseVoteDropdown->SetActive(false);
-    uiManager->chooseText->text = textA ? kTextA : kTextB;
-    if (!keepTitle) uiManager->chooseTitle->text.clear();
+    uiManager->chooseText->text = step.fullStop ? kTextA : kTextB;
+    if (!step.keepTitle) uiManager->chooseTitle->text.clear();
     uiManager->chooseBottomButton->SetActive(false);
     waitTimer = kBetweenRoles;
     runFirstFrame = true;
 }
 
-void NightScript::AdvanceBy(int screens) {
-    roleOn = static_cast<nightScreen>(roleOn + screens);
+void NightScript::MoveTo(nightScreen screen) {
+    roleOn = screen;
     skipScreensWithoutPlayers();
 }
 
 void NightScript::BottomButton() {
-    auto readChoice = [this] { return gameManager->PlayerVotedFor(); };
-    auto showResult = [this](const std::string& text) {
-        uiManager->chooseVoteDropdown->SetActive(false);
-        if (!text.empty()) uiManager->chooseText->text = text;
-        uiManager->chooseBottomButtonText->text = "Next";
-    };
-    int extra = 0;
-    switch (roleOn) {
-        case mafiaScreen:
-            MafiaKill(readChoice());
-            CloseEyes(true, false);
-            break;
-        case disablerScreen:
-            Block(readChoice());
-            CloseEyes(true, false);
-            break;
-        case framerScreen:
-            Frame(readChoice());
-            CloseEyes(true, false);
-            break;
-        case serialKillerScreen:
-            if (!Blocked(Role::SerialKiller)) SerialKillerKill(readChoice());
-            CloseEyes(true, false);
-            break;
-        case doctorScreen:
-            if (!Blocked(Role::Doctor)) Save(readChoice());
-            CloseEyes(true, false);
-            break;
-        case detectiveChoseScreen:
-            if (Blocked(Role::Detective)) {
-                extra = 1;
-                CloseEyes(true, false);
-                break;
+    const NightStep& step = NightStepOf(roleOn);
+    const bool blocked = step.blockable && Blocked(step.role);
+    switch (step.kind) {
+        case NightStep::Kind::Choice:
+            if (step.pressLog != nullptr) log->Write(step.pressLog);
+            if (blocked) {
+                CloseEyes(step);
+                return MoveTo(step.skipTo);
             }
-            showResult(Investigate(readChoice()));
-            break;
-        case detectiveShowRoleScreen:
-            if (!Blocked(Role::Detective)) CloseEyes(false, false);
-            break;
-        case vigilanteScreen:
-            if (!Blocked(Role::Vigilante)) VigilanteWatch(readChoice());
-            CloseEyes(true, true);
-            break;
-        case lookoutChoseScreen:
-            if (Blocked(Role::Lookout)) {
-                extra = 1;
-                CloseEyes(true, false);
-                break;
+            if (step.find != nullptr) {
+                // The holder reads what he learnt; he is put to sleep by the next press.
+                ShowFinding((this->*step.find)(gameManager->PlayerVotedFor()));
+                return MoveTo(step.next);
             }
-            showResult(LookoutWatch(readChoice()));
-            break;
-        case lookoutShowPeopleScreen:
-            CloseEyes(false, false);
-            break;
-        case loverScreen:
-            log->Write("ran lover set code");
-            LoversBond(readChoice());
-            CloseEyes(false, false);
-            break;
-        case openEyesScreen:
-        case morningScreen:
-            break;
+            (this->*step.act)(gameManager->PlayerVotedFor());
+            CloseEyes(step);
+            return MoveTo(step.next);
+        case NightStep::Kind::Result:
+            if (!blocked) CloseEyes(step);
+            return MoveTo(step.next);
+        case NightStep::Kind::Dawn:
+        case NightStep::Kind::Morning:
+            return MoveTo(step.next);
     }
-    AdvanceBy(1 + extra);
 }
 
 }  // namespace mafia

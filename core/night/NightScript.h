@@ -10,10 +10,12 @@
 namespace mafia {
 
 struct AudioClip;
+struct NightStep;
 
 // The night of classic and modern games. The phone lies in the middle; each night role still
 // in play is woken in turn by its line, picks on the choose panel, and is sent back to sleep;
 // then everybody wakes and the night's choices are resolved into the dead of the morning.
+// The screens, their order and what each does are the table of NightSteps.cpp.
 class NightScript : public RoundState {
 public:
     enum nightScreen : int32_t {
@@ -65,12 +67,14 @@ private:
     // The holder of a blockable role is blocked when he is the one the disabler chose.
     bool Blocked(Role role) const;
     void Visit(int32_t target, int32_t visitor);
-    void OpenChoice(const AudioClip& clip, int32_t excludePlayer, Role excludeRole, bool optionNone,
-                    const char* title, const char* button);
+    void OpenChoice(const NightStep& step);
     void OpenBlocked(const AudioClip& clip);
-    // Puts the holder back to sleep; text A ends with a full stop, text B without.
-    void CloseEyes(bool textA, bool keepTitle);
-    void AdvanceBy(int screens);
+    void OpenDawn();
+    void OpenMorning();
+    void ShowFinding(const std::string& text);
+    // Puts the holder back to sleep and starts the wait before the next screen.
+    void CloseEyes(const NightStep& step);
+    void MoveTo(nightScreen screen);
 };
 
 }  // namespace mafia

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/GameData.h"
+#include "model/RoleTable.h"
 #include "platform/Services.h"
 #include "platform/TextFormat.h"
 
@@ -12,52 +13,20 @@ AudioManager::AudioManager(AudioOutput& output, SettingsStore& settings, DebugLo
     : audioSource(output), musicSource(output), mixer(output), settings_(settings), log_(log) {}
 
 std::vector<const AudioClip*> AudioManager::AllClips() const {
-    return {&acNobodyDied,
-            &acSomebodyKilled,
-            &acTrialCivilian,
-            &acTrialMafia,
-            &acTrialNobody,
-            &acTrialLover,
-            &acTrialSk,
-            &acTrialJester,
-            &acSomeoneElseDied,
-            &acSheriffShot,
-            &acFoundGuilty,
-            &acTrialStart,
-            &acTrialFromTownHall,
-            &acSentencedGuilty,
-            &acSentencedInnocent,
-            &acTrialDefense,
-            &acTrialDefenseOver,
-            &acTownHallStarting,
-            &acDiscussionStart,
-            &acTurningNightTime,
-            &acCloseEyes,
-            &acDoctorOpenEyes,
-            &acMafiaOpenEyes,
-            &acDetectiveOpenEyes,
-            &acLookoutOpenEyes,
-            &acVigilanteOpenEyes,
-            &acFramerOpenEyes,
-            &acDisablerOpenEyes,
-            &acSerialKillerOpenEyes,
-            &acLoverOpenEyes,
-            &acEverybodyOpen,
-            &acIfDoctorOpenEyes,
-            &acIfMafiaOpenEyes,
-            &acIfDetectiveOpenEyes,
-            &acIfLookoutOpenEyes,
-            &acIfVigilanteOpenEyes,
-            &acIfFramerOpenEyes,
-            &acIfDisablerOpenEyes,
-            &acIfSerialKillerOpenEyes,
-            &acIfLoverOpenEyes,
-            &acWinMafia,
-            &acWinCivilians,
-            &acWinJester,
-            &acWinNobody,
-            &acWinLovers,
-            &acWinSerialKiller};
+#define MAFIA_CLIP_ADDRESS(field) &field,
+    return {MAFIA_NARRATION_CLIPS(MAFIA_CLIP_ADDRESS)};
+#undef MAFIA_CLIP_ADDRESS
+}
+
+const AudioClip& AudioManager::Clip(ClipId id) const {
+    switch (id) {
+#define MAFIA_CLIP_CASE(field) \
+    case ClipId::field:        \
+        return field;
+        MAFIA_NARRATION_CLIPS(MAFIA_CLIP_CASE)
+#undef MAFIA_CLIP_CASE
+    }
+    return acCloseEyes;  // not reached: every id is a field
 }
 
 void AudioManager::PlayAudioClip(const AudioClip& clip) {
@@ -98,35 +67,8 @@ void AudioManager::ApplyStoredLevels() {
 }
 
 void AudioManager::playerDeathLine(int32_t playerIndex) {
-    switch (gameData->players[static_cast<std::size_t>(playerIndex)].role) {
-        case Role::Civilian:
-        case Role::Doctor:
-        case Role::Detective:
-        case Role::Sheriff:
-        case Role::Mayor:
-        case Role::Lookout:
-        case Role::Vigilante:
-            PlayAudioClip(acTrialCivilian);
-            return;
-        case Role::Mafia:
-        case Role::Godfather:
-        case Role::Disabler:
-        case Role::Framer:
-            PlayAudioClip(acTrialMafia);
-            return;
-        case Role::Jester:
-            PlayAudioClip(acTrialJester);
-            return;
-        case Role::Lover:
-            PlayAudioClip(acTrialLover);
-            return;
-        case Role::SerialKiller:
-            PlayAudioClip(acTrialSk);
-            return;
-        case Role::None:
-        case Role::ALLMAFIA:
-            return;
-    }
+    const RoleInfo* row = FindRole(gameData->players[static_cast<std::size_t>(playerIndex)].role);
+    if (row != nullptr && row->deathLine) PlayAudioClip(*row->deathLine);
 }
 
 }  // namespace mafia

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/NarrationClips.h"
 #include "presentation/AudioClip.h"
 
 namespace mafia {
@@ -11,9 +12,7 @@ namespace mafia {
 class AudioOutput;
 class DebugLog;
 class GameData;
-class GameManager;
 class SettingsStore;
-class UIManager;
 
 // The game master's voice: one voice channel (a new line cuts the one playing), one looping
 // music channel for the night, and the two stored volume levels.
@@ -22,63 +21,25 @@ public:
     AudioManager(AudioOutput& output, SettingsStore& settings, DebugLog& log);
 
     AudioOutput& audioSource;
-    GameManager* gameManager = nullptr;
-    UIManager* uiManager = nullptr;
     GameData* gameData = nullptr;
     AudioOutput& musicSource;
     AudioOutput& mixer;
 
-    AudioClip acNobodyDied{"acNobodyDied"};
-    AudioClip acSomebodyKilled{"acSomebodyKilled"};
-    AudioClip acTrialCivilian{"acTrialCivilian"};
-    AudioClip acTrialMafia{"acTrialMafia"};
-    AudioClip acTrialNobody{"acTrialNobody"};
-    AudioClip acTrialLover{"acTrialLover"};
-    AudioClip acTrialSk{"acTrialSk"};
-    AudioClip acTrialJester{"acTrialJester"};
-    AudioClip acSomeoneElseDied{"acSomeoneElseDied"};
-    AudioClip acSheriffShot{"acSheriffShot"};
-    AudioClip acFoundGuilty{"acFoundGuilty"};
-    AudioClip acTrialStart{"acTrialStart"};
-    AudioClip acTrialFromTownHall{"acTrialFromTownHall"};
-    AudioClip acSentencedGuilty{"acSentencedGuilty"};
-    AudioClip acSentencedInnocent{"acSentencedInnocent"};
-    AudioClip acTrialDefense{"acTrialDefense"};
-    AudioClip acTrialDefenseOver{"acTrialDefenseOver"};
-    AudioClip acTownHallStarting{"acTownHallStarting"};
-    AudioClip acDiscussionStart{"acDiscussionStart"};
-    AudioClip acTurningNightTime{"acTurningNightTime"};
-    AudioClip acCloseEyes{"acCloseEyes"};
-    AudioClip acDoctorOpenEyes{"acDoctorOpenEyes"};
-    AudioClip acMafiaOpenEyes{"acMafiaOpenEyes"};
-    AudioClip acDetectiveOpenEyes{"acDetectiveOpenEyes"};
-    AudioClip acLookoutOpenEyes{"acLookoutOpenEyes"};
-    AudioClip acVigilanteOpenEyes{"acVigilanteOpenEyes"};
-    AudioClip acFramerOpenEyes{"acFramerOpenEyes"};
-    AudioClip acDisablerOpenEyes{"acDisablerOpenEyes"};
-    AudioClip acSerialKillerOpenEyes{"acSerialKillerOpenEyes"};
-    AudioClip acLoverOpenEyes{"acLoverOpenEyes"};
-    AudioClip acEverybodyOpen{"acEverybodyOpen"};
-    AudioClip acIfDoctorOpenEyes{"acIfDoctorOpenEyes"};
-    AudioClip acIfMafiaOpenEyes{"acIfMafiaOpenEyes"};
-    AudioClip acIfDetectiveOpenEyes{"acIfDetectiveOpenEyes"};
-    AudioClip acIfLookoutOpenEyes{"acIfLookoutOpenEyes"};
-    AudioClip acIfVigilanteOpenEyes{"acIfVigilanteOpenEyes"};
-    AudioClip acIfFramerOpenEyes{"acIfFramerOpenEyes"};
-    AudioClip acIfDisablerOpenEyes{"acIfDisablerOpenEyes"};
-    AudioClip acIfSerialKillerOpenEyes{"acIfSerialKillerOpenEyes"};
-    AudioClip acIfLoverOpenEyes{"acIfLoverOpenEyes"};
-    AudioClip acWinMafia{"acWinMafia"};
-    AudioClip acWinCivilians{"acWinCivilians"};
-    AudioClip acWinJester{"acWinJester"};
-    AudioClip acWinNobody{"acWinNobody"};
-    AudioClip acWinLovers{"acWinLovers"};
-    AudioClip acWinSerialKiller{"acWinSerialKiller"};
+    // The recorded lines, one field each, named as content/NarrationClips.h lists them
+    // (acNobodyDied, acMafiaOpenEyes, acWinJester, ...).
+#define MAFIA_CLIP_FIELD(field) AudioClip field{#field};
+    MAFIA_NARRATION_CLIPS(MAFIA_CLIP_FIELD)
+#undef MAFIA_CLIP_FIELD
 
     // Every clip field, in declaration order.
     std::vector<const AudioClip*> AllClips() const;
+    // The field that holds the line `id`.
+    const AudioClip& Clip(ClipId id) const;
 
     void PlayAudioClip(const AudioClip& clip);
+    void PlayAudioClip(ClipId id) {
+        PlayAudioClip(Clip(id));
+    }
     void StartMusic();
     void StopMusic();
     // Slider positions from 0 to 1; the lowest position is silence.
@@ -86,7 +47,7 @@ public:
     void SetMusicLevel(float sliderValue);
     // Applies the stored levels to the mixer, as at start-up.
     void ApplyStoredLevels();
-    // The role-reveal line for a dead player, chosen by the player's role.
+    // The role-reveal line for a dead player, the one the role table gives his role.
     void playerDeathLine(int32_t playerIndex);
 
     // The mixer's level for a slider position: 20 log10(position) dB, silence at 0.

@@ -16,8 +16,6 @@ MainScreen::MainScreen(AppServices& services, ScreenLoader& screens)
       audioManager(services.audio, services.settings, services.log),
       gameManager(frameLoop, services.log),
       buttonManager(services.random, services.log) {
-    audioManager.gameManager = &gameManager;
-    audioManager.uiManager = &uiManager;
     audioManager.gameData = &gameData;
     uiManager.gameData = &gameData;
     uiManager.gradientLerper = &gradientLerper;
