@@ -46,23 +46,24 @@ Item {
             NumberField { item: ui.mafiaNumberInput; Layout.fillWidth: true }
             NumberField { item: ui.timeNumberInput; Layout.fillWidth: true }
 
+            // The core lays out the role toggles, one container per side.
             SectionTitle { text: ui.classicTownHeading.text; tint: Theme.town; Layout.fillWidth: true }
-            RoleSwitch { item: ui.doctorToggle; tint: Theme.town }
-            RoleSwitch { item: ui.detectiveToggle; tint: Theme.town }
-            RoleSwitch { item: ui.sheriffToggle; tint: Theme.town }
-            RoleSwitch { item: ui.mayorToggle; tint: Theme.town }
-            RoleSwitch { item: ui.lookoutToggle; tint: Theme.town }
-            RoleSwitch { item: ui.vigilanteToggle; tint: Theme.town }
+            Repeater {
+                model: ui.classicTownRoles
+                RoleSwitch { required property var entry; item: entry; tint: Theme.town }
+            }
 
             SectionTitle { text: ui.classicMafiaHeading.text; tint: Theme.mafia; Layout.fillWidth: true }
-            RoleSwitch { item: ui.godfatherToggle; tint: Theme.mafia }
-            RoleSwitch { item: ui.disablerToggle; tint: Theme.mafia }
-            RoleSwitch { item: ui.framerToggle; tint: Theme.mafia }
+            Repeater {
+                model: ui.classicMafiaRoles
+                RoleSwitch { required property var entry; item: entry; tint: Theme.mafia }
+            }
 
             SectionTitle { text: ui.classicIndependentHeading.text; tint: Theme.independent; Layout.fillWidth: true }
-            RoleSwitch { item: ui.loverToggle; tint: Theme.independent }
-            RoleSwitch { item: ui.jesterToggle; tint: Theme.independent }
-            RoleSwitch { item: ui.serialKillerToggle; tint: Theme.independent }
+            Repeater {
+                model: ui.classicIndependentRoles
+                RoleSwitch { required property var entry; item: entry; tint: Theme.independent }
+            }
 
             SectionTitle { text: ui.classicDeathHeading.text; Layout.fillWidth: true }
             RoleSwitch { item: ui.classicShowOnlyFactionInput; tint: Theme.gold }

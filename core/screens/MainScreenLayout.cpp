@@ -1,5 +1,6 @@
 // The main screen's tree: what a layout file would hold. Objects are named after the fields
 // that hold them; buttons bound to an operation are named after it.
+#include "model/RoleTable.h"
 #include "screens/MainScreen.h"
 
 namespace mafia {
@@ -22,21 +23,22 @@ void MainScreen::BuildClassicSetupMenu() {
     b.playerNumberInput = &menu.Add<TextInput>("playerNumberInput", true, "Players");
     b.mafiaNumberInput = &menu.Add<TextInput>("mafiaNumberInput", true, "Mafia members");
     b.timeNumberInput = &menu.Add<TextInput>("timeNumberInput", true, "Discussion minutes");
+    // The role toggles, grouped by the side each role plays for.
     menu.Add<Label>("classicTownHeading", "Town");
-    b.doctorToggle = &menu.Add<Toggle>("doctorToggle", false, "Doctor");
-    b.detectiveToggle = &menu.Add<Toggle>("detectiveToggle", false, "Detective");
-    b.sheriffToggle = &menu.Add<Toggle>("sheriffToggle", false, "Sheriff");
-    b.mayorToggle = &menu.Add<Toggle>("mayorToggle", false, "Mayor");
-    b.lookoutToggle = &menu.Add<Toggle>("lookoutToggle", false, "Lookout");
-    b.vigilanteToggle = &menu.Add<Toggle>("vigilanteToggle", false, "Vigilante");
+    ListContainer& town = menu.Add<ListContainer>("classicTownRoles");
     menu.Add<Label>("classicMafiaHeading", "Mafia");
-    b.godfatherToggle = &menu.Add<Toggle>("godfatherToggle", false, "Godfather");
-    b.disablerToggle = &menu.Add<Toggle>("disablerToggle", false, "Disabler");
-    b.framerToggle = &menu.Add<Toggle>("framerToggle", false, "Framer");
+    ListContainer& mafia = menu.Add<ListContainer>("classicMafiaRoles");
     menu.Add<Label>("classicIndependentHeading", "Independent");
-    b.loverToggle = &menu.Add<Toggle>("loverToggle", false, "Lover");
-    b.jesterToggle = &menu.Add<Toggle>("jesterToggle", false, "Jester");
-    b.serialKillerToggle = &menu.Add<Toggle>("serialKillerToggle", false, "Serial Killer");
+    ListContainer& independent = menu.Add<ListContainer>("classicIndependentRoles");
+    for (const RoleInfo& role : Roles()) {
+        if (role.toggleStem == nullptr) continue;
+        ListContainer& side = role.side == Side::Town    ? town
+                              : role.side == Side::Mafia ? mafia
+                                                         : independent;
+        Toggle& toggle =
+            side.Add<Toggle>(std::string(role.toggleStem) + "Toggle", false, role.name);
+        b.classicRoleToggles.push_back({role.role, &toggle});
+    }
     menu.Add<Label>("classicDeathHeading", "When a player dies");
     b.classicShowOnlyFactionInput = &menu.Add<Toggle>("classicShowOnlyFactionInput", false,
                                                       "Keep the roles of the dead secret");

@@ -2,12 +2,19 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "model/Role.h"
 #include "platform/FrameLoop.h"
 #include "platform/Widgets.h"
 
 namespace mafia {
+
+// A set-up menu's toggle that puts a role in the game.
+struct RoleToggle {
+    Role role;
+    Toggle* toggle;
+};
 
 class AudioManager;
 class DebugLog;
@@ -37,18 +44,9 @@ public:
     TextInput* mafiaNumberInput = nullptr;
     TextInput* timeNumberInput = nullptr;
     Toggle* classicShowOnlyFactionInput = nullptr;
-    Toggle* doctorToggle = nullptr;
-    Toggle* detectiveToggle = nullptr;
-    Toggle* sheriffToggle = nullptr;
-    Toggle* mayorToggle = nullptr;
-    Toggle* lookoutToggle = nullptr;
-    Toggle* vigilanteToggle = nullptr;
-    Toggle* godfatherToggle = nullptr;
-    Toggle* disablerToggle = nullptr;
-    Toggle* framerToggle = nullptr;
-    Toggle* loverToggle = nullptr;
-    Toggle* jesterToggle = nullptr;
-    Toggle* serialKillerToggle = nullptr;
+    // One toggle per role a toggle deals, in the role table's order, which is the order of
+    // the deal; each is named after its role (doctorToggle, serialKillerToggle).
+    std::vector<RoleToggle> classicRoleToggles;
 
     // Player names.
     ListContainer* playerNamesList = nullptr;

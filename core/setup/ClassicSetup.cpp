@@ -10,12 +10,6 @@
 namespace mafia {
 namespace {
 
-int CountOn(std::initializer_list<const Toggle*> toggles) {
-    int on = 0;
-    for (const Toggle* t : toggles) on += t->isOn ? 1 : 0;
-    return on;
-}
-
 // The first refusal of the classic entries, or nothing when they are valid.
 std::optional<std::string> ClassicRefusal(int64_t players, int64_t mafia, int64_t minutes,
                                           int64_t roles, int64_t mafiaRoles) {
@@ -51,12 +45,18 @@ void ButtonManager::StartGameClassicButton() {
         uiManager->PopUp("Please enter whole numbers only.");
         return;
     }
-    const int mafiaRoles = CountOn({godfatherToggle, disablerToggle, framerToggle});
+    // The special Mafia roles are part of the Mafia count; every other role adds to it.
     // Counted in 64 bits: a Mafia count near the 32-bit limit must not wrap round.
-    const int64_t roles =
-        int64_t{*mafia} +
-        CountOn({doctorToggle, detectiveToggle, loverToggle, jesterToggle, sheriffToggle,
-                 mayorToggle, lookoutToggle, vigilanteToggle, serialKillerToggle});
+    int mafiaRoles = 0;
+    int64_t roles = *mafia;
+    for (const RoleToggle& t : classicRoleToggles) {
+        if (!t.toggle->isOn) continue;
+        if (GameData::rolesFaction(t.role) == Faction::Mafia) {
+            ++mafiaRoles;
+        } else {
+            ++roles;
+        }
+    }
     if (auto refusal = ClassicRefusal(*players, *mafia, *minutes, roles, mafiaRoles)) {
         uiManager->PopUp(*refusal);
         return;
@@ -75,15 +75,8 @@ void ButtonManager::StartGameClassicButton() {
     gameManager->endState = gameData->gameModeEndScreens[0];
 
     for (int i = 0; i < *mafia - mafiaRoles; ++i) PlayerSetRole(Role::Mafia);
-    const std::pair<const Toggle*, Role> specials[] = {
-        {doctorToggle, Role::Doctor},       {detectiveToggle, Role::Detective},
-        {godfatherToggle, Role::Godfather}, {loverToggle, Role::Lover},
-        {jesterToggle, Role::Jester},       {sheriffToggle, Role::Sheriff},
-        {mayorToggle, Role::Mayor},         {lookoutToggle, Role::Lookout},
-        {vigilanteToggle, Role::Vigilante}, {disablerToggle, Role::Disabler},
-        {framerToggle, Role::Framer},       {serialKillerToggle, Role::SerialKiller}};
-    for (const auto& [toggle, role] : specials) {
-        if (toggle->isOn) PlayerSetRole(role);
+    for (const RoleToggle& t : classicRoleToggles) {
+        if (t.toggle->isOn) PlayerSetRole(t.role);
     }
 }
 

@@ -301,10 +301,29 @@ TEST(SceneDumpTest, SetUpMenuShowsInputsAndTogglesButNotHiddenMenus) {
     ASSERT_TRUE(t.app.Type("playerNumberInput", "6").ok());
     ASSERT_TRUE(t.app.SetToggle("doctorToggle", true).ok());
     const std::vector<std::string> dump = DumpShown(t.app.scene());
-    EXPECT_TRUE(ContainsRun(
-        dump, {"ClassicGameSetupMenu", "classicTitle: Classic game", "playerNumberInput: 6",
-               "mafiaNumberInput:", "timeNumberInput:", "classicTownHeading: Town",
-               "doctorToggle: on", "detectiveToggle: off"}));
+    EXPECT_TRUE(ContainsRun(dump, {"ClassicGameSetupMenu",
+                                   "classicTitle: Classic game",
+                                   "playerNumberInput: 6",
+                                   "mafiaNumberInput:",
+                                   "timeNumberInput:",
+                                   "classicTownHeading: Town",
+                                   "classicTownRoles",
+                                   "doctorToggle: on",
+                                   "detectiveToggle: off",
+                                   "sheriffToggle: off",
+                                   "mayorToggle: off",
+                                   "lookoutToggle: off",
+                                   "vigilanteToggle: off",
+                                   "classicMafiaHeading: Mafia",
+                                   "classicMafiaRoles",
+                                   "godfatherToggle: off",
+                                   "disablerToggle: off",
+                                   "framerToggle: off",
+                                   "classicIndependentHeading: Independent",
+                                   "classicIndependentRoles",
+                                   "loverToggle: off",
+                                   "jesterToggle: off",
+                                   "serialKillerToggle: off"}));
     EXPECT_TRUE(ContainsRun(dump, {"classicDeathHeading: When a player dies",
                                    "classicShowOnlyFactionInput: off", "StartGameClassicButton"}));
     for (const char* hidden : {"playerNamesMenu", "GameMenu", "gameScreenObject", "popUpMenu",
