@@ -17,4 +17,6 @@ void InputItem::Sync() {
     Refresh(wholeNumber_, input != nullptr && input->wholeNumber, &InputItem::wholeNumberChanged);
     Refresh(placeholder_, input != nullptr ? QString::fromStdString(input->placeholder) : QString(),
             &InputItem::placeholderChanged);
+    Refresh(maxLength_, input != nullptr ? static_cast<int>(input->maxLength) : 0,
+            &InputItem::maxLengthChanged);
 }

@@ -9,6 +9,8 @@ class InputItem : public SceneItem {
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
     Q_PROPERTY(bool wholeNumber READ wholeNumber NOTIFY wholeNumberChanged)
     Q_PROPERTY(QString placeholder READ placeholder NOTIFY placeholderChanged)
+    // Characters the field takes; 0 for no limit.
+    Q_PROPERTY(int maxLength READ maxLength NOTIFY maxLengthChanged)
 
 public:
     using SceneItem::SceneItem;
@@ -19,6 +21,7 @@ public:
     void setText(const QString& text);
     bool wholeNumber() const { return wholeNumber_; }
     QString placeholder() const { return placeholder_; }
+    int maxLength() const { return maxLength_; }
     void Sync() override;
 
 signals:
@@ -26,10 +29,12 @@ signals:
     void textChanged();
     void wholeNumberChanged();
     void placeholderChanged();
+    void maxLengthChanged();
 
 private:
     QString caption_;
     QString text_;
     bool wholeNumber_ = false;
     QString placeholder_;
+    int maxLength_ = 0;
 };

@@ -78,7 +78,8 @@ Item {
                     Layout.fillWidth: true
                     font.pixelSize: Theme.fontBody
                     placeholderText: row.nameField ? row.nameField.placeholder : ""
-                    maximumLength: 200
+                    maximumLength: row.nameField && row.nameField.maxLength > 0
+                                   ? row.nameField.maxLength : 32767
                     text: row.nameField ? row.nameField.text : ""
                     onTextEdited: row.nameField.text = text
                     Connections {

@@ -3,7 +3,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import MafiaGM
 
-// A whole-number field of the core. Only digits and a leading minus can be typed.
+// A whole-number field of the core. Only digits and a leading minus can be typed, as many as
+// the core's field takes.
 RowLayout {
     id: row
     property var item
@@ -26,7 +27,8 @@ RowLayout {
         horizontalAlignment: TextInput.AlignHCenter
         font.pixelSize: Theme.fontLarge
         inputMethodHints: Qt.ImhFormattedNumbersOnly
-        validator: RegularExpressionValidator { regularExpression: /-?[0-9]{0,9}/ }
+        validator: RegularExpressionValidator { regularExpression: /-?[0-9]*/ }
+        maximumLength: row.item && row.item.maxLength > 0 ? row.item.maxLength : 32767
         text: row.item ? row.item.text : ""
         onTextEdited: row.item.text = text
 

@@ -1,5 +1,6 @@
 #include "platform/Input.h"
 
+#include "platform/TextFormat.h"
 #include "platform/Widgets.h"
 
 namespace mafia {
@@ -29,7 +30,7 @@ Status TypeInto(SceneObject* object, const std::string& text) {
     TextInput* input = nullptr;
     Status s = Reach(object, "a text input", input);
     if (!s.ok()) return s;
-    input->text = text;
+    input->text = input->maxLength != 0 ? FirstCharacters(text, input->maxLength) : text;
     return Status::Ok();
 }
 

@@ -24,4 +24,14 @@ std::optional<int32_t> ParseWholeNumber(std::string_view text) {
     return value;
 }
 
+std::string FirstCharacters(std::string_view text, std::size_t count) {
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        // Continuation bytes (10xxxxxx) belong to the character before them.
+        const bool startsCharacter = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+        if (startsCharacter && characters++ == count) return std::string(text.substr(0, i));
+    }
+    return std::string(text);
+}
+
 }  // namespace mafia

@@ -15,4 +15,7 @@ std::string FormatFloat(float value);
 // 2147483648) gives nothing.
 std::optional<int32_t> ParseWholeNumber(std::string_view text);
 
+// The first `count` characters of UTF-8 `text`, cut between characters, never inside one.
+std::string FirstCharacters(std::string_view text, std::size_t count);
+
 }  // namespace mafia

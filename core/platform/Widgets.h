@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,15 +21,22 @@ public:
 };
 
 // A text field. `wholeNumber` asks the front end to let only digits and a sign be typed; the
-// core keeps whatever text arrives and the screens that read it check it.
+// core keeps whatever text arrives and the screens that read it check it. Text past
+// `maxLength` characters is cut off as it arrives.
 class TextInput : public SceneObject {
 public:
+    // A sign and ten digits: room for every 32-bit number, and for little past it.
+    static constexpr std::size_t kWholeNumberLength = 11;
+
     explicit TextInput(std::string name, bool isWholeNumber = false, std::string inputCaption = {})
         : SceneObject(std::move(name), ObjectKind::Input),
           wholeNumber(isWholeNumber),
+          maxLength(isWholeNumber ? kWholeNumberLength : 0),
           caption(std::move(inputCaption)) {}
     std::string text;
     bool wholeNumber;
+    // In characters; 0 for no limit.
+    std::size_t maxLength;
     std::string caption;
     // What an empty field will stand for, shown faintly in it.
     std::string placeholder;

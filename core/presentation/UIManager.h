@@ -19,7 +19,6 @@ public:
     Panel* popUpMenu = nullptr;
     Label* popUpText = nullptr;
     GradientLerper* gradientLerper = nullptr;
-    Picture* noPlayerIcon = nullptr;
     Panel* roleObject = nullptr;
     Label* roleTitle = nullptr;
     Label* roleText = nullptr;

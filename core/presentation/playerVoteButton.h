@@ -14,8 +14,6 @@ class playerVoteButton : public Toggle {
 public:
     explicit playerVoteButton(std::string name);
 
-    Color regularButtonColor;
-    Color clickedColor;
     Label* Title = nullptr;
     Label* Desc = nullptr;
     std::string pName = "name";

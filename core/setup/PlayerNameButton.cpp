@@ -10,6 +10,7 @@ PlayerNameButton::PlayerNameButton(std::string entryName, GameData& gameData, in
     playerPortrait_ = &Add<playerPortrait>(name + ".playerPortrait");
     playerName = &Add<TextInput>(name + ".playerName");
     playerName->placeholder = "Player" + std::to_string(id);
+    playerName->maxLength = kMaxNameLength;
     newFace = &Add<Button>(name + ".newFace", "New face");
     newFace->onClick = [this] { GenerateNewFaceButton(); };
     playerPortrait_->ShowPlayer(gameData_, playerID);

@@ -22,6 +22,9 @@ public:
     Button* newFace = nullptr;
     int32_t playerID;
 
+    // Room for any real name, not for a paste that would swamp every screen it is shown on.
+    static constexpr std::size_t kMaxNameLength = 200;
+
     // Draws a new random look for this player and shows it.
     void GenerateNewFaceButton();
 

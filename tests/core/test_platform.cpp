@@ -372,6 +372,23 @@ TEST(Input, AcceptedInputReachesTheWidget) {
     EXPECT_EQ(seen, (std::vector<bool>{false}));
 }
 
+TEST(Input, TypedTextIsCutToTheFieldsLength) {
+    Scene scene;
+    auto& number = scene.Add<TextInput>("number", true);
+    ASSERT_TRUE(TypeInto(&number, "-1234567890123").ok());
+    EXPECT_EQ(number.text, "-1234567890");
+
+    auto& name = scene.Add<TextInput>("name");
+    name.maxLength = 3;
+    ASSERT_TRUE(TypeInto(&name, "Zoë Smith").ok());
+    EXPECT_EQ(name.text, "Zoë");
+
+    auto& free = scene.Add<TextInput>("free");
+    const std::string pasted(5000, 'x');
+    ASSERT_TRUE(TypeInto(&free, pasted).ok());
+    EXPECT_EQ(free.text, pasted);
+}
+
 TEST(Input, ANonInteractableButtonIsRefused) {
     Scene scene;
     auto& button = scene.Add<Button>("button");
@@ -579,6 +596,33 @@ TEST(TextFormat, ParseWholeNumber) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "\"" << c.text << "\"");
         EXPECT_EQ(ParseWholeNumber(c.text), c.expected);
+    }
+}
+
+TEST(TextFormat, FirstCharactersCutsBetweenCharacters) {
+    struct Case {
+        std::string text;
+        std::size_t count;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"Alice", 3, "Ali"},
+        {"Alice", 5, "Alice"},
+        {"Alice", 9, "Alice"},
+        {"Alice", 0, ""},
+        {"", 4, ""},
+        {"été", 2, "ét"},
+        {"שלום", 1, "ש"},
+        {"a😀b", 2, "a😀"},  // an emoji is one character of four bytes
+        {"\x80\x80"
+         "ab",
+         1,
+         "\x80\x80"
+         "a"},  // stray continuation bytes ride with the first
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "\"" << c.text << "\" " << c.count);
+        EXPECT_EQ(FirstCharacters(c.text, c.count), c.expected);
     }
 }
 

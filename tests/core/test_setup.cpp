@@ -553,7 +553,8 @@ class PlayerNamesDecided : public PlayerNamesTest,
 
 std::string LongName() {
     std::string name;
-    for (int i = 0; i < 50; ++i) name += "\xF0\x9F\x8E\xAD<b>";  // four characters a round
+    // Four characters a round: as long as a name may be.
+    for (int i = 0; i < 50; ++i) name += "\xF0\x9F\x8E\xAD<b>";
     return name;
 }
 
@@ -588,7 +589,10 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"Player0", "Cy", "Player2", "Dee", "Player4"}},
                       NamesCase{"KeptByteForByte",
                                 {" Bob ", "  ", "Ann", "Ann", LongName()},
-                                {" Bob ", "  ", "Ann", "Ann", LongName()}}),
+                                {" Bob ", "  ", "Ann", "Ann", LongName()}},
+                      NamesCase{"CutAfterTwoHundredCharacters",
+                                {"", "", "", "", LongName() + "\xC3\xA9tc"},
+                                {"Player0", "Player1", "Player2", "Player3", LongName()}}),
     [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace

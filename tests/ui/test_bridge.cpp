@@ -57,6 +57,14 @@ private slots:
         QCOMPARE(spy.count(), 1);
     }
 
+    void aFieldsLengthComesFromTheCore() {
+        CoreOnly c;
+        auto* field = qobject_cast<InputItem*>(c.bridge.get("playerNumberInput"));
+        QCOMPARE(field->maxLength(), 11);
+        field->setText(QStringLiteral("123456789012"));
+        QCOMPARE(field->text(), QStringLiteral("12345678901"));
+    }
+
     void inputToAHiddenObjectIsRefused() {
         CoreOnly c;
         QSignalSpy refused(&c.bridge, &SceneBridge::refused);
