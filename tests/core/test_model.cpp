@@ -15,6 +15,7 @@
 #include "content/LookTables.h"
 #include "content/RoundScripts.h"
 #include "model/GameData.h"
+#include "model/RoleTable.h"
 #include "platform/RandomSource.h"
 
 namespace mafia {
@@ -117,6 +118,38 @@ TEST(Roles, ValuesOutsideTheTableBelongToNoFaction) {
     for (const int32_t v : {15, -1, 99, 1000000}) {
         SCOPED_TRACE(v);
         EXPECT_EQ(GameData::rolesFaction(static_cast<Role>(v)), Faction::None);
+    }
+}
+
+// A row missing or doubled would give a role no texts, or the texts of another.
+TEST(RoleTable, HoldsEveryRoleValueOnceAndNoFilter) {
+    std::set<int32_t> values;
+    for (const RoleInfo& row : Roles()) {
+        EXPECT_TRUE(values.insert(static_cast<int32_t>(row.role)).second)
+            << "role " << static_cast<int32_t>(row.role) << " has two rows";
+        EXPECT_EQ(FindRole(row.role), &row);
+    }
+    EXPECT_EQ(values, (std::set<int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
+    EXPECT_EQ(FindRole(Role::ALLMAFIA), nullptr);
+    EXPECT_EQ(FindRole(static_cast<Role>(-1)), nullptr);
+}
+
+// What the set-ups, the night and the death report need of a row, for every row at once.
+TEST(RoleTable, EveryRowCarriesWhatItsRoleNeeds) {
+    for (const RoleInfo& row : Roles()) {
+        SCOPED_TRACE(row.name);
+        const bool dealtByToggle = row.toggleStem != nullptr;
+        // Civilian is what is left over, Mafia is counted, None is never dealt.
+        EXPECT_EQ(dealtByToggle,
+                  row.role != Role::Civilian && row.role != Role::Mafia && row.role != Role::None);
+        EXPECT_EQ(row.deathLine.has_value(), row.role != Role::None);
+        // A role that wakes at night has both lines, so the randomizer night can call it too.
+        EXPECT_EQ(row.wakeClip.has_value(), row.wakeIfPresentClip.has_value());
+        EXPECT_EQ(row.killerRank >= 0, row.faction == Faction::Mafia);
+        // Only town roles can be public; the Mafia's side is the Mafia faction.
+        EXPECT_TRUE(!row.canBePublic || row.side == Side::Town);
+        EXPECT_TRUE(row.canBePublic || row.publicChance == 0.0f);
+        EXPECT_TRUE(row.side != Side::Mafia || row.faction == Faction::Mafia);
     }
 }
 

@@ -12,7 +12,9 @@
 #include "content/RoundScripts.h"
 #include "flow/GameManager.h"
 #include "model/GameData.h"
+#include "model/RoleTable.h"
 #include "night/NightScript.h"
+#include "night/NightSteps.h"
 #include "platform/MemoryServices.h"
 #include "platform/RandomSource.h"
 #include "presentation/GradientLerper.h"
@@ -279,6 +281,33 @@ const SkipCase kSkipCases[] = {
 };
 
 class SkipTableTest : public NightTest, public ::testing::WithParamInterface<SkipCase> {};
+
+// The night's table must lead every walk forward to the morning, and give every screen that
+// wakes a role the lines to wake it with.
+TEST(NightSteps, EveryScreenLeadsForwardAndEveryChoiceWakesItsRole) {
+    for (int32_t v = N::mafiaScreen; v <= N::morningScreen; ++v) {
+        const auto screen = static_cast<Screen>(v);
+        const NightStep& step = NightStepOf(screen);
+        SCOPED_TRACE(v);
+        EXPECT_EQ(step.screen, screen);
+        if (screen != N::morningScreen) {
+            EXPECT_GT(step.next, screen);
+            EXPECT_GT(step.skipTo, screen);
+        }
+        if (step.kind != NightStep::Kind::Choice) continue;
+        const RoleInfo* role = FindRole(step.role);
+        ASSERT_NE(role, nullptr);
+        EXPECT_TRUE(role->wakeClip.has_value());
+        EXPECT_TRUE(role->wakeIfPresentClip.has_value());
+        EXPECT_NE(step.act == nullptr, step.find == nullptr) << "a press does one thing";
+        if (step.find != nullptr) {
+            // What the role learns stays on its own result screen, which blocking passes over.
+            EXPECT_EQ(NightStepOf(step.next).kind, NightStep::Kind::Result);
+            EXPECT_EQ(NightStepOf(step.next).role, step.role);
+            EXPECT_EQ(step.skipTo, NightStepOf(step.next).next);
+        }
+    }
+}
 
 TEST_P(SkipTableTest, PlaysExactlyTheScreensOfLivingHolders) {
     const SkipCase& c = GetParam();
