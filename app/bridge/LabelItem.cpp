@@ -1,19 +1,18 @@
 #include "bridge/LabelItem.h"
 
 #include "platform/Widgets.h"
-
-QString LabelItem::PassToName(const QString& text) {
-    static const QString kPrefix = QStringLiteral("Pass the phone to ");
-    if (!text.startsWith(kPrefix) || !text.endsWith(u'.') || text.size() <= kPrefix.size() + 1) {
-        return {};
-    }
-    return text.mid(kPrefix.size(), text.size() - kPrefix.size() - 1);
-}
+#include "presentation/HandOver.h"
 
 void LabelItem::Sync() {
     SceneItem::Sync();
     const auto* label = core<mafia::Label>();
-    const QString now = label != nullptr ? QString::fromStdString(label->text) : QString();
-    Refresh(text_, now, &LabelItem::textChanged);
-    Refresh(passTo_, PassToName(now), &LabelItem::passToChanged);
+    Refresh(text_, label != nullptr ? QString::fromStdString(label->text) : QString(),
+            &LabelItem::textChanged);
+    const std::optional<mafia::HandOverParts> handOver =
+        label != nullptr ? mafia::HandOverOn(*label) : std::nullopt;
+    // The three change together, so one signal serves them.
+    const QString name = handOver ? QString::fromStdString(handOver->name) : QString();
+    passLead_ = handOver ? QString::fromStdString(handOver->lead) : QString();
+    passEnd_ = handOver ? QString::fromStdString(handOver->end) : QString();
+    Refresh(passTo_, name, &LabelItem::passToChanged);
 }

@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import MafiaGM
 
-// A label of the core as a panel's text. A line that asks to pass the phone shows the name
-// alone, in large type, so it can be read across the table.
+// A label of the core as a panel's text. A line that hands the phone on shows the name in
+// large type, so it can be read across the table; the words round it stay small.
 ColumnLayout {
     id: root
     property var label
@@ -15,7 +15,7 @@ ColumnLayout {
     Text {
         visible: root.passing
         Layout.fillWidth: true
-        text: "Pass the phone to"
+        text: root.label ? root.label.passLead : ""
         textFormat: Text.PlainText
         color: Theme.textDim
         font.pixelSize: Theme.fontLarge
@@ -24,7 +24,8 @@ ColumnLayout {
     Text {
         objectName: root.label ? root.label.name : ""
         Layout.fillWidth: true
-        text: root.label ? (root.passing ? root.label.passTo : root.label.text) : ""
+        text: root.label
+              ? (root.passing ? root.label.passTo + root.label.passEnd : root.label.text) : ""
         textFormat: Text.PlainText
         color: root.passing ? Theme.gold : Theme.text
         font.pixelSize: root.passing ? Theme.fontHuge : root.pixelSize

@@ -5,6 +5,7 @@
 #include "model/GameData.h"
 #include "presentation/AudioManager.h"
 #include "presentation/GradientLerper.h"
+#include "presentation/HandOver.h"
 #include "presentation/UIManager.h"
 
 namespace mafia {
@@ -29,7 +30,7 @@ bool PhoneVoteScript::BeginVote(const AudioClip& clip) {
     trialVotes.assign(gameData->players.size() + 1, 0);
     uiManager->chooseTitle->text = "Trial";
     trialCurrentPlayer = NextLivingSeat(*gameData, 0, true);
-    uiManager->chooseText->text = PassTo(trialCurrentPlayer);
+    PassTo(*uiManager->chooseText, trialCurrentPlayer);
     uiManager->chooseBottomButtonText->text = "Next";
     return true;
 }
@@ -55,10 +56,14 @@ bool PhoneVoteScript::VotePress(const char* titleBetween) {
         trialVotes[static_cast<std::size_t>(choice)] += voter == mayor ? 2 : 1;
     }
     if (trialCurrentPlayer >= seats) return true;
-    uiManager->chooseText->text = PassTo(trialCurrentPlayer);
+    PassTo(*uiManager->chooseText, trialCurrentPlayer);
     uiManager->chooseTitle->text = titleBetween;
     uiManager->chooseBottomButtonText->text = "Next";
     return false;
+}
+
+void PhoneVoteScript::PassTo(Label& label, int32_t seat) const {
+    ShowHandOver(label, Name(seat));
 }
 
 void PhoneVoteScript::HandOver() {

@@ -8,6 +8,7 @@
 
 namespace mafia {
 
+class Label;
 struct AudioClip;
 
 // A day state that passes the phone round the living in seat order for a secret vote: each
@@ -29,7 +30,8 @@ protected:
     void HandOver();
 
     const std::string& Name(int32_t seat) const;
-    std::string PassTo(int32_t seat) const { return "Pass the phone to " + Name(seat) + "."; }
+    // The hand-over to `seat` on `label`.
+    void PassTo(Label& label, int32_t seat) const;
 };
 
 }  // namespace mafia

@@ -102,7 +102,7 @@ void TrialScript::startSentence() {
     uiManager->trialObject->SetActive(true);
     uiManager->trialTopButton->SetActive(false);
     uiManager->trialPlayerPortrait->ShowPlayer(*gameData, playerVoted);
-    uiManager->trialText->text = PassTo(trialCurrentPlayer);
+    PassTo(*uiManager->trialText, trialCurrentPlayer);
     uiManager->trialBottomButtonText->text = "Next";
     trialhidden = true;
     trialState = sentence;
@@ -123,7 +123,7 @@ void TrialScript::CastSentenceVote(bool guilty) {
 void TrialScript::sentenceButtonClick() {
     trialCurrentPlayer = NextLivingSeat(*gameData, trialCurrentPlayer, false, playerVoted);
     if (trialCurrentPlayer < static_cast<int32_t>(gameData->players.size())) {
-        uiManager->trialText->text = PassTo(trialCurrentPlayer);
+        PassTo(*uiManager->trialText, trialCurrentPlayer);
         uiManager->trialTopButton->SetActive(false);
         uiManager->trialBottomButtonText->text = "Next";
         return;

@@ -3,12 +3,13 @@
 #include "flow/GameManager.h"
 #include "model/GameData.h"
 #include "platform/Services.h"
+#include "presentation/HandOver.h"
 #include "presentation/UIManager.h"
 
 namespace mafia {
 
-std::string RoleRevealScript::PassText(int32_t player) const {
-    return "Pass the phone to " + gameData->players[static_cast<std::size_t>(player)].name + ".";
+void RoleRevealScript::PassTo(int32_t player) {
+    ShowHandOver(*uiManager->roleText, gameData->players[static_cast<std::size_t>(player)].name);
 }
 
 void RoleRevealScript::Start() {
@@ -17,7 +18,7 @@ void RoleRevealScript::Start() {
     log->Write("starting role state.");
     uiManager->roleBottomButtonText->text = "Show Role";
     uiManager->roleTitle->text = "Roles";
-    uiManager->roleText->text = PassText(0);
+    PassTo(0);
 }
 
 void RoleRevealScript::BottomButton() {
@@ -31,7 +32,7 @@ void RoleRevealScript::BottomButton() {
     uiManager->roleText->text.clear();
     ++roleShowCurrentNumber;
     if (roleShowCurrentNumber < static_cast<int32_t>(gameData->players.size())) {
-        uiManager->roleText->text = PassText(roleShowCurrentNumber);
+        PassTo(roleShowCurrentNumber);
         uiManager->roleBottomButtonText->text = "Show Role";
         return;
     }

@@ -21,7 +21,7 @@ protected:
     virtual std::string RevealText(int32_t player) const = 0;
 
 private:
-    std::string PassText(int32_t player) const;
+    void PassTo(int32_t player);
 };
 
 // Shows the secret role only.

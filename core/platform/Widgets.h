@@ -18,6 +18,8 @@ public:
     explicit Label(std::string name, std::string initial = {})
         : SceneObject(std::move(name), ObjectKind::Label), text(std::move(initial)) {}
     std::string text;
+    // The player the text hands the phone to, as data for a large-type display.
+    std::string passTo;
 };
 
 // A text field. `wholeNumber` asks the front end to let only digits and a sign be typed; the

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "flow/GameManager.h"
 #include "model/GameData.h"
 #include "platform/RandomSource.h"
+#include "presentation/HandOver.h"
 #include "presentation/UIManager.h"
 #include "presentation/playerPortrait.h"
 #include "screens/SceneDump.h"
@@ -203,6 +205,28 @@ TEST_P(ResetGameUIsTest, HidesTheFivePanelsAndNothingElse) {
 INSTANTIATE_TEST_SUITE_P(Cases, ResetGameUIsTest,
                          ::testing::Values(Others{true, true, true}, Others{false, false, false},
                                            Others{true, false, true}));
+
+// Every hand-over (the reveal, the vote, the sentence) goes through one sentence, and the name
+// it carries is given up as soon as the label says anything else.
+TEST(HandOverTest, TheNameComesWithTheSentenceAndGoesWithIt) {
+    Label label("label");
+    EXPECT_FALSE(HandOverOn(label));
+
+    ShowHandOver(label, "Mr. X");
+    EXPECT_EQ(label.text, "Pass the phone to Mr. X.");
+    const std::optional<HandOverParts> parts = HandOverOn(label);
+    ASSERT_TRUE(parts);
+    EXPECT_EQ(parts->lead + parts->name + parts->end, label.text);
+    EXPECT_EQ(parts->name, "Mr. X");
+
+    label.text = "Mr. X, vote now:";
+    EXPECT_FALSE(HandOverOn(label)) << "a plain write left the name behind";
+
+    label.text = PassThePhoneTo("Mr. X");
+    EXPECT_TRUE(HandOverOn(label));
+    label.passTo.clear();
+    EXPECT_FALSE(HandOverOn(label)) << "a sentence alone names nobody";
+}
 
 TEST(PopUpTest, ShowsTheLatestMessageUntilClosed) {
     test::TestApp t;

@@ -7,6 +7,7 @@
 #include "bridge/SceneBridge.h"
 #include "bridge/ToggleItem.h"
 #include "platform/RandomSource.h"
+#include "presentation/HandOver.h"
 #include "screens/App.h"
 #include "screens/InMemoryServices.h"
 
@@ -87,24 +88,22 @@ private slots:
         QCOMPARE(spy.count(), 1);
     }
 
-    void passTheName_data() {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("name");
-        QTest::newRow("plain") << "Pass the phone to Alice."
-                               << "Alice";
-        QTest::newRow("dots in the name") << "Pass the phone to J.R.."
-                                          << "J.R.";
-        QTest::newRow("not a pass line") << "You are a Doctor."
-                                         << "";
-        QTest::newRow("no name") << "Pass the phone to ."
-                                 << "";
-        QTest::newRow("no full stop") << "Pass the phone to Bob"
-                                      << "";
-    }
-    void passTheName() {
-        QFETCH(QString, text);
-        QFETCH(QString, name);
-        QCOMPARE(LabelItem::PassToName(text), name);
+    void aHandOverCarriesTheNameUntilTheLabelSaysSomethingElse() {
+        CoreOnly c;
+        mafia::Label& core = *c.app.main().uiManager.popUpText;
+        auto* label = qobject_cast<LabelItem*>(c.bridge.get("popUpText"));
+        QSignalSpy spy(label, &LabelItem::passToChanged);
+        mafia::ShowHandOver(core, "J.R.");
+        c.bridge.Sync();
+        QCOMPARE(label->text(), QStringLiteral("Pass the phone to J.R.."));
+        QCOMPARE(label->passLead(), QStringLiteral("Pass the phone to "));
+        QCOMPARE(label->passTo(), QStringLiteral("J.R."));
+        QCOMPARE(label->passEnd(), QStringLiteral("."));
+        core.text = "You are a Doctor.";
+        c.bridge.Sync();
+        QCOMPARE(label->passTo(), QString());
+        QCOMPARE(label->passLead(), QString());
+        QCOMPARE(spy.count(), 2);
     }
 
     void itemsOutliveANewMainScreen() {

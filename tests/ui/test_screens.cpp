@@ -65,8 +65,9 @@ private slots:
         for (int seat = 0; seat < 5; ++seat) {
             QQuickItem* text = ui.Find("roleText");
             QVERIFY(text != nullptr);
-            const QString expected = QString::fromStdString(players[seat].name);
-            QCOMPARE(text->property("text").toString(), expected);  // the name alone, large
+            // The name large, with the full stop the sentence ends on.
+            const QString expected = QString::fromStdString(players[seat].name) + u'.';
+            QCOMPARE(text->property("text").toString(), expected);
             if (seat == 0) ui.Shot("reveal-pass");
             QVERIFY(ui.Click("roleBottomButton"));
             const QString reveal = ui.Find("roleText")->property("text").toString();
@@ -108,13 +109,13 @@ private slots:
         ui.Step();
         QQuickItem* text = ui.Find("roleText");
         QVERIFY(text != nullptr);
-        QCOMPARE(text->property("text").toString(), markup);
+        QCOMPARE(text->property("text").toString(), markup + u'.');
         QCOMPARE(text->property("textFormat").toInt(), 0);  // Text.PlainText
         ui.Shot("name-markup");
         QVERIFY(ui.Click("roleBottomButton"));
         QVERIFY(ui.Click("roleBottomButton"));
         text = ui.Find("roleText");
-        QCOMPARE(text->property("text").toString(), longName);
+        QCOMPARE(text->property("text").toString(), longName + u'.');
         // Elided, not spilling: the text stays inside the window.
         const QPointF corner = text->mapToScene(QPointF(text->width(), text->height()));
         QVERIFY(corner.x() <= ui.window()->width());
@@ -226,7 +227,7 @@ private slots:
             QVERIFY(ui.Click("countdownBottomButton"));
             ui.Step(0.2);
         }
-        QCOMPARE(text("chooseText"), QStringLiteral("Player0"));  // pass the phone, large
+        QCOMPARE(text("chooseText"), QStringLiteral("Player0."));  // pass the phone, large
         ui.Shot("game-vote-pass");
         for (int voter = 0; voter < 5; ++voter) {
             QVERIFY(ui.Click("chooseBottomButton"));
