@@ -7,7 +7,7 @@
 #include "model/GameData.h"
 #include "platform/RandomSource.h"
 #include "screens/App.h"
-#include "screens/InMemoryServices.h"
+#include "support/InMemoryServices.h"
 
 namespace mafia {
 namespace {

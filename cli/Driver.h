@@ -6,9 +6,9 @@
 #include <string>
 
 #include "platform/FileServices.h"
-#include "platform/MemoryServices.h"
 #include "platform/RandomSource.h"
 #include "screens/App.h"
+#include "support/MemoryServices.h"
 
 namespace mafia {
 

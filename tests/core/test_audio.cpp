@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "model/GameData.h"
-#include "platform/MemoryServices.h"
-#include "platform/RandomSource.h"
 #include "presentation/AudioManager.h"
 #include "presentation/GradientLerper.h"
+#include "support/MemoryServices.h"
+#include "support/ScriptedRandom.h"
 
 namespace mafia {
 namespace {

@@ -16,6 +16,7 @@
 #include "content/RoundScripts.h"
 #include "model/GameData.h"
 #include "platform/RandomSource.h"
+#include "support/ScriptedRandom.h"
 
 namespace mafia {
 namespace {

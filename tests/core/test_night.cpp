@@ -13,10 +13,10 @@
 #include "flow/GameManager.h"
 #include "model/GameData.h"
 #include "night/NightScript.h"
-#include "platform/MemoryServices.h"
 #include "platform/RandomSource.h"
 #include "presentation/GradientLerper.h"
 #include "presentation/UIManager.h"
+#include "support/MemoryServices.h"
 
 namespace mafia {
 namespace {

@@ -16,11 +16,12 @@
 #include "platform/FileServices.h"
 #include "platform/FrameLoop.h"
 #include "platform/Input.h"
-#include "platform/MemoryServices.h"
 #include "platform/RandomSource.h"
 #include "platform/Scene.h"
 #include "platform/TextFormat.h"
 #include "platform/Widgets.h"
+#include "support/MemoryServices.h"
+#include "support/ScriptedRandom.h"
 
 namespace mafia {
 namespace {

@@ -16,8 +16,9 @@
 #include "platform/RandomSource.h"
 #include "presentation/playerPortrait.h"
 #include "screens/App.h"
-#include "screens/InMemoryServices.h"
 #include "setup/PlayerNameButton.h"
+#include "support/InMemoryServices.h"
+#include "support/ScriptedRandom.h"
 
 namespace mafia {
 namespace {

@@ -8,7 +8,7 @@
 #include "bridge/ToggleItem.h"
 #include "platform/RandomSource.h"
 #include "screens/App.h"
-#include "screens/InMemoryServices.h"
+#include "support/InMemoryServices.h"
 
 namespace {
 
