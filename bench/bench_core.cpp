@@ -5,7 +5,7 @@
 
 #include "flow/GameManager.h"
 #include "model/GameData.h"
-#include "platform/RandomSource.h"
+#include "platform/SeededRandom.h"
 #include "screens/App.h"
 #include "support/InMemoryServices.h"
 

@@ -15,7 +15,7 @@
 #include "content/LookTables.h"
 #include "content/RoundScripts.h"
 #include "model/GameData.h"
-#include "platform/RandomSource.h"
+#include "platform/SeededRandom.h"
 #include "support/ScriptedRandom.h"
 
 namespace mafia {

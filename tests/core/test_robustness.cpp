@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/RandomSource.h"
+#include "platform/SeededRandom.h"
 #include "platform/Widgets.h"
 #include "screens/App.h"
 #include "support/InMemoryServices.h"

@@ -14,6 +14,7 @@
 #include "flow/GameManager.h"
 #include "model/GameData.h"
 #include "platform/RandomSource.h"
+#include "platform/SeededRandom.h"
 #include "presentation/playerPortrait.h"
 #include "screens/App.h"
 #include "setup/PlayerNameButton.h"

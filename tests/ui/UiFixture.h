@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "bridge/CoreHost.h"
-#include "platform/RandomSource.h"
+#include "platform/SeededRandom.h"
 #include "support/InMemoryServices.h"
 
 // The real QML over the core with in-memory services and time stepped by hand. Items are

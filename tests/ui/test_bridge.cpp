@@ -6,7 +6,7 @@
 #include "bridge/LabelItem.h"
 #include "bridge/SceneBridge.h"
 #include "bridge/ToggleItem.h"
-#include "platform/RandomSource.h"
+#include "platform/SeededRandom.h"
 #include "screens/App.h"
 #include "support/InMemoryServices.h"
 

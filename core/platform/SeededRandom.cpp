@@ -1,4 +1,4 @@
-#include "platform/RandomSource.h"
+#include "platform/SeededRandom.h"
 
 namespace mafia {
 
