@@ -11,8 +11,8 @@
 #include <random>
 
 #include "bridge/CoreHost.h"
-#include "platform/FileServices.h"
-#include "platform/RandomSource.h"
+#include "platform/FileDataFolder.h"
+#include "platform/SeededRandom.h"
 #include "services/LoggedAdvertService.h"
 #include "services/QtAudioOutput.h"
 #include "services/QtDebugLog.h"

@@ -5,9 +5,9 @@
 
 #include "flow/GameManager.h"
 #include "model/GameData.h"
-#include "platform/RandomSource.h"
+#include "platform/SeededRandom.h"
 #include "screens/App.h"
-#include "screens/InMemoryServices.h"
+#include "support/InMemoryServices.h"
 
 namespace mafia {
 namespace {

@@ -5,10 +5,11 @@
 #include <optional>
 #include <string>
 
-#include "platform/FileServices.h"
-#include "platform/MemoryServices.h"
-#include "platform/RandomSource.h"
+#include "platform/FileDataFolder.h"
+#include "platform/FileSettings.h"
+#include "platform/SeededRandom.h"
 #include "screens/App.h"
+#include "support/MemoryServices.h"
 
 namespace mafia {
 

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
-#include <random>
 
 namespace mafia {
 
@@ -14,31 +12,6 @@ public:
     virtual int32_t RandomInt(int32_t a, int32_t b) = 0;
     // Uniform over [a, b], both ends included.
     virtual float RandomFloat(float a, float b) = 0;
-};
-
-// A seedable generator whose draws are the same on every machine and standard library.
-class SeededRandom : public RandomSource {
-public:
-    explicit SeededRandom(uint32_t seed = 5489u) : engine_(seed) {}
-    void Seed(uint32_t seed) { engine_.seed(seed); }
-    int32_t RandomInt(int32_t a, int32_t b) override;
-    float RandomFloat(float a, float b) override;
-
-private:
-    std::mt19937 engine_;
-};
-
-// Hands out the values a test lined up, in order. When a queue runs dry it gives the low end
-// of the range asked for, so a test only scripts the draws that matter to it.
-class ScriptedRandom : public RandomSource {
-public:
-    std::deque<int32_t> ints;
-    std::deque<float> floats;
-    int intDraws = 0;
-    int floatDraws = 0;
-
-    int32_t RandomInt(int32_t a, int32_t b) override;
-    float RandomFloat(float a, float b) override;
 };
 
 }  // namespace mafia

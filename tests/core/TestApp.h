@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/RandomSource.h"
 #include "screens/App.h"
-#include "screens/InMemoryServices.h"
+#include "support/InMemoryServices.h"
+#include "support/ScriptedRandom.h"
 
 namespace mafia::test {
 

@@ -9,11 +9,12 @@
 #include <tuple>
 #include <vector>
 
+#include "NamedCase.h"
 #include "model/GameData.h"
-#include "platform/MemoryServices.h"
-#include "platform/RandomSource.h"
 #include "presentation/AudioManager.h"
 #include "presentation/GradientLerper.h"
+#include "support/MemoryServices.h"
+#include "support/ScriptedRandom.h"
 
 namespace mafia {
 namespace {
@@ -121,8 +122,7 @@ TEST_F(AudioTest, PlayingAClipHandsItsNameToTheOutput) {
 // ---------------------------------------------------------------------------------------------
 // The two volume sliders.
 
-struct Channel {
-    const char* name;
+struct Channel : test::NamedCase {
     void (AudioManager::*set)(float);
     const char* parameter;
     const char* other;
@@ -133,9 +133,6 @@ struct Position {
     float decibels;
     const char* logged;
 };
-void PrintTo(const Channel& c, std::ostream* os) {
-    *os << c.name;
-}
 void PrintTo(const Position& p, std::ostream* os) {
     *os << p.slider;
 }

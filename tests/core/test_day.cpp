@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "GameFixture.h"
+#include "NamedCase.h"
 #include "TestApp.h"
 #include "content/RoundScripts.h"
 #include "day/DeathScript.h"
@@ -17,11 +18,11 @@
 #include "day/VotingScript.h"
 #include "flow/GameManager.h"
 #include "model/GameData.h"
-#include "platform/MemoryServices.h"
 #include "platform/RandomSource.h"
 #include "presentation/GradientLerper.h"
 #include "presentation/UIManager.h"
 #include "presentation/playerPortrait.h"
+#include "support/MemoryServices.h"
 
 namespace mafia {
 namespace {
@@ -153,8 +154,7 @@ INSTANTIATE_TEST_SUITE_P(Clock, TimeTextTest,
 // ---------------------------------------------------------------------------------------------
 // The timed day periods.
 
-struct PeriodCase {
-    const char* name;
+struct PeriodCase : test::NamedCase {
     RS state;
     std::vector<RS> loop;
     int32_t index;
@@ -166,9 +166,6 @@ struct PeriodCase {
     const char* title;
     const char* text;
 };
-void PrintTo(const PeriodCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 const char* const kWalkText =
     "Feel free to walk around the room and talk to groups or specific people at this time.";
@@ -245,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PeriodCase{"TownHall", RS::TownHallState, kModern, 3, 0,
                                  "Starting Town hall meeting.", kTownHall, "acTownHallStarting",
                                  GradientLerper::trial, "Town Hall", "Discuss as a group"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 TEST_F(DayTest, PausedPeriodKeepsItsTime) {
     Begin(Civilians(5));
@@ -260,15 +257,11 @@ TEST_F(DayTest, PausedPeriodKeepsItsTime) {
     EXPECT_EQ(t.ui().countdownTimer->text, "0:30");
 }
 
-struct ShootCase {
-    const char* name;
+struct ShootCase : test::NamedCase {
     Ids dead;
     bool hasShot;
     bool offered;
 };
-void PrintTo(const ShootCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class ShootButtonTest : public DayTest, public ::testing::WithParamInterface<ShootCase> {};
 
@@ -291,7 +284,7 @@ INSTANTIATE_TEST_SUITE_P(Sheriff, ShootButtonTest,
                                            ShootCase{"Dead", {2}, false, false},
                                            ShootCase{"AlreadyFired", {}, true, false},
                                            ShootCase{"OthersDead", {1, 3}, false, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 TEST_F(DayTest, NoSheriffDealtNoShootButton) {
     Begin(Civilians(5));
@@ -386,8 +379,7 @@ TEST_F(SheriffTest, ShotGoesToAReportOfItsOwn) {
     EXPECT_FALSE(Alive(3));
 }
 
-struct RestartCase {
-    const char* name;
+struct RestartCase : test::NamedCase {
     RS state;
     std::vector<RS> loop;
     int32_t index;
@@ -395,9 +387,6 @@ struct RestartCase {
     float elapsed;
     float length;
 };
-void PrintTo(const RestartCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class SheriffRestartTest : public SheriffTest, public ::testing::WithParamInterface<RestartCase> {};
 
@@ -437,7 +426,7 @@ INSTANTIATE_TEST_SUITE_P(
         RestartCase{"DayPeriod", RS::DayPeriodState, kModern, 2, 2, 100.0f, kDiscussion},
         RestartCase{"TownHallWithTenSecondsLeft", RS::TownHallState, kModern, 3, 1,
                     kTownHall - 10.0f, kTownHall}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 class SheriffWinTest : public SheriffTest, public ::testing::WithParamInterface<RestartCase> {};
 
@@ -468,7 +457,7 @@ INSTANTIATE_TEST_SUITE_P(
                     kDiscussion / 2},
         RestartCase{"DayPeriod", RS::DayPeriodState, kModern, 2, 2, 100.0f, kDiscussion},
         RestartCase{"TownHall", RS::TownHallState, kModern, 3, 1, 30.0f, kTownHall}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 TEST_F(SheriffTest, ShotLoverTakesTheLovedOneAlong) {
     GameData& d = t.gameData();
@@ -500,14 +489,10 @@ void PrintTo(const ReportScreen& s, std::ostream* os) {
     *os << '}';
 }
 
-struct ReportCase {
-    const char* name;
+struct ReportCase : test::NamedCase {
     bool fullRoles;
     std::vector<ReportScreen> screens;
 };
-void PrintTo(const ReportCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class DeathReportTest : public DayTest, public ::testing::WithParamInterface<ReportCase> {};
 
@@ -553,7 +538,7 @@ INSTANTIATE_TEST_SUITE_P(
                    false,
                    {{"Ann did not wake up.", 0, false, true, {}},
                     {"Cat has also died!", 2, false, false, {"acSomeoneElseDied"}}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 struct RoleLineCase {
     Role role;
@@ -627,15 +612,11 @@ TEST_F(DayTest, SkipFlagDoesNotHideARealDeath) {
     EXPECT_FALSE(Alive(1));
 }
 
-struct LoveCase {
-    const char* name;
+struct LoveCase : test::NamedCase {
     Ids listed;
     Ids inLove;
     Ids announced;
 };
-void PrintTo(const LoveCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class LoverRuleTest : public DayTest, public ::testing::WithParamInterface<LoveCase> {};
 
@@ -669,7 +650,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LoveCase{"BothListedNoRepeat", {4, 1}, {1, 4}, {4, 1}},
                       LoveCase{"NobodyInLoveListed", {3}, {1, 4}, {3}},
                       LoveCase{"AppendedInSeatOrder", {5}, {6, 2, 5}, {5, 2, 6}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 // ---------------------------------------------------------------------------------------------
 // The classic vote.
@@ -772,15 +753,11 @@ INSTANTIATE_TEST_SUITE_P(Living, VoteThresholdTest,
                                            ThresholdCase{12, 7}, ThresholdCase{13, 7},
                                            ThresholdCase{14, 8}, ThresholdCase{15, 8}));
 
-struct MayorVoteCase {
-    const char* name;
+struct MayorVoteCase : test::NamedCase {
     std::vector<Role> roles;
     Picks picks;
     int32_t condemned;
 };
-void PrintTo(const MayorVoteCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class MayorVoteTest : public VoteTest, public ::testing::WithParamInterface<MayorVoteCase> {};
 
@@ -808,7 +785,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     {{0, 1}, {3, 1}, {1, 3}, {2, 3}, {4, 3}},
                                     3},
                       MayorVoteCase{"TwoPlainVotesFallShort", kMayorFirst, {{1, 3}, {2, 3}}, -1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 TEST_F(VoteTest, CondemnedPlayerGoesToTheReportAndLaterPressesDoNothing) {
     Begin(
@@ -925,15 +902,11 @@ TEST_F(TrialTest, OpensLikeTheVoteWithItsOwnLine) {
     EXPECT_EQ(t.ui().chooseBottomButtonText->text, "Vote");
 }
 
-struct AccuseCase {
-    const char* name;
+struct AccuseCase : test::NamedCase {
     std::vector<Role> roles;
     Picks picks;
     int32_t accused;  // -1: the town could not agree
 };
-void PrintTo(const AccuseCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class AccusationTest : public TrialTest, public ::testing::WithParamInterface<AccuseCase> {};
 
@@ -986,7 +959,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AccuseCase{"LaterSeatWithMore", kFive, {{1, 0}, {0, 4}, {2, 4}}, 4},
                       AccuseCase{"MayorOutweighsOne", kFiveMayor, {{0, 2}, {4, 1}}, 1},
                       AccuseCase{"MayorDrawsWithTwo", kFiveMayor, {{0, 2}, {3, 2}, {4, 1}}, -1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 TEST_F(TrialTest, DefenceRunsThirtySecondsUnlessPaused) {
     Begin(kFive);
@@ -1037,17 +1010,13 @@ TEST_F(TrialTest, EndEarlyGoesStraightToTheSentence) {
     EXPECT_EQ(t.ui().trialText->text, "Pass the phone to Bob.");
 }
 
-struct SentenceCase {
-    const char* name;
+struct SentenceCase : test::NamedCase {
     std::vector<Role> roles;
     Ids dead;
     int32_t accused;
     std::map<int32_t, bool> guilty;
     bool condemned;
 };
-void PrintTo(const SentenceCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class SentenceTest : public TrialTest, public ::testing::WithParamInterface<SentenceCase> {};
 
@@ -1102,7 +1071,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {{0, true}, {2, true}, {3, false}, {4, false}},
                      false},
         SentenceCase{"DeadHaveNoVote", kFive, {2}, 4, {{0, true}, {1, true}, {3, false}}, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 TEST_F(TrialTest, CondemnedDiesAtTheReportThatFollows) {
     Begin(

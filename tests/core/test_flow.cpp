@@ -8,16 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "NamedCase.h"
 #include "TestApp.h"
 #include "content/RoundScripts.h"
 #include "flow/GameManager.h"
 #include "flow/RolesScript.h"
 #include "model/GameData.h"
 #include "platform/FrameLoop.h"
-#include "platform/MemoryServices.h"
-#include "platform/RandomSource.h"
 #include "presentation/UIManager.h"
 #include "presentation/playerVoteButton.h"
+#include "support/MemoryServices.h"
+#include "support/ScriptedRandom.h"
 
 namespace mafia {
 namespace {
@@ -166,17 +167,13 @@ TEST_F(MachineTest, FirstTickCreatesTheFirstStateWhichStartsOnTheNextFrame) {
                                                 "RoleDoubleRoleState#1 update"}));
 }
 
-struct WalkCase {
-    const char* name;
+struct WalkCase : test::NamedCase {
     std::vector<RS> gameLoop;
     int steps;
     int32_t id;
     int32_t round;
     RS current;
 };
-void PrintTo(const WalkCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class MachineWalkTest : public MachineTest, public ::testing::WithParamInterface<WalkCase> {};
 
@@ -213,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WalkCase{"OneEntryFirstPass", {RS::DeathState}, 1, 0, 0, RS::DeathState},
                       WalkCase{
                           "OneEntryEveryStepIsARound", {RS::DeathState}, 4, 0, 3, RS::DeathState}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 TEST_F(MachineTest, StateThatFinishesInItsStartIsEndedAtOnceAndTheLoopMovesOneEntry) {
     hooks[RS::NightState].onStart = [](FakeState& s) { s.gameManager->moveToNextState = true; };
@@ -304,15 +301,11 @@ TEST_P(MachineUnknownStateTest, MakesNothingAndTheGameStandsStill) {
 INSTANTIATE_TEST_SUITE_P(Values, MachineUnknownStateTest,
                          ::testing::Values(static_cast<int32_t>(RS::TrialState), 12, -1, 1000));
 
-struct OverrideCase {
-    const char* name;
+struct OverrideCase : test::NamedCase {
     bool lowerId;
     int32_t nextId;
     RS next;
 };
-void PrintTo(const OverrideCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class MachineOverrideTest : public MachineTest,
                             public ::testing::WithParamInterface<OverrideCase> {};
@@ -358,7 +351,7 @@ INSTANTIATE_TEST_SUITE_P(
     Returns, MachineOverrideTest,
     ::testing::Values(OverrideCase{"ToTheEntryAfterTheOverriddenOne", false, 2, RS::VotingState},
                       OverrideCase{"ToTheOverriddenEntryAgain", true, 1, RS::DiscussionState}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 TEST_F(MachineTest, OverrideAlsoEndsALiveSheriff) {
     hooks[RS::DiscussionState].onBottom = [](FakeState& s) {
@@ -507,17 +500,13 @@ protected:
     test::TestApp t;
 };
 
-struct FilterCase {
-    const char* name;
+struct FilterCase : test::NamedCase {
     int32_t excludePlayer;
     Role excludeRole;
     bool optionNone;
     std::vector<int32_t> dead;
     std::vector<int32_t> offered;
 };
-void PrintTo(const FilterCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class ChoiceListFilterTest : public ChoiceListTest,
                              public ::testing::WithParamInterface<FilterCase> {};
@@ -549,7 +538,7 @@ INSTANTIATE_TEST_SUITE_P(
         FilterCase{"WithoutTheMafiaAndTheChooser", 2, Role::ALLMAFIA, true, {}, {-1, 0, 4, 6, 8}},
         FilterCase{"OneCivilianLeft", -1, Role::ALLMAFIA, false, {2, 4, 6, 8}, {0}},
         FilterCase{"OneCivilianLeftAndNone", -1, Role::ALLMAFIA, true, {2, 4, 6, 8}, {-1, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 TEST_F(ChoiceListTest, EntriesShowNameJobAndFace) {
     t.gameManager().createPlayerVoteList(-1, Role::None, true);
@@ -592,17 +581,13 @@ struct PickStep {
     bool byPick;  // App::Pick, else a toggle switch by name
 };
 
-struct PickCase {
-    const char* name;
+struct PickCase : test::NamedCase {
     int32_t excludePlayer;
     bool optionNone;
     std::vector<PickStep> steps;
     int onEntry;
     int32_t result;
 };
-void PrintTo(const PickCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class ChoiceListPickTest : public ChoiceListTest, public ::testing::WithParamInterface<PickCase> {};
 
@@ -636,7 +621,7 @@ INSTANTIATE_TEST_SUITE_P(
                                {{2, true, true}, {2, false, false}},
                                2,
                                2}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 TEST_F(ChoiceListTest, ReadingBackEmptiesAndHidesTheListAndTheNextStartsAfresh) {
     t.gameManager().createPlayerVoteList(-1, Role::None, false);
@@ -770,14 +755,10 @@ TEST_F(RoleRevealTest, PhoneGoesRoundAndTheEighthPressFinishes) {
     EXPECT_EQ(t.gameData().roundNumber, 0);
 }
 
-struct RevealCase {
-    const char* name;
+struct RevealCase : test::NamedCase {
     RS first;
     std::string text;
 };
-void PrintTo(const RevealCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class RoleRevealTextTest : public RoleRevealTest,
                            public ::testing::WithParamInterface<RevealCase> {};
@@ -803,7 +784,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "To the public you are a: Carpenter\n and your private role is: "
                                  "Member of the Mafia\n\nFaction: Mafia.\n\nGoal: kill all "
                                  "civilians.\n\nAbilities: Can murder people during the night."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 }  // namespace
 }  // namespace mafia

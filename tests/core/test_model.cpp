@@ -16,7 +16,8 @@
 #include "content/RoundScripts.h"
 #include "model/GameData.h"
 #include "model/RoleTable.h"
-#include "platform/RandomSource.h"
+#include "platform/SeededRandom.h"
+#include "support/ScriptedRandom.h"
 
 namespace mafia {
 namespace {

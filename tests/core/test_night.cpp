@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "GameFixture.h"
+#include "NamedCase.h"
 #include "TestApp.h"
 #include "content/RoundScripts.h"
 #include "flow/GameManager.h"
@@ -15,10 +16,10 @@
 #include "model/RoleTable.h"
 #include "night/NightScript.h"
 #include "night/NightSteps.h"
-#include "platform/MemoryServices.h"
 #include "platform/RandomSource.h"
 #include "presentation/GradientLerper.h"
 #include "presentation/UIManager.h"
+#include "support/MemoryServices.h"
 
 namespace mafia {
 namespace {
@@ -177,17 +178,13 @@ const std::map<Screen, std::string> kOpenClip = {
     {N::loverScreen, "acLoverOpenEyes"},
 };
 
-struct SkipCase {
-    const char* name;
+struct SkipCase : test::NamedCase {
     std::vector<Role> roles;
     Ids dead;
     bool vigilanteHasShot;
     int32_t roundNumber;
     std::vector<Screen> screens;
 };
-void PrintTo(const SkipCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 using R = Role;
 const std::vector<Role> kEveryNightRole = {R::Mafia,  R::Disabler,  R::Framer,    R::SerialKiller,
@@ -330,8 +327,7 @@ TEST_P(SkipTableTest, PlaysExactlyTheScreensOfLivingHolders) {
     EXPECT_EQ(Played(), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rosters, SkipTableTest, ::testing::ValuesIn(kSkipCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rosters, SkipTableTest, ::testing::ValuesIn(kSkipCases), test::CaseName());
 
 TEST_F(NightTest, ShotIsSpentForLaterNightsButAMissIsNot) {
     Begin({{R::Mafia, R::Vigilante, R::Civilian, R::Civilian, R::Civilian}});
@@ -501,8 +497,7 @@ TEST_F(NightTest, FullNightShowsEachScreenAndPlaysItsLines) {
 // ---------------------------------------------------------------------------------------------
 // Pause freezes every wait.
 
-struct WaitCase {
-    const char* name;
+struct WaitCase : test::NamedCase {
     // Screens pressed through to reach the wait, on the roster {Mafia, Doctor, two Civilians};
     // then, where asked, on until everybody opens their eyes.
     int presses;
@@ -510,9 +505,6 @@ struct WaitCase {
     float length;
     std::string opens;
 };
-void PrintTo(const WaitCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 const WaitCase kWaits[] = {
     {"FirstWait", 0, false, 7.0f - kFrame, "acMafiaOpenEyes"},
@@ -550,23 +542,18 @@ TEST_P(PauseTest, NothingOpensWhilePausedAndTheRestRunsAfter) {
     EXPECT_EQ(Played().back(), c.opens);
 }
 
-INSTANTIATE_TEST_SUITE_P(Waits, PauseTest, ::testing::ValuesIn(kWaits),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Waits, PauseTest, ::testing::ValuesIn(kWaits), test::CaseName());
 
 // ---------------------------------------------------------------------------------------------
 // The disabler's block.
 
-struct BlockCase {
-    const char* name;
+struct BlockCase : test::NamedCase {
     std::vector<Role> roles;
     int32_t holder;
     Screen screen;
     std::string title;  // left from the screen before
     Clips clips;
 };
-void PrintTo(const BlockCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 Clips BlockedNight(std::initializer_list<std::string> middle) {
     Clips c = {"acTurningNightTime", "acMafiaOpenEyes", "acCloseEyes", "acDisablerOpenEyes",
@@ -661,8 +648,7 @@ TEST_P(BlockTest, BlockedHolderSeesTheNoticeAndDoesNothing) {
     EXPECT_EQ(t.gameData().deadPlayers, Ids{4});
 }
 
-INSTANTIATE_TEST_SUITE_P(Roles, BlockTest, ::testing::ValuesIn(kBlocks),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Roles, BlockTest, ::testing::ValuesIn(kBlocks), test::CaseName());
 
 TEST_F(NightTest, BlockedLoverStillFallsInLove) {
     Begin({{R::Mafia, R::Disabler, R::Lover, R::Civilian}});
@@ -682,8 +668,7 @@ TEST_F(NightTest, BlockedLoverStillFallsInLove) {
 // ---------------------------------------------------------------------------------------------
 // What the night's choices come to by morning.
 
-struct Situation {
-    const char* name;
+struct Situation : test::NamedCase {
     Roster roster;
     Picks picks;
     Ids deathList;
@@ -692,9 +677,6 @@ struct Situation {
     bool vigilanteShot;
     std::string lookoutText;  // empty where there is no lookout
 };
-void PrintTo(const Situation& c, std::ostream* os) {
-    *os << c.name;
-}
 
 const std::string kNobody = "how did you get here?";
 
@@ -842,8 +824,7 @@ TEST_P(SituationTest, MorningCountsTheRightDead) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Nights, SituationTest, ::testing::ValuesIn(kSituations),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Nights, SituationTest, ::testing::ValuesIn(kSituations), test::CaseName());
 
 TEST_F(NightTest, LookoutListsVisitorsInTheOrderOfTheirDrawnKeys) {
     Begin({{R::Mafia, R::Doctor, R::Lookout, R::Civilian}});
@@ -864,16 +845,12 @@ TEST_F(NightTest, LookoutListsVisitorsInTheOrderOfTheirDrawnKeys) {
     EXPECT_EQ(t.random.floatDraws - drawsBefore, 3);
 }
 
-struct Investigation {
-    const char* name;
+struct Investigation : test::NamedCase {
     std::vector<Role> roles;
     int32_t framed;  // the framer's pick, -1 for None
     int32_t target;
     std::string text;
 };
-void PrintTo(const Investigation& c, std::ostream* os) {
-    *os << c.name;
-}
 
 const Investigation kInvestigations[] = {
     {"PlayerZeroUnframedReadsAsHisRole",
@@ -930,7 +907,7 @@ TEST_P(InvestigationTest, DetectiveReadsTheResultAndVisits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, InvestigationTest, ::testing::ValuesIn(kInvestigations),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 // ---------------------------------------------------------------------------------------------
 // The doctor and the disabler may not pick the player of their last save or block.

@@ -13,14 +13,16 @@
 #include <string>
 #include <vector>
 
-#include "platform/FileServices.h"
+#include "platform/FileDataFolder.h"
+#include "platform/FileSettings.h"
 #include "platform/FrameLoop.h"
 #include "platform/Input.h"
-#include "platform/MemoryServices.h"
-#include "platform/RandomSource.h"
 #include "platform/Scene.h"
+#include "platform/SeededRandom.h"
 #include "platform/TextFormat.h"
 #include "platform/Widgets.h"
+#include "support/MemoryServices.h"
+#include "support/ScriptedRandom.h"
 
 namespace mafia {
 namespace {

@@ -10,11 +10,11 @@
 #include "TestApp.h"
 #include "flow/GameManager.h"
 #include "model/GameData.h"
-#include "platform/RandomSource.h"
 #include "presentation/HandOver.h"
 #include "presentation/UIManager.h"
 #include "presentation/playerPortrait.h"
 #include "screens/SceneDump.h"
+#include "support/ScriptedRandom.h"
 
 namespace mafia {
 namespace {

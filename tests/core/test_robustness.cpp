@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/RandomSource.h"
+#include "platform/SeededRandom.h"
 #include "platform/Widgets.h"
 #include "screens/App.h"
-#include "screens/InMemoryServices.h"
+#include "support/InMemoryServices.h"
 
 namespace mafia {
 namespace {

@@ -14,10 +14,12 @@
 #include "flow/GameManager.h"
 #include "model/GameData.h"
 #include "platform/RandomSource.h"
+#include "platform/SeededRandom.h"
 #include "presentation/playerPortrait.h"
 #include "screens/App.h"
-#include "screens/InMemoryServices.h"
 #include "setup/PlayerNameButton.h"
+#include "support/InMemoryServices.h"
+#include "support/ScriptedRandom.h"
 
 namespace mafia {
 namespace {

@@ -7,15 +7,16 @@
 #include <vector>
 
 #include "GameFixture.h"
+#include "NamedCase.h"
 #include "TestApp.h"
 #include "content/RoundScripts.h"
 #include "flow/GameManager.h"
 #include "model/GameData.h"
-#include "platform/MemoryServices.h"
 #include "platform/RandomSource.h"
 #include "presentation/GradientLerper.h"
 #include "presentation/UIManager.h"
 #include "presentation/playerVoteButton.h"
+#include "support/MemoryServices.h"
 
 namespace mafia {
 namespace {
@@ -96,8 +97,7 @@ protected:
 // ---------------------------------------------------------------------------------------------
 // Who wins when a death report is over.
 
-struct WinCase {
-    const char* name;
+struct WinCase : test::NamedCase {
     std::vector<Role> roles;
     Ids alreadyDead;
     Ids reported;  // dies in this report
@@ -107,9 +107,6 @@ struct WinCase {
     int32_t lastKilled;
     Winner winner;
 };
-void PrintTo(const WinCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class WinCheckTest : public WinTest, public ::testing::WithParamInterface<WinCase> {};
 
@@ -288,13 +285,12 @@ INSTANTIATE_TEST_SUITE_P(
                 5,
                 2,
                 Winner::None}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 // ---------------------------------------------------------------------------------------------
 // Whether the Jester got himself executed.
 
-struct JesterCase {
-    const char* name;
+struct JesterCase : test::NamedCase {
     std::vector<RS> loop;
     int32_t currentStateID;
     Role seatOne;  // the Jester's seat, or another role when none is dealt
@@ -302,9 +298,6 @@ struct JesterCase {
     int32_t lastKilled;
     bool executed;
 };
-void PrintTo(const JesterCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class JesterTest : public WinTest, public ::testing::WithParamInterface<JesterCase> {};
 
@@ -333,7 +326,7 @@ INSTANTIATE_TEST_SUITE_P(
         JesterCase{"JesterStillAlive", kModern, 5, R::Jester, true, 1, false},
         JesterCase{"SomeoneElseWasExecuted", kModern, 5, R::Jester, false, 2, false},
         JesterCase{"NoJesterDealtNobodyExecuted", kModern, 5, R::Civilian, false, -1, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 // ---------------------------------------------------------------------------------------------
 // The end screen.

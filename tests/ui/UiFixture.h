@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "bridge/CoreHost.h"
-#include "platform/RandomSource.h"
-#include "screens/InMemoryServices.h"
+#include "platform/SeededRandom.h"
+#include "support/InMemoryServices.h"
 
 // The real QML over the core with in-memory services and time stepped by hand. Items are
 // found by objectName (the core's names) and pressed with real mouse and key events.

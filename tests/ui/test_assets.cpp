@@ -7,9 +7,9 @@
 #include <QTimer>
 #include <cmath>
 
-#include "platform/MemoryServices.h"
 #include "presentation/AudioManager.h"
 #include "services/QtAudioOutput.h"
+#include "support/MemoryServices.h"
 
 namespace {
 

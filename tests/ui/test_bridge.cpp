@@ -6,10 +6,10 @@
 #include "bridge/LabelItem.h"
 #include "bridge/SceneBridge.h"
 #include "bridge/ToggleItem.h"
-#include "platform/RandomSource.h"
+#include "platform/SeededRandom.h"
 #include "presentation/HandOver.h"
 #include "screens/App.h"
-#include "screens/InMemoryServices.h"
+#include "support/InMemoryServices.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/RandomSource.h"
+#include "platform/SeededRandom.h"
 
 namespace mafia {
 
@@ -17,22 +17,6 @@ int32_t SeededRandom::RandomInt(int32_t a, int32_t b) {
 float SeededRandom::RandomFloat(float a, float b) {
     const double unit = static_cast<double>(engine_()) / 4294967295.0;  // [0, 1], ends included
     return static_cast<float>(a + (static_cast<double>(b) - a) * unit);
-}
-
-int32_t ScriptedRandom::RandomInt(int32_t a, int32_t b) {
-    ++intDraws;
-    if (ints.empty()) return a;
-    const int32_t v = ints.front();
-    ints.pop_front();
-    return (v >= a && v < b) ? v : a;
-}
-
-float ScriptedRandom::RandomFloat(float a, float b) {
-    ++floatDraws;
-    if (floats.empty()) return a;
-    const float v = floats.front();
-    floats.pop_front();
-    return (v >= a && v <= b) ? v : a;
 }
 
 }  // namespace mafia

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <filesystem>
-#include <map>
+#include <optional>
 #include <string>
 
 #include "platform/Services.h"
@@ -21,19 +21,6 @@ public:
 private:
     std::filesystem::path Resolve(const std::string& fileName) const;
     std::filesystem::path folder_;
-};
-
-// Settings kept as "key value" lines in one file of a data folder, rewritten on every change.
-class FileSettings : public SettingsStore {
-public:
-    FileSettings(DataFolder& folder, std::string fileName);
-    float GetFloat(const std::string& key, float fallback) override;
-    void SetFloat(const std::string& key, float value) override;
-
-private:
-    DataFolder& folder_;
-    std::string fileName_;
-    std::map<std::string, float> values_;
 };
 
 }  // namespace mafia

@@ -1,4 +1,4 @@
-#include "platform/MemoryServices.h"
+#include "support/MemoryServices.h"
 
 #include "platform/TextFormat.h"
 
