@@ -91,8 +91,8 @@ public:
     // Whether a side has won after a death report: if so the role panel announces it, its
     // line plays, and the end state replaces the current one.
     bool CheckWinStates();
-    // The Jester is dead, and it was the trial (or the classic vote) just before this death
-    // report that condemned him.
+    // The Jester is dead, and the death report just finished was the town condemning him, at
+    // the trial or the classic vote.
     bool JesterWasExecuted() const;
 
     // The live object of a state class, or null; null for values outside the twelve.
