@@ -28,9 +28,7 @@ void SheriffScript::BottomButton() {
              "The sheriff shot " + gameData->players[static_cast<std::size_t>(target)].name + ".",
          .noDeathText = "idk how you managed to do this"});
     gameData->sheriffHasShot = true;
-    gameManager->OverrideGameLoop(GameManager::DeathState);
-    // Back one entry, so that when the report is done the interrupted period starts again.
-    --gameManager->currentStateID;
+    gameManager->InterruptWithDeathReport();
 }
 
 }  // namespace mafia

@@ -47,6 +47,8 @@ public:
     AudioManager* audioManager = nullptr;
     // The states' source of chance; wired with the other references.
     RandomSource* random = nullptr;
+    // Others read the loop fields but move them only through ChooseLoop, StartGame and
+    // InterruptWithDeathReport; a round state says it is done by setting `moveToNextState`.
     // -2: a game is about to start; -1: the first state is current; else the loop entry reached.
     int32_t currentStateID = 0;
     std::vector<RoundScripts> gameLoop;
@@ -69,6 +71,15 @@ public:
 
     // A value without a factory creates nothing, and the game then stands where it is.
     void RegisterState(RoundScripts state, StateFactory factory);
+
+    // The set-up's choice of mode: its loop, the state shown once before the loop begins and
+    // the one shown when a side has won.
+    void ChooseLoop(const std::vector<RoundScripts>& loop, RoundScripts first, RoundScripts end);
+    // The first state begins on the next tick.
+    void StartGame();
+    // Replaces the running day period by the death report; once the report is done, the loop
+    // runs the interrupted period again from its start.
+    void InterruptWithDeathReport();
 
     void Update(float deltaTime) override;
     void CreateStateScript(RoundScripts state);
