@@ -19,7 +19,7 @@ bool PhoneVoteScript::BeginVote(const AudioClip& clip) {
     uiManager->chooseObject->SetActive(true);
     if (gameData->roundNumber == 0) {
         // Nobody can be dead of it, so the death report after it skips itself.
-        gameData->skipIfNoDeaths = true;
+        gameData->SkipReportIfNoDeaths();
         HandOver();
         return false;
     }

@@ -1,6 +1,7 @@
 #include "day/SheriffScript.h"
 
 #include "flow/GameManager.h"
+#include "model/DeathReport.h"
 #include "model/GameData.h"
 #include "presentation/AudioManager.h"
 #include "presentation/UIManager.h"
@@ -18,17 +19,16 @@ void SheriffScript::Start() {
 
 void SheriffScript::BottomButton() {
     const int32_t target = gameManager->PlayerVotedFor();
-    gameData->deadPlayers.push_back(target);
     audioManager->PlayAudioClip(audioManager->acSheriffShot);
-    gameData->deathScreenTitle = "Trial";
-    gameData->deathScreenDeathText =
-        "The sheriff shot " + gameData->players[static_cast<std::size_t>(target)].name + ".";
-    gameData->deathScreenNoDeathText = "idk how you managed to do this";
-    gameData->skipIfNoDeaths = false;
+    gameData->ReportDeaths(
+        {.cause = DeathCause::SheriffShot,
+         .dead = {target},
+         .title = "Trial",
+         .deathText =
+             "The sheriff shot " + gameData->players[static_cast<std::size_t>(target)].name + ".",
+         .noDeathText = "idk how you managed to do this"});
     gameData->sheriffHasShot = true;
-    gameManager->OverrideGameLoop(GameManager::DeathState);
-    // Back one entry, so that when the report is done the interrupted period starts again.
-    --gameManager->currentStateID;
+    gameManager->InterruptWithDeathReport();
 }
 
 }  // namespace mafia

@@ -3,6 +3,7 @@
 #include "day/Seats.h"
 #include "day/TimedPeriodScript.h"
 #include "flow/GameManager.h"
+#include "model/DeathReport.h"
 #include "model/GameData.h"
 #include "platform/Services.h"
 #include "presentation/AudioManager.h"
@@ -69,11 +70,10 @@ void TrialScript::Accuse() {
     if (tie) playerVoted = -1;
     if (playerVoted == -1) {
         audioManager->PlayAudioClip(audioManager->acTrialNobody);
-        gameData->deathScreenTitle = "Trial";
-        gameData->deathScreenDeathText = "this text should never show";
-        gameData->deathScreenNoDeathText = "The town could not come to a consensus.";
-        gameData->skipIfNoDeaths = false;
-        gameData->lastKilled = -1;
+        gameData->ReportDeaths({.cause = DeathCause::Condemned,
+                                .title = "Trial",
+                                .deathText = "this text should never show",
+                                .noDeathText = "The town could not come to a consensus."});
         HandOver();
         return;
     }
@@ -129,18 +129,17 @@ void TrialScript::sentenceButtonClick() {
         return;
     }
     const std::string& accused = Name(playerVoted);
+    DeathReport report{.cause = DeathCause::Condemned,
+                       .title = "Sentence",
+                       .deathText = accused + " was found guilty by the people! Any last words?",
+                       .noDeathText = accused + " was found innocent by the people!"};
     if (guiltyVotes > innocentVotes) {
         audioManager->PlayAudioClip(audioManager->acSentencedGuilty);
-        gameData->lastKilled = playerVoted;
-        gameData->deadPlayers.push_back(playerVoted);
+        report.dead.push_back(playerVoted);
     } else {
         audioManager->PlayAudioClip(audioManager->acSentencedInnocent);
-        gameData->lastKilled = -1;
     }
-    gameData->deathScreenTitle = "Sentence";
-    gameData->deathScreenDeathText = accused + " was found guilty by the people! Any last words?";
-    gameData->deathScreenNoDeathText = accused + " was found innocent by the people!";
-    gameData->skipIfNoDeaths = false;
+    gameData->ReportDeaths(report);
     uiManager->trialTopButton->SetActive(false);
     HandOver();
 }

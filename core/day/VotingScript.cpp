@@ -1,6 +1,7 @@
 #include "day/VotingScript.h"
 
 #include "flow/GameManager.h"
+#include "model/DeathReport.h"
 #include "model/GameData.h"
 #include "presentation/AudioManager.h"
 #include "presentation/UIManager.h"
@@ -24,20 +25,19 @@ void VotingScript::Count() {
     for (std::size_t seat = 0; seat + 1 < trialVotes.size(); ++seat) {
         if (trialVotes[seat] > half) playerVoted = static_cast<int32_t>(seat);
     }
+    DeathReport report{.cause = DeathCause::Condemned,
+                       .title = "Trial",
+                       .noDeathText = "Nobody was found guilty!"};
     std::string name;
     if (playerVoted == -1) {
         audioManager->PlayAudioClip(audioManager->acTrialNobody);
-        gameData->lastKilled = -1;
     } else {
         audioManager->PlayAudioClip(audioManager->acFoundGuilty);
-        gameData->lastKilled = playerVoted;
-        gameData->deadPlayers.push_back(playerVoted);
+        report.dead.push_back(playerVoted);
         name = Name(playerVoted);
     }
-    gameData->deathScreenTitle = "Trial";
-    gameData->deathScreenDeathText = name + " was found guilty by the people! Any last words?";
-    gameData->deathScreenNoDeathText = "Nobody was found guilty!";
-    gameData->skipIfNoDeaths = false;
+    report.deathText = name + " was found guilty by the people! Any last words?";
+    gameData->ReportDeaths(report);
     HandOver();
 }
 

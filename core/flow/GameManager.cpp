@@ -54,6 +54,24 @@ RoundState* GameManager::LiveState(RoundScripts state) const {
     return slot != nullptr ? *slot : nullptr;
 }
 
+void GameManager::ChooseLoop(const std::vector<RoundScripts>& loop, RoundScripts first,
+                             RoundScripts end) {
+    gameLoop = loop;
+    firstState = first;
+    endState = end;
+}
+
+void GameManager::StartGame() {
+    currentStateID = -2;
+    moveToNextState = true;
+}
+
+void GameManager::InterruptWithDeathReport() {
+    OverrideGameLoop(DeathState);
+    // Back one entry, so that the report's hand-over brings the loop to the interrupted one.
+    --currentStateID;
+}
+
 void GameManager::Update(float /*deltaTime*/) {
     if (!moveToNextState) return;
     moveToNextState = false;

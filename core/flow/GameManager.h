@@ -47,6 +47,8 @@ public:
     AudioManager* audioManager = nullptr;
     // The states' source of chance; wired with the other references.
     RandomSource* random = nullptr;
+    // Others read the loop fields but move them only through ChooseLoop, StartGame and
+    // InterruptWithDeathReport; a round state says it is done by setting `moveToNextState`.
     // -2: a game is about to start; -1: the first state is current; else the loop entry reached.
     int32_t currentStateID = 0;
     std::vector<RoundScripts> gameLoop;
@@ -70,6 +72,15 @@ public:
     // A value without a factory creates nothing, and the game then stands where it is.
     void RegisterState(RoundScripts state, StateFactory factory);
 
+    // The set-up's choice of mode: its loop, the state shown once before the loop begins and
+    // the one shown when a side has won.
+    void ChooseLoop(const std::vector<RoundScripts>& loop, RoundScripts first, RoundScripts end);
+    // The first state begins on the next tick.
+    void StartGame();
+    // Replaces the running day period by the death report; once the report is done, the loop
+    // runs the interrupted period again from its start.
+    void InterruptWithDeathReport();
+
     void Update(float deltaTime) override;
     void CreateStateScript(RoundScripts state);
     void DestroyStateScript(RoundScripts state);
@@ -91,8 +102,8 @@ public:
     // Whether a side has won after a death report: if so the role panel announces it, its
     // line plays, and the end state replaces the current one.
     bool CheckWinStates();
-    // The Jester is dead, and it was the trial (or the classic vote) just before this death
-    // report that condemned him.
+    // The Jester is dead, and the death report just finished was the town condemning him, at
+    // the trial or the classic vote.
     bool JesterWasExecuted() const;
 
     // The live object of a state class, or null; null for values outside the twelve.

@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "flow/GameManager.h"
+#include "model/DeathReport.h"
 #include "model/GameData.h"
 #include "presentation/AudioManager.h"
 #include "presentation/UIManager.h"
@@ -21,13 +22,8 @@ bool GameManager::JesterWasExecuted() const {
     const GameData& d = *gameData;
     if (d.PlayerWithRoleAlive(Role::Jester) != -1) return false;
     const int32_t jester = d.PlayerWithRole(Role::Jester);
-    if (jester == -1 || currentStateID == -1 || gameLoop.empty()) return false;
-    const std::size_t before =
-        currentStateID == 0 ? gameLoop.size() - 1 : static_cast<std::size_t>(currentStateID - 1);
-    // A player condemned by the classic vote has been put on trial as surely as by the trial.
-    const RoundScripts previous = gameLoop[before];
-    if (previous != TrialState && previous != VotingState) return false;
-    return d.lastKilled == jester;
+    // After a verdict `lastKilled` is the condemned, not a Jester the lover rule took along.
+    return jester != -1 && d.deathCause == DeathCause::Condemned && d.lastKilled == jester;
 }
 
 bool GameManager::CheckWinStates() {

@@ -28,6 +28,29 @@ GameData::GameData(RandomSource& random) : random_(random) {
     characterBackgroundColors = std::move(looks.backgroundColors);
 }
 
+void GameData::ReportDeaths(const DeathReport& report) {
+    deadPlayers.insert(deadPlayers.end(), report.dead.begin(), report.dead.end());
+    deathScreenTitle = report.title;
+    deathScreenDeathText = report.deathText;
+    deathScreenNoDeathText = report.noDeathText;
+    skipIfNoDeaths = false;
+    deathCause = report.cause;
+    switch (report.cause) {
+        case DeathCause::Night:
+            lastKilled = deadPlayers.empty() ? -1 : deadPlayers.front();
+            break;
+        case DeathCause::Condemned:
+            lastKilled = report.dead.empty() ? -1 : report.dead.front();
+            break;
+        case DeathCause::SheriffShot:
+            break;
+    }
+}
+
+void GameData::SkipReportIfNoDeaths() {
+    skipIfNoDeaths = true;
+}
+
 int32_t GameData::Draw(std::size_t tableLength) {
     return random_.RandomInt(0, static_cast<int32_t>(tableLength));
 }

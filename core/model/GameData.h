@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/RoundScripts.h"
+#include "model/DeathReport.h"
 #include "model/Faction.h"
 #include "model/PlayerClass.h"
 #include "model/Role.h"
@@ -15,8 +16,9 @@ namespace mafia {
 class RandomSource;
 
 // The one model object: the roster, the running game's settings, the round counter, what the
-// night remembers between nights, the texts of the next death report and the look tables.
-// Every other object reads and writes its fields directly. Made afresh for every game.
+// night remembers between nights, the next death report and the look tables. Other objects
+// read and write its fields directly, but a death report is handed over whole, by
+// ReportDeaths. Made afresh for every game.
 class GameData {
 public:
     using Role = mafia::Role;
@@ -52,6 +54,8 @@ public:
     std::string deathScreenDeathText;
     std::string deathScreenNoDeathText;
     bool skipIfNoDeaths = false;
+    // Why the players of the last report handed over died.
+    DeathCause deathCause = DeathCause::Night;
     std::vector<std::string> characterEyes;
     std::vector<std::string> characterNoses;
     std::vector<std::string> characterMouths;
@@ -62,6 +66,13 @@ public:
     std::vector<Color> characterHairColors;
     std::vector<Color> characterBodyColors;
     std::vector<Color> characterBackgroundColors;
+
+    // Hands the next death report its deaths, texts and cause. `lastKilled` becomes the first
+    // listed after the night and the condemned (or -1) after the town's verdict; the sheriff's
+    // shot leaves it as it was.
+    void ReportDeaths(const DeathReport& report);
+    // For a vote that was not held: the next report shows nothing unless someone is listed.
+    void SkipReportIfNoDeaths();
 
     // Roster. Player ids index `players`; every id passed in must be valid.
     void InitPlayers(int32_t playerCount);

@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "flow/GameManager.h"
+#include "model/DeathReport.h"
 #include "model/GameData.h"
 #include "night/NightScript.h"
 #include "platform/RandomSource.h"
@@ -88,27 +89,28 @@ void NightScript::LoversBond(int32_t v) {
 }
 
 void NightScript::MorningResolution() {
-    std::vector<int32_t>& dead = gameData->deadPlayers;
+    // Anyone listed already stays first; the saved and anyone killed twice are left out.
+    std::vector<int32_t> listed = gameData->deadPlayers;
+    const auto before = static_cast<std::ptrdiff_t>(listed.size());
     for (int32_t id : deathList) {
         if (id == doctorSavingID) continue;
-        if (std::find(dead.begin(), dead.end(), id) != dead.end()) continue;
-        dead.push_back(id);
+        if (std::find(listed.begin(), listed.end(), id) != listed.end()) continue;
+        listed.push_back(id);
     }
-    if (dead.empty()) {
+    DeathReport report{.cause = DeathCause::Night,
+                       .dead = std::vector<int32_t>(listed.begin() + before, listed.end()),
+                       .title = "Morning",
+                       .noDeathText = "Everybody survived the night."};
+    if (listed.empty()) {
         audioManager->PlayAudioClip(audioManager->acNobodyDied);
-        gameData->deathScreenDeathText = "how did you get here?";
-        gameData->lastKilled = -1;
+        report.deathText = "how did you get here?";
     } else {
-        gameData->lastKilled = dead.front();
         audioManager->PlayAudioClip(audioManager->acSomebodyKilled);
-        gameData->deathScreenDeathText =
-            gameData->players[static_cast<std::size_t>(dead.front())].name +
-            " was found dead this morning!";
+        report.deathText = gameData->players[static_cast<std::size_t>(listed.front())].name +
+                           " was found dead this morning!";
     }
     uiManager->gradientLerper->updateGradient(GradientLerper::morning);
-    gameData->deathScreenTitle = "Morning";
-    gameData->deathScreenNoDeathText = "Everybody survived the night.";
-    gameData->skipIfNoDeaths = false;
+    gameData->ReportDeaths(report);
     gameManager->moveToNextState = true;
 }
 

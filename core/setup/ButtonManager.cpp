@@ -48,8 +48,7 @@ void ButtonManager::PlayerNamesDecided() {
     }
     playerNamesMenu->SetActive(false);
     GameMenu->SetActive(true);
-    gameManager->currentStateID = -2;
-    gameManager->moveToNextState = true;
+    gameManager->StartGame();
     log_.Write("player names decided. Starting game.");
 }
 

@@ -70,9 +70,8 @@ void ButtonManager::StartGameClassicButton() {
     playerNamesMenu->SetActive(true);
     gameData->InitPlayers(*players);
     BuildNamesList(/*clearJobs=*/true);
-    gameManager->gameLoop = gameData->gameModeClassic;
-    gameManager->firstState = gameData->gameModeStartScreens[0];
-    gameManager->endState = gameData->gameModeEndScreens[0];
+    gameManager->ChooseLoop(gameData->gameModeClassic, gameData->gameModeStartScreens[0],
+                            gameData->gameModeEndScreens[0]);
 
     for (int i = 0; i < *mafia - mafiaRoles; ++i) PlayerSetRole(Role::Mafia);
     for (const RoleToggle& t : classicRoleToggles) {

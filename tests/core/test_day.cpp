@@ -351,6 +351,7 @@ TEST_F(SheriffTest, ShootScreenOffersEveryLivingPlayerButTheSheriff) {
 }
 
 TEST_F(SheriffTest, ShotGoesToAReportOfItsOwn) {
+    t.gameData().lastKilled = 4;
     Enter(RS::DiscussionState, kClassic, 2);
     Press("countdownTopButton");
     t.app.Frame(kFrame);
@@ -366,6 +367,8 @@ TEST_F(SheriffTest, ShotGoesToAReportOfItsOwn) {
     EXPECT_EQ(d.deathScreenDeathText, "The sheriff shot Dan.");
     EXPECT_EQ(d.deathScreenNoDeathText, "idk how you managed to do this");
     EXPECT_FALSE(d.skipIfNoDeaths);
+    EXPECT_EQ(d.deathCause, DeathCause::SheriffShot);
+    EXPECT_EQ(d.lastKilled, 4) << "the shot is no verdict of the town";
     EXPECT_TRUE(d.sheriffHasShot);
     EXPECT_EQ(gm.currentState, RS::DeathState);
     EXPECT_EQ(gm.currentStateID, 1);
@@ -472,6 +475,56 @@ TEST_F(SheriffTest, ShotLoverTakesTheLovedOneAlong) {
 
 // ---------------------------------------------------------------------------------------------
 // The death report.
+
+struct HandOverCase {
+    const char* name;
+    DeathCause cause;
+    Ids listed;  // on the list before the hand-over
+    Ids dead;
+    Ids deadPlayers;
+    int32_t lastKilled;  // 1 before the hand-over
+};
+void PrintTo(const HandOverCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class HandOverTest : public DayTest, public ::testing::WithParamInterface<HandOverCase> {};
+
+TEST_P(HandOverTest, ListsTheDeadBehindThoseListedAndSaysWhoWasKilledLast) {
+    const HandOverCase& c = GetParam();
+    Begin(Civilians(5));
+    GameData& d = t.gameData();
+    d.deadPlayers = c.listed;
+    d.lastKilled = 1;
+    d.skipIfNoDeaths = true;
+    d.deathCause = c.cause == DeathCause::Condemned ? DeathCause::Night : DeathCause::Condemned;
+    d.ReportDeaths({.cause = c.cause,
+                    .dead = c.dead,
+                    .title = "Title",
+                    .deathText = "Death",
+                    .noDeathText = "No death"});
+    EXPECT_EQ(d.deadPlayers, c.deadPlayers);
+    EXPECT_EQ(d.lastKilled, c.lastKilled);
+    EXPECT_EQ(d.deathCause, c.cause);
+    EXPECT_EQ(d.deathScreenTitle, "Title");
+    EXPECT_EQ(d.deathScreenDeathText, "Death");
+    EXPECT_EQ(d.deathScreenNoDeathText, "No death");
+    EXPECT_FALSE(d.skipIfNoDeaths);
+}
+
+using DC = DeathCause;
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, HandOverTest,
+    ::testing::Values(
+        HandOverCase{"NightNamesTheFirstDead", DC::Night, {}, {2, 4}, {2, 4}, 2},
+        HandOverCase{"NightBehindAnEarlierDeath", DC::Night, {3}, {2}, {3, 2}, 3},
+        HandOverCase{"QuietNight", DC::Night, {}, {}, {}, -1},
+        HandOverCase{"TownCondemns", DC::Condemned, {}, {2}, {2}, 2},
+        HandOverCase{"CondemnedBehindAnEarlierDeath", DC::Condemned, {3}, {2}, {3, 2}, 2},
+        HandOverCase{"TownCondemnsNobody", DC::Condemned, {}, {}, {}, -1},
+        HandOverCase{"SheriffShotLeavesTheLastKilled", DC::SheriffShot, {}, {2}, {2}, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // One screen of the report as the table sees it.
 struct ReportScreen {
@@ -804,6 +857,7 @@ TEST_F(VoteTest, CondemnedPlayerGoesToTheReportAndLaterPressesDoNothing) {
     EXPECT_EQ(d.deathScreenDeathText, "Cat was found guilty by the people! Any last words?");
     EXPECT_EQ(d.deathScreenNoDeathText, "Nobody was found guilty!");
     EXPECT_FALSE(d.skipIfNoDeaths);
+    EXPECT_EQ(d.deathCause, DeathCause::Condemned);
     EXPECT_TRUE(t.gameManager().moveToNextState);
 
     t.app.Click("chooseBottomButton");
@@ -833,6 +887,7 @@ TEST_F(VoteTest, NoMajorityCondemnsNobody) {
     EXPECT_TRUE(d.deadPlayers.empty());
     EXPECT_EQ(d.deathScreenNoDeathText, "Nobody was found guilty!");
     EXPECT_FALSE(d.skipIfNoDeaths);
+    EXPECT_EQ(d.deathCause, DeathCause::Condemned);
     EXPECT_TRUE(t.gameManager().moveToNextState);
 }
 
@@ -924,6 +979,7 @@ TEST_P(AccusationTest, MostVotesWithoutADrawIsAccused) {
         EXPECT_EQ(d.deathScreenNoDeathText, "The town could not come to a consensus.");
         EXPECT_FALSE(d.skipIfNoDeaths);
         EXPECT_EQ(d.lastKilled, -1);
+        EXPECT_EQ(d.deathCause, DeathCause::Condemned);
         EXPECT_TRUE(d.deadPlayers.empty());
         EXPECT_TRUE(t.gameManager().moveToNextState);
         return;
@@ -1038,6 +1094,7 @@ TEST_P(SentenceTest, MoreGuiltyThanInnocentCondemns) {
     EXPECT_EQ(d.deathScreenDeathText, name + " was found guilty by the people! Any last words?");
     EXPECT_EQ(d.deathScreenNoDeathText, name + " was found innocent by the people!");
     EXPECT_FALSE(d.skipIfNoDeaths);
+    EXPECT_EQ(d.deathCause, DeathCause::Condemned);
     EXPECT_FALSE(t.ui().trialTopButton->IsShown());
     EXPECT_TRUE(t.gameManager().moveToNextState);
 }

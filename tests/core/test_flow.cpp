@@ -82,8 +82,7 @@ protected:
     void Begin(std::vector<RS> gameLoop, RS first = RS::RoleState) {
         gm.gameLoop = std::move(gameLoop);
         gm.firstState = first;
-        gm.currentStateID = -2;
-        gm.moveToNextState = true;
+        gm.StartGame();
     }
     void Frame() { loop.Tick(kFrame); }
     void Frames(int n) {
@@ -352,6 +351,40 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(OverrideCase{"ToTheEntryAfterTheOverriddenOne", false, 2, RS::VotingState},
                       OverrideCase{"ToTheOverriddenEntryAgain", true, 1, RS::DiscussionState}),
     test::CaseName());
+
+// The first entry is the edge: the position goes back to -1, and the report's hand-over must
+// bring it to 0 again without counting a round.
+TEST_F(MachineTest, InterruptedEntryRunsAgainAfterTheDeathReport) {
+    hooks[RS::DiscussionState].onBottom = [](FakeState& s) {
+        s.gameManager->OverrideGameLoop(RS::SheriffState);
+    };
+    hooks[RS::SheriffState].onBottom = [](FakeState& s) {
+        s.gameManager->InterruptWithDeathReport();
+    };
+    hooks[RS::DeathState].onBottom = [](FakeState& s) { s.gameManager->moveToNextState = true; };
+    Begin({RS::DiscussionState, RS::NightState, RS::DeathState});
+    Frames(2);
+    Step();
+    ASSERT_EQ(gm.currentState, RS::DiscussionState);
+    gm.BottomButtonPressed();
+    Frame();
+
+    gm.BottomButtonPressed();
+    EXPECT_EQ(log.lines.back(), "attempting to override the loop");
+    EXPECT_EQ(gm.currentState, RS::DeathState);
+    EXPECT_EQ(gm.currentStateID, -1);
+    EXPECT_EQ(gm.LiveState(RS::SheriffState), nullptr);
+    Frame();
+    EXPECT_EQ(Count("DeathState#1 start"), 1);
+
+    gm.BottomButtonPressed();
+    Frames(2);
+    EXPECT_EQ(gm.currentState, RS::DiscussionState);
+    EXPECT_EQ(gm.currentStateID, 0);
+    EXPECT_EQ(Count("DiscussionState#2 start"), 1) << "the interrupted entry did not start anew";
+    EXPECT_EQ(data.roundNumber, 0);
+    EXPECT_EQ(live, 1);
+}
 
 TEST_F(MachineTest, OverrideAlsoEndsALiveSheriff) {
     hooks[RS::DiscussionState].onBottom = [](FakeState& s) {

@@ -804,6 +804,7 @@ class SituationTest : public NightTest, public ::testing::WithParamInterface<Sit
 TEST_P(SituationTest, MorningCountsTheRightDead) {
     const Situation& c = GetParam();
     Begin(c.roster);
+    t.gameData().deathCause = DeathCause::Condemned;  // as the day's verdict left it
     std::string lookoutText;
     PlayNight(c.picks, {}, [&](Screen s) {
         if (s == N::lookoutChoseScreen) lookoutText = t.ui().chooseText->text;
@@ -812,6 +813,7 @@ TEST_P(SituationTest, MorningCountsTheRightDead) {
     EXPECT_EQ(night().deathList, c.deathList);
     EXPECT_EQ(d.deadPlayers, c.dead);
     EXPECT_EQ(d.lastKilled, c.dead.empty() ? -1 : c.dead.front());
+    EXPECT_EQ(d.deathCause, DeathCause::Night);
     EXPECT_EQ(d.deathScreenDeathText, c.deathText);
     EXPECT_EQ(d.vigilanteHasShot, c.vigilanteShot);
     EXPECT_EQ(lookoutText, c.lookoutText);

@@ -106,6 +106,7 @@ struct WinCase : test::NamedCase {
     int32_t reportAt;
     int32_t lastKilled;
     Winner winner;
+    DeathCause cause = DeathCause::Night;  // why the reported died
 };
 
 class WinCheckTest : public WinTest, public ::testing::WithParamInterface<WinCase> {};
@@ -119,12 +120,14 @@ TEST_P(WinCheckTest, FirstOutcomeThatHoldsEndsTheGame) {
     d.deadPlayers = c.reported;
     d.skipIfNoDeaths = false;
     d.lastKilled = c.lastKilled;
+    d.deathCause = c.cause;
     Enter(RS::DeathState, c.loop, c.reportAt);
     RunReport();
     ExpectWinner(c.winner);
 }
 
 using R = Role;
+using DC = DeathCause;
 const std::vector<Role> kFour = {R::Mafia, R::Civilian, R::Doctor, R::Civilian};
 
 INSTANTIATE_TEST_SUITE_P(
@@ -239,7 +242,8 @@ INSTANTIATE_TEST_SUITE_P(
                 kModern,
                 5,
                 1,
-                Winner::Jester},
+                Winner::Jester,
+                DC::Condemned},
         WinCase{"JesterCondemnedByTheVote",
                 {R::Mafia, R::Jester, R::Civilian, R::Civilian},
                 {3},
@@ -248,7 +252,8 @@ INSTANTIATE_TEST_SUITE_P(
                 kClassic,
                 4,
                 1,
-                Winner::Jester},
+                Winner::Jester,
+                DC::Condemned},
         WinCase{"JesterKilledAtNight",
                 {R::Mafia, R::Jester, R::Civilian, R::Civilian},
                 {3},
@@ -266,7 +271,8 @@ INSTANTIATE_TEST_SUITE_P(
                 kModern,
                 5,
                 1,
-                Winner::Mafia},
+                Winner::Mafia,
+                DC::Condemned},
         WinCase{"JesterBeforeTheSerialKiller",
                 {R::SerialKiller, R::Jester, R::Civilian, R::Civilian},
                 {2, 3},
@@ -275,7 +281,8 @@ INSTANTIATE_TEST_SUITE_P(
                 kModern,
                 5,
                 1,
-                Winner::Jester},
+                Winner::Jester,
+                DC::Condemned},
         WinCase{"SomeoneElseExecutedAfterTheJesterDied",
                 {R::Mafia, R::Jester, R::Civilian, R::Civilian, R::Civilian},
                 {1},
@@ -284,7 +291,49 @@ INSTANTIATE_TEST_SUITE_P(
                 kModern,
                 5,
                 2,
-                Winner::None}),
+                Winner::None,
+                DC::Condemned},
+        WinCase{"CondemnedJesterTakesHisLovedOneAlong",
+                {R::Mafia, R::Jester, R::Civilian, R::Civilian, R::Civilian},
+                {},
+                {1},
+                {1, 3},
+                kModern,
+                5,
+                1,
+                Winner::Jester,
+                DC::Condemned},
+        WinCase{"JesterDiesWithTheCondemnedHeLoves",
+                {R::Mafia, R::Jester, R::Civilian, R::Civilian, R::Civilian},
+                {},
+                {2},
+                {1, 2},
+                kModern,
+                5,
+                2,
+                Winner::None,
+                DC::Condemned},
+        WinCase{"JesterShotByTheSheriff",
+                {R::Mafia, R::Jester, R::Civilian, R::Civilian, R::Civilian},
+                {3},
+                {1},
+                {},
+                kClassic,
+                1,
+                3,
+                Winner::None,
+                DC::SheriffShot},
+        // The shot leaves `lastKilled` to the night that killed the Jester.
+        WinCase{"SheriffShootsAfterTheNightKilledTheJester",
+                {R::Mafia, R::Jester, R::Civilian, R::Civilian, R::Civilian},
+                {1},
+                {2},
+                {},
+                kModern,
+                1,
+                1,
+                Winner::None,
+                DC::SheriffShot}),
     test::CaseName());
 
 // ---------------------------------------------------------------------------------------------
@@ -293,6 +342,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct JesterCase : test::NamedCase {
     std::vector<RS> loop;
     int32_t currentStateID;
+    DeathCause cause;
     Role seatOne;  // the Jester's seat, or another role when none is dealt
     bool seatOneAlive;
     int32_t lastKilled;
@@ -301,11 +351,12 @@ struct JesterCase : test::NamedCase {
 
 class JesterTest : public WinTest, public ::testing::WithParamInterface<JesterCase> {};
 
-TEST_P(JesterTest, OnlyATrialOrVoteJustBeforeCounts) {
+TEST_P(JesterTest, OnlyTheTownsVerdictOnHimCounts) {
     const JesterCase& c = GetParam();
     Begin({R::Mafia, c.seatOne, R::Civilian, R::Civilian});
     t.gameData().players[1].alive = c.seatOneAlive;
     t.gameData().lastKilled = c.lastKilled;
+    t.gameData().deathCause = c.cause;
     t.gameManager().gameLoop = c.loop;
     t.gameManager().currentStateID = c.currentStateID;
     EXPECT_EQ(t.gameManager().JesterWasExecuted(), c.executed);
@@ -313,19 +364,27 @@ TEST_P(JesterTest, OnlyATrialOrVoteJustBeforeCounts) {
 
 const std::vector<RS> kTrialLast = {RS::DeathState, RS::NightState, RS::TrialState};
 
+// The loop position is where the report stands in a game; the cases that set it elsewhere show
+// that it is the cause, not the place, that decides.
 INSTANTIATE_TEST_SUITE_P(
     Jester, JesterTest,
     ::testing::Values(
-        JesterCase{"AfterTheTrial", kModern, 5, R::Jester, false, 1, true},
-        JesterCase{"AfterTheVote", kClassic, 4, R::Jester, false, 1, true},
-        JesterCase{"AfterTheNight", kClassic, 1, R::Jester, false, 1, false},
-        JesterCase{"AfterTheDiscussion", kClassic, 3, R::Jester, false, 1, false},
-        JesterCase{"FirstEntryLooksAtTheLast", kTrialLast, 0, R::Jester, false, 1, true},
-        JesterCase{"FirstEntryAfterANonTrial", kClassic, 0, R::Jester, false, 1, false},
-        JesterCase{"FirstStateHasNothingBefore", kTrialLast, -1, R::Jester, false, 1, false},
-        JesterCase{"JesterStillAlive", kModern, 5, R::Jester, true, 1, false},
-        JesterCase{"SomeoneElseWasExecuted", kModern, 5, R::Jester, false, 2, false},
-        JesterCase{"NoJesterDealtNobodyExecuted", kModern, 5, R::Civilian, false, -1, false}),
+        JesterCase{"AfterTheTrial", kModern, 5, DC::Condemned, R::Jester, false, 1, true},
+        JesterCase{"AfterTheVote", kClassic, 4, DC::Condemned, R::Jester, false, 1, true},
+        JesterCase{"AfterTheNight", kClassic, 1, DC::Night, R::Jester, false, 1, false},
+        JesterCase{"ShotByTheSheriff", kClassic, 1, DC::SheriffShot, R::Jester, false, 1, false},
+        JesterCase{"NightReportWhereTheVerdictWouldBe", kModern, 5, DC::Night, R::Jester, false, 1,
+                   false},
+        JesterCase{"VerdictWhereTheNightReportWouldBe", kClassic, 1, DC::Condemned, R::Jester,
+                   false, 1, true},
+        JesterCase{"VerdictAtTheFirstEntry", kTrialLast, 0, DC::Condemned, R::Jester, false, 1,
+                   true},
+        JesterCase{"VerdictWhileTheFirstStateIsCurrent", kTrialLast, -1, DC::Condemned, R::Jester,
+                   false, 1, true},
+        JesterCase{"JesterStillAlive", kModern, 5, DC::Condemned, R::Jester, true, 1, false},
+        JesterCase{"SomeoneElseWasExecuted", kModern, 5, DC::Condemned, R::Jester, false, 2, false},
+        JesterCase{"NoJesterDealtNobodyExecuted", kModern, 5, DC::Condemned, R::Civilian, false, -1,
+                   false}),
     test::CaseName());
 
 // ---------------------------------------------------------------------------------------------
