@@ -476,22 +476,17 @@ TEST_F(SheriffTest, ShotLoverTakesTheLovedOneAlong) {
 // ---------------------------------------------------------------------------------------------
 // The death report.
 
-struct HandOverCase {
-    const char* name;
+struct ReportDeathsCase : test::NamedCase {
     DeathCause cause;
-    Ids listed;  // on the list before the hand-over
+    Ids listed;  // on the list before the report
     Ids dead;
     Ids deadPlayers;
-    int32_t lastKilled;  // 1 before the hand-over
+    int32_t lastKilled;  // 1 before the report
 };
-void PrintTo(const HandOverCase& c, std::ostream* os) {
-    *os << c.name;
-}
+class ReportDeathsTest : public DayTest, public ::testing::WithParamInterface<ReportDeathsCase> {};
 
-class HandOverTest : public DayTest, public ::testing::WithParamInterface<HandOverCase> {};
-
-TEST_P(HandOverTest, ListsTheDeadBehindThoseListedAndSaysWhoWasKilledLast) {
-    const HandOverCase& c = GetParam();
+TEST_P(ReportDeathsTest, ListsTheDeadBehindThoseListedAndSaysWhoWasKilledLast) {
+    const ReportDeathsCase& c = GetParam();
     Begin(Civilians(5));
     GameData& d = t.gameData();
     d.deadPlayers = c.listed;
@@ -515,16 +510,16 @@ TEST_P(HandOverTest, ListsTheDeadBehindThoseListedAndSaysWhoWasKilledLast) {
 using DC = DeathCause;
 
 INSTANTIATE_TEST_SUITE_P(
-    Causes, HandOverTest,
+    Causes, ReportDeathsTest,
     ::testing::Values(
-        HandOverCase{"NightNamesTheFirstDead", DC::Night, {}, {2, 4}, {2, 4}, 2},
-        HandOverCase{"NightBehindAnEarlierDeath", DC::Night, {3}, {2}, {3, 2}, 3},
-        HandOverCase{"QuietNight", DC::Night, {}, {}, {}, -1},
-        HandOverCase{"TownCondemns", DC::Condemned, {}, {2}, {2}, 2},
-        HandOverCase{"CondemnedBehindAnEarlierDeath", DC::Condemned, {3}, {2}, {3, 2}, 2},
-        HandOverCase{"TownCondemnsNobody", DC::Condemned, {}, {}, {}, -1},
-        HandOverCase{"SheriffShotLeavesTheLastKilled", DC::SheriffShot, {}, {2}, {2}, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+        ReportDeathsCase{"NightNamesTheFirstDead", DC::Night, {}, {2, 4}, {2, 4}, 2},
+        ReportDeathsCase{"NightBehindAnEarlierDeath", DC::Night, {3}, {2}, {3, 2}, 3},
+        ReportDeathsCase{"QuietNight", DC::Night, {}, {}, {}, -1},
+        ReportDeathsCase{"TownCondemns", DC::Condemned, {}, {2}, {2}, 2},
+        ReportDeathsCase{"CondemnedBehindAnEarlierDeath", DC::Condemned, {3}, {2}, {3, 2}, 2},
+        ReportDeathsCase{"TownCondemnsNobody", DC::Condemned, {}, {}, {}, -1},
+        ReportDeathsCase{"SheriffShotLeavesTheLastKilled", DC::SheriffShot, {}, {2}, {2}, 1}),
+    test::CaseName());
 
 // One screen of the report as the table sees it.
 struct ReportScreen {
