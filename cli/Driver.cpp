@@ -134,6 +134,7 @@ bool Driver::RunLine(const std::string& rawLine, int lineNumber) {
         return true;
     }
     if (command == "state") {
+        if (!app_->onMainScreen()) return Fail(lineNumber, "no game on this screen");
         const GameManager& g = app_->main().gameManager;
         out_ << "state: " << RoundScriptsName(g.currentState) << " id=" << g.currentStateID
              << " round=" << app_->main().gameData.roundNumber << '\n';

@@ -82,7 +82,7 @@ EntryListModel* SceneBridge::ModelFor(const QString& name) {
 }
 
 void SceneBridge::Sync() {
-    backgrounds_->Sync(app_.main().gradientLerper);
+    if (app_.onMainScreen()) backgrounds_->Sync(app_.main().gradientLerper);
     QSet<SceneItem*> seen;
     QList<mafia::ListContainer*> containers;
     app_.scene().Walk([&](mafia::SceneObject& object) {

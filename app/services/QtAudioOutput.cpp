@@ -44,6 +44,10 @@ void QtAudioOutput::PlayVoice(const std::string& clip) {
     voice_->play();
 }
 
+void QtAudioOutput::StopVoice() {
+    if (voice_) voice_->stop();
+}
+
 void QtAudioOutput::StartMusic() {
     if (music_) music_->play();
 }

@@ -15,6 +15,7 @@ public:
     ~QtAudioOutput() override;
 
     void PlayVoice(const std::string& clip) override;
+    void StopVoice() override;
     void StartMusic() override;
     void StopMusic() override;
     void SetLevel(const std::string& parameter, float decibels) override;

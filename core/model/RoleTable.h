@@ -24,6 +24,8 @@ struct RoleInfo {
     const char* name;
     const char* investigation;
     const char* description;
+    // One line for the guide: what it does and whose side it is on.
+    const char* summary = "";
     // The stem its set-up toggles are named from: "doctor" gives doctorToggle,
     // modernDoctorToggle and modernDoctorPublicToggle. Null for a role no toggle deals.
     const char* toggleStem = nullptr;

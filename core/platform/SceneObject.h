@@ -1,9 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "platform/ScaleTween.h"
 
 namespace mafia {
 
@@ -29,6 +32,8 @@ public:
     bool active = true;
     SceneObject* parent = nullptr;
     std::vector<std::unique_ptr<SceneObject>> children;
+    // How it grows into view and shrinks away, for an object the layout animates.
+    std::optional<ScaleTween> tween;
 
     void SetActive(bool on) { active = on; }
     bool IsShown() const;

@@ -44,6 +44,8 @@ public:
     virtual ~AudioOutput() = default;
     // Starts `clip` (a clip's field name) from its beginning, cutting off any line still playing.
     virtual void PlayVoice(const std::string& clip) = 0;
+    // Cuts off the line playing, if any.
+    virtual void StopVoice() = 0;
     virtual void StartMusic() = 0;
     virtual void StopMusic() = 0;
     virtual void SetLevel(const std::string& parameter, float decibels) = 0;

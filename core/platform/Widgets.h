@@ -97,9 +97,12 @@ protected:
 
 class Slider : public SceneObject {
 public:
-    explicit Slider(std::string name, float initial = 0.0f)
-        : SceneObject(std::move(name), ObjectKind::Slider), value(initial) {}
+    explicit Slider(std::string name, float initial = 0.0f, std::string sliderCaption = {})
+        : SceneObject(std::move(name), ObjectKind::Slider),
+          value(initial),
+          caption(std::move(sliderCaption)) {}
     float value;
+    std::string caption;
     float minValue = 0.0f;
     float maxValue = 1.0f;
     std::function<void(float)> onValueChanged;

@@ -1,5 +1,6 @@
 #include "presentation/AudioManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/GameData.h"
@@ -62,8 +63,19 @@ void AudioManager::SetMusicLevel(float sliderValue) {
 }
 
 void AudioManager::ApplyStoredLevels() {
-    mixer.SetLevel("VolVoices", LevelFor(settings_.GetFloat("VolVoices", kDefaultPosition)));
-    mixer.SetLevel("VolMusic", LevelFor(settings_.GetFloat("VolMusic", kDefaultPosition)));
+    mixer.SetLevel("VolVoices", LevelFor(StoredPosition("VolVoices")));
+    mixer.SetLevel("VolMusic", LevelFor(StoredPosition("VolMusic")));
+}
+
+float AudioManager::StoredPosition(const std::string& parameter) {
+    const float stored = settings_.GetFloat(parameter, kDefaultPosition);
+    if (std::isnan(stored)) return kDefaultPosition;
+    return std::clamp(stored, 0.0f, 1.0f);
+}
+
+void AudioManager::Silence() {
+    audioSource.StopVoice();
+    musicSource.StopMusic();
 }
 
 void AudioManager::playerDeathLine(int32_t playerIndex) {

@@ -47,6 +47,11 @@ public:
     void SetMusicLevel(float sliderValue);
     // Applies the stored levels to the mixer, as at start-up.
     void ApplyStoredLevels();
+    // The stored slider position of "VolVoices" or "VolMusic": 0.75 when absent or not a
+    // number, and within 0 to 1.
+    float StoredPosition(const std::string& parameter);
+    // Cuts off the line playing and stops the music: nothing a game started outlives it.
+    void Silence();
     // The role-reveal line for a dead player, the one the role table gives his role.
     void playerDeathLine(int32_t playerIndex);
 

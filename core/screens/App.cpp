@@ -6,11 +6,30 @@
 
 namespace mafia {
 
-App::App(AppServices appServices)
-    : services(appServices), main_(std::make_unique<MainScreen>(services, *this)) {}
+App::App(AppServices appServices, int firstScreen) : services(appServices) {
+    Load(firstScreen);
+    AfterEvent();
+}
+
+void App::Load(int index) {
+    // The old screen goes first, so that nothing it started outlives it.
+    main_.reset();
+    warning_.reset();
+    if (index == kVolumeWarningScreen) {
+        warning_ = std::make_unique<VolumeWarningScreen>(*this);
+        warning_->Tick(0.0f);
+    } else {
+        main_ = std::make_unique<MainScreen>(services, *this);
+        main_->Tick(0.0f);
+    }
+}
 
 void App::Frame(float deltaTime) {
-    main_->Tick(deltaTime);
+    if (main_) {
+        main_->Tick(deltaTime);
+    } else {
+        warning_->Tick(deltaTime);
+    }
     AfterEvent();
 }
 
@@ -29,12 +48,15 @@ Status App::Finish(Status status) {
 }
 
 void App::AfterEvent() {
-    main_->Flush();
-    if (reloadPending_) {
-        reloadPending_ = false;
-        main_.reset();
-        main_ = std::make_unique<MainScreen>(services, *this);
+    if (main_) {
+        main_->Flush();
+    } else {
+        warning_->Flush();
     }
+    // A load asked for by the new screen's own first frame waits for the next event.
+    const int load = pendingLoad_;
+    pendingLoad_ = -1;
+    if (load != -1) Load(load);
 }
 
 template <class Send>
@@ -61,6 +83,7 @@ Status App::Slide(const std::string& name, float value) {
 }
 
 Status App::Pick(int index) {
+    if (!main_) return Status::Error("no player choice list is shown");
     ListContainer& list = *main_->uiManager.chooseVoteDropdownContent;
     if (!list.IsShown()) return Status::Error("no player choice list is shown");
     if (index < 0 || static_cast<std::size_t>(index) >= list.children.size()) {
@@ -69,13 +92,12 @@ Status App::Pick(int index) {
     return Finish(SwitchToggle(list.children[static_cast<std::size_t>(index)].get(), true));
 }
 
-// There is one screen until the volume warning comes in front of it.
-void App::LoadScreen(int /*index*/) {
-    reloadPending_ = true;
+void App::LoadScreen(int index) {
+    pendingLoad_ = index == kVolumeWarningScreen ? kVolumeWarningScreen : kMainScreen;
 }
 
 void App::ReloadCurrentScreen() {
-    reloadPending_ = true;
+    pendingLoad_ = screenIndex();
 }
 
 }  // namespace mafia

@@ -7,6 +7,7 @@
 #include "platform/Status.h"
 #include "screens/AppServices.h"
 #include "screens/MainScreen.h"
+#include "screens/VolumeWarningScreen.h"
 
 namespace mafia {
 
@@ -15,13 +16,23 @@ namespace mafia {
 // over, so no object is freed under the handler that asked.
 class App : public ScreenLoader {
 public:
-    explicit App(AppServices services);
+    // The app's screens, by the index a load asks for.
+    static constexpr int kVolumeWarningScreen = 0;
+    static constexpr int kMainScreen = 1;
+
+    // The phone opens on the volume warning; the driver and most tests go straight to the
+    // main screen. A screen's first frame runs as it is loaded.
+    explicit App(AppServices services, int firstScreen = kMainScreen);
 
     AppServices services;
-    int targetFrameRate = 60;
+    // A phone's usual rate until the volume warning asks for 60.
+    int targetFrameRate = 30;
 
+    int screenIndex() const { return main_ ? kMainScreen : kVolumeWarningScreen; }
+    // The main screen; only while it is the one on show.
     MainScreen& main() { return *main_; }
-    Scene& scene() { return main_->scene; }
+    bool onMainScreen() const { return main_ != nullptr; }
+    Scene& scene() { return main_ ? main_->scene : warning_->scene; }
 
     // One frame of `deltaTime` seconds.
     void Frame(float deltaTime);
@@ -45,9 +56,12 @@ private:
     Status SendTo(const std::string& name, Send send);
     Status Finish(Status status);
     void AfterEvent();
+    void Load(int index);
 
+    std::unique_ptr<VolumeWarningScreen> warning_;
     std::unique_ptr<MainScreen> main_;
-    bool reloadPending_ = false;
+    // The screen a load asked for, made once the handler that asked has returned; -1 for none.
+    int pendingLoad_ = -1;
 };
 
 }  // namespace mafia

@@ -1,5 +1,6 @@
 #include "screens/MainScreen.h"
 
+#include "content/AppSettings.h"
 #include "day/DeathScript.h"
 #include "day/SheriffScript.h"
 #include "day/TimedPeriodScript.h"
@@ -15,7 +16,8 @@ MainScreen::MainScreen(AppServices& services, ScreenLoader& screens)
     : gameData(services.random),
       audioManager(services.audio, services.settings, services.log),
       gameManager(frameLoop, services.log),
-      buttonManager(services.random, services.log) {
+      buttonManager(services.random, services.log, services.data, services.urls),
+      emailButton(services.urls, content::kSupportAddress) {
     audioManager.gameData = &gameData;
     uiManager.gameData = &gameData;
     uiManager.gradientLerper = &gradientLerper;
@@ -30,6 +32,11 @@ MainScreen::MainScreen(AppServices& services, ScreenLoader& screens)
     buttonManager.gameData = &gameData;
     buttonManager.audioManager = &audioManager;
 
+    BuildMainMenu();
+    BuildGameUpdatesMenu();
+    BuildSettingsMenu();
+    BuildTutorialMenu();
+    BuildGamemodeChooserMenu();
     BuildClassicSetupMenu();
     BuildNamesMenu();
     BuildGameMenu();
@@ -39,6 +46,13 @@ MainScreen::MainScreen(AppServices& services, ScreenLoader& screens)
     frameLoop.Register(gameManager);
     frameLoop.Register(buttonManager);
     frameLoop.Register(gradientLerper);
+    frameLoop.Register(*popUpTween);
+    frameLoop.Register(*gameUpdatesTween);
+    frameLoop.Register(*settingsTween);
+}
+
+MainScreen::~MainScreen() {
+    audioManager.Silence();
 }
 
 void MainScreen::RegisterStates(ScreenLoader& screens) {

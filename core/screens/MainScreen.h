@@ -6,9 +6,13 @@
 #include "platform/Scene.h"
 #include "presentation/AudioManager.h"
 #include "presentation/GradientLerper.h"
+#include "presentation/PopOutTween.h"
 #include "presentation/UIManager.h"
 #include "screens/AppServices.h"
 #include "setup/ButtonManager.h"
+#include "setup/sendEmailButton.h"
+
+#include <memory>
 
 namespace mafia {
 
@@ -21,6 +25,8 @@ public:
 
     MainScreen(const MainScreen&) = delete;
     MainScreen& operator=(const MainScreen&) = delete;
+    // Leaving the screen (a game quit or won) silences whatever the game left playing.
+    ~MainScreen();
 
     Scene scene{"MainScreen"};
     FrameLoop frameLoop;
@@ -30,6 +36,11 @@ public:
     UIManager uiManager;
     GameManager gameManager;
     ButtonManager buttonManager;
+    sendEmailButton emailButton;
+    // The panels that shrink away when closed: the pop-up, the notice and the settings.
+    std::unique_ptr<PopOutTween> popUpTween;
+    std::unique_ptr<PopOutTween> gameUpdatesTween;
+    std::unique_ptr<PopOutTween> settingsTween;
 
     // One frame of this screen, ending with the end-of-frame flush.
     void Tick(float deltaTime);
@@ -37,11 +48,18 @@ public:
     void Flush();
 
 private:
+    void BuildMainMenu();
+    void BuildGameUpdatesMenu();
+    void BuildSettingsMenu();
+    void BuildTutorialMenu();
+    void BuildGamemodeChooserMenu();
     void BuildClassicSetupMenu();
     void BuildNamesMenu();
     void BuildGameMenu();
     void BuildPopUp();
     void RegisterStates(ScreenLoader& screens);
+
+    Button* howToPlayButton_ = nullptr;
 };
 
 }  // namespace mafia

@@ -1,6 +1,9 @@
 // The main screen's tree: what a layout file would hold. Objects are named after the fields
 // that hold them; buttons bound to an operation are named after it.
+#include "content/HowToPlay.h"
+#include "content/MenuTexts.h"
 #include "model/RoleTable.h"
+#include "presentation/MenuTweens.h"
 #include "screens/MainScreen.h"
 
 namespace mafia {
@@ -15,9 +18,107 @@ Button& LabelledButton(SceneObject& parent, const std::string& name, Label*& lab
 
 }  // namespace
 
+void MainScreen::BuildMainMenu() {
+    ButtonManager& b = buttonManager;
+    Panel& menu = scene.Add<Panel>("MainMenu");
+    menu.SetActive(false);
+    b.MainMenu = &menu;
+    objectScaleIn(menu.Add<Label>("mainTitle", "Mafia GM"));
+    menu.Add<Label>("mainSubtitle", "The game master for your table");
+    // The buttons unfold one after another.
+    Button& play = menu.Add<Button>("playButtonPressed", "Play");
+    play.onClick = [&b] { b.playButtonPressed(); };
+    buttonScaleIn(play, 0.0f);
+    Button& settings = menu.Add<Button>("settingsButton", "Settings");
+    settings.onClick = [&b] { b.settingsButton(); };
+    buttonScaleIn(settings, 0.1f);
+    howToPlayButton_ = &menu.Add<Button>("howToPlayButton", "How to play");
+    buttonScaleIn(*howToPlayButton_, 0.2f);
+    Button& privacy = menu.Add<Button>("privacyPolicyButton", "Privacy policy");
+    privacy.onClick = [&b] { b.privacyPolicyButton(); };
+    buttonScaleIn(privacy, 0.3f);
+    Button& bug = menu.Add<Button>("SendEmail", "Report a bug");
+    bug.onClick = [this] { emailButton.SendEmail(); };
+    buttonScaleIn(bug, 0.4f);
+}
+
+void MainScreen::BuildGameUpdatesMenu() {
+    ButtonManager& b = buttonManager;
+    Panel& notice = scene.Add<Panel>("gameUpdatesMenu");
+    notice.SetActive(false);
+    b.gameUpdatesMenu = &notice;
+    notice.Add<Label>("gameUpdatesTitle", content::kWhatsNewTitle);
+    notice.Add<Label>("gameUpdatesText", content::kWhatsNew);
+    notice.Add<Button>("GameUpdatesMenuClose", "Close").onClick = [&b] {
+        b.GameUpdatesMenuClose();
+    };
+    gameUpdatesTween = std::make_unique<PopOutTween>(notice, notice);
+    b.gameUpdatesMenuTween = gameUpdatesTween.get();
+}
+
+void MainScreen::BuildSettingsMenu() {
+    ButtonManager& b = buttonManager;
+    Panel& panel = scene.Add<Panel>("settingsMenu");
+    panel.SetActive(false);
+    b.settingsMenu = &panel;
+    panel.Add<Label>("settingsTitle", "Settings");
+    b.voicesSlider = &panel.Add<Slider>("voicesSlider", AudioManager::kDefaultPosition, "Voices");
+    b.voicesSlider->onValueChanged = [&b](float position) { b.SetVoices(position); };
+    b.musicSlider = &panel.Add<Slider>("musicSlider", AudioManager::kDefaultPosition, "Music");
+    b.musicSlider->onValueChanged = [&b](float position) { b.SetMusic(position); };
+    panel.Add<Button>("settingsMenuBack", "Back").onClick = [&b] { b.settingsMenuBack(); };
+    settingsTween = std::make_unique<PopOutTween>(panel, panel);
+    b.settingsMenuTween = settingsTween.get();
+}
+
+void MainScreen::BuildTutorialMenu() {
+    ButtonManager& b = buttonManager;
+    Panel& menu = scene.Add<Panel>("MainTutorialMenu");
+    menu.SetActive(false);
+    b.MainTutorialMenu = &menu;
+    menu.Add<Label>("tutorialTitle", "How to play");
+    ListContainer& sections = menu.Add<ListContainer>("tutorialSections");
+    auto addSection = [&sections](const std::string& heading, const std::string& body) {
+        Panel& section = sections.Add<Panel>(sections.NextEntryName());
+        section.Add<Label>(section.name + ".heading", heading);
+        section.Add<Label>(section.name + ".body", body);
+    };
+    for (const content::GuideSection& s : content::HowToPlay()) addSection(s.heading, s.body);
+    std::string roles;
+    for (const RoleInfo& role : Roles()) {
+        if (*role.summary == '\0') continue;
+        roles += (roles.empty() ? "" : "\n") + std::string(role.summary);
+    }
+    addSection(content::kRolesHeading, roles);
+    buttonNewMenu(menu.Add<Button>("MainTutorialMenuBack", "Back"), menu, *b.MainMenu);
+    buttonNewMenu(*howToPlayButton_, *b.MainMenu, menu);
+}
+
+void MainScreen::BuildGamemodeChooserMenu() {
+    ButtonManager& b = buttonManager;
+    Panel& menu = scene.Add<Panel>("GamemodeChooserMenu");
+    menu.SetActive(false);
+    b.GamemodeChooserMenu = &menu;
+    menu.Add<Label>("modeTitle", "Choose a game");
+    Button& classic = menu.Add<Button>("ClassicPlayButton", "Classic");
+    classic.onClick = [&b] { b.ClassicPlayButton(); };
+    buttonScaleIn(classic, 0.0f);
+    menu.Add<Label>("classicModeText", content::kClassicModeText);
+    Button& modern = menu.Add<Button>("ModernPlayButton", "Modern");
+    modern.onClick = [&b] { b.ModernPlayButton(); };
+    buttonScaleIn(modern, 0.1f);
+    menu.Add<Label>("modernModeText", content::kModernModeText);
+    Button& randomizer = menu.Add<Button>("RandomizerPlayButton", "Randomizer");
+    randomizer.onClick = [&b] { b.RandomizerPlayButton(); };
+    buttonScaleIn(randomizer, 0.2f);
+    menu.Add<Label>("randomizerModeText", content::kRandomizerModeText);
+    buttonNewMenu(menu.Add<Button>("GamemodeChooserMenuBack", "Back"), menu, *b.MainMenu);
+}
+
 void MainScreen::BuildClassicSetupMenu() {
     ButtonManager& b = buttonManager;
     Panel& menu = scene.Add<Panel>("ClassicGameSetupMenu");
+    menu.SetActive(false);
     b.ClassicGameSetupMenu = &menu;
     menu.Add<Label>("classicTitle", "Classic game");
     b.playerNumberInput = &menu.Add<TextInput>("playerNumberInput", true, "Players");
@@ -45,6 +146,8 @@ void MainScreen::BuildClassicSetupMenu() {
     menu.Add<Button>("StartGameClassicButton", "Next").onClick = [&b] {
         b.StartGameClassicButton();
     };
+    buttonNewMenu(menu.Add<Button>("ClassicGameSetupMenuBack", "Back"), menu,
+                  *b.GamemodeChooserMenu);
 }
 
 void MainScreen::BuildNamesMenu() {
@@ -56,6 +159,7 @@ void MainScreen::BuildNamesMenu() {
     menu.Add<Label>("namesHint", "Type each name in seat order. Tap a face to draw a new one.");
     b.playerNamesList = &menu.Add<ListContainer>("playerNamesList");
     menu.Add<Button>("PlayerNamesDecided", "Start").onClick = [&b] { b.PlayerNamesDecided(); };
+    menu.Add<Button>("playerNamesMenuBack", "Back").onClick = [&b] { b.playerNamesMenuBack(); };
 }
 
 void MainScreen::BuildGameMenu() {
@@ -133,8 +237,8 @@ void MainScreen::BuildPopUp() {
     u.popUpMenu = &scene.Add<Panel>("popUpMenu");
     u.popUpMenu->SetActive(false);
     u.popUpText = &u.popUpMenu->Add<Label>("popUpText");
-    Panel* popUp = u.popUpMenu;
-    u.popUpMenu->Add<Button>("popUpClose", "Close").onClick = [popUp] { popUp->SetActive(false); };
+    popUpTween = std::make_unique<PopOutTween>(*u.popUpMenu, *u.popUpMenu);
+    u.popUpMenu->Add<Button>("popUpClose", "Close").onClick = [this] { popUpTween->hideObject(); };
 }
 
 }  // namespace mafia

@@ -1,19 +1,101 @@
 #include "setup/ButtonManager.h"
 
+#include "content/AppSettings.h"
+#include "content/MenuTexts.h"
 #include "flow/GameManager.h"
 #include "model/GameData.h"
 #include "platform/RandomSource.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
 #include "presentation/AudioManager.h"
+#include "presentation/PopOutTween.h"
+#include "presentation/UIManager.h"
 #include "setup/PlayerNameButton.h"
 
 namespace mafia {
 
-ButtonManager::ButtonManager(RandomSource& random, DebugLog& log) : random_(random), log_(log) {}
+namespace {
+
+// Long enough for most of the sample line to be heard before it starts again.
+constexpr float kSamplePause = 2.5f;
+
+}  // namespace
+
+ButtonManager::ButtonManager(RandomSource& random, DebugLog& log, DataFolder& data,
+                             UrlOpener& urls)
+    : random_(random), log_(log), data_(data), urls_(urls) {}
 
 void ButtonManager::Start() {
+    MainMenu->SetActive(true);
+    loadGame();
+    if (gameData->savedGameVersion < gameData->currentGameVersion) {
+        gameUpdatesMenu->SetActive(true);
+        // At once: the notice shows once per version even if the app is closed under it.
+        saveGame();
+    }
+    // Set as stored, not moved: nothing is written back or played.
+    voicesSlider->value = audioManager->StoredPosition("VolVoices");
+    musicSlider->value = audioManager->StoredPosition("VolMusic");
     audioManager->ApplyStoredLevels();
+}
+
+void ButtonManager::Update(float deltaTime) {
+    if (sampleCooldown_ > 0.0f) sampleCooldown_ -= deltaTime;
+}
+
+void ButtonManager::GameUpdatesMenuClose() {
+    gameUpdatesMenuTween->hideObject();
+    saveGame();
+}
+
+void ButtonManager::playButtonPressed() {
+    MainMenu->SetActive(false);
+    GamemodeChooserMenu->SetActive(true);
+}
+
+void ButtonManager::ClassicPlayButton() {
+    GamemodeChooserMenu->SetActive(false);
+    ClassicGameSetupMenu->SetActive(true);
+}
+
+void ButtonManager::ModernPlayButton() {
+    uiManager->PopUp(content::kModernNotYet);
+}
+
+void ButtonManager::RandomizerPlayButton() {
+    uiManager->PopUp(content::kRandomizerNotYet);
+}
+
+void ButtonManager::privacyPolicyButton() {
+    urls_.Open(content::kPrivacyPolicyPage);
+}
+
+void ButtonManager::settingsButton() {
+    settingsMenu->SetActive(true);
+    audioManager->StartMusic();
+}
+
+void ButtonManager::settingsMenuBack() {
+    settingsMenuTween->hideObject();
+    audioManager->StopMusic();
+}
+
+void ButtonManager::SetVoices(float position) {
+    audioManager->SetVoiceLevel(position);
+    // A line to hear the level by, started again only once most of it has been heard.
+    if (sampleCooldown_ > 0.0f) return;
+    audioManager->PlayAudioClip(audioManager->acTurningNightTime);
+    sampleCooldown_ = kSamplePause;
+}
+
+void ButtonManager::SetMusic(float position) {
+    audioManager->SetMusicLevel(position);
+}
+
+void ButtonManager::playerNamesMenuBack() {
+    while (!playerNamesList->children.empty()) playerNamesList->children.front()->Destroy();
+    playerNamesMenu->SetActive(false);
+    setupMenu_->SetActive(true);
 }
 
 void ButtonManager::PlayerSetRole(Role prole) {

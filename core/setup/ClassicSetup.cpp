@@ -68,6 +68,7 @@ void ButtonManager::StartGameClassicButton() {
     gameData->showFullRolesAtDeath = !classicShowOnlyFactionInput->isOn;
     ClassicGameSetupMenu->SetActive(false);
     playerNamesMenu->SetActive(true);
+    setupMenu_ = ClassicGameSetupMenu;
     gameData->InitPlayers(*players);
     BuildNamesList(/*clearJobs=*/true);
     gameManager->ChooseLoop(gameData->gameModeClassic, gameData->gameModeStartScreens[0],

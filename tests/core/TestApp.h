@@ -2,13 +2,21 @@
 
 #include "screens/App.h"
 #include "support/InMemoryServices.h"
+#include "support/MenuRoad.h"
 #include "support/ScriptedRandom.h"
 
 namespace mafia::test {
 
-// The whole app over in-memory services, driven by name as a person would drive it.
-// Random draws come from `random`; script them where the outcome matters.
+// The whole app over in-memory services, driven by name as a person would drive it, opened
+// on the classic set-up unless asked to stay on the main menu. Random draws come from
+// `random`; script them where the outcome matters.
 struct TestApp : InMemoryServices {
+    enum Opening { ClassicSetUp, MainMenu };
+
+    explicit TestApp(Opening opening = ClassicSetUp) {
+        if (opening == ClassicSetUp) OpenClassicSetUp(app);
+    }
+
     ScriptedRandom random;
     App app{For(random)};
 

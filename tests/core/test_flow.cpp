@@ -700,7 +700,7 @@ TEST(ChoiceListLifetime, QuittingMidVoteFreesTheOpenListCleanly) {
 
     ASSERT_TRUE(t.app.Click("PauseButton").ok());
     ASSERT_TRUE(t.app.Click("pauseMenuQuit").ok());
-    EXPECT_TRUE(t.menus().ClassicGameSetupMenu->IsShown());
+    EXPECT_TRUE(t.menus().MainMenu->IsShown());
     EXPECT_TRUE(t.ui().chooseVoteDropdownContent->children.empty());
     EXPECT_FALSE(t.ui().chooseVoteDropdown->active);
 }

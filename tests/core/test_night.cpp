@@ -329,6 +329,20 @@ TEST_P(SkipTableTest, PlaysExactlyTheScreensOfLivingHolders) {
 
 INSTANTIATE_TEST_SUITE_P(Rosters, SkipTableTest, ::testing::ValuesIn(kSkipCases), test::CaseName());
 
+// Quitting mid-line leaves nothing of the game playing into the next set-up.
+TEST_F(NightTest, QuittingMidNightStopsTheMusicAndTheLine) {
+    Begin({{Role::Mafia, Role::Doctor, Role::Civilian, Role::Civilian}});
+    t.app.Advance(7.1);
+    ASSERT_TRUE(t.audio.musicOn);
+    ASSERT_EQ(t.audio.played.back(), "acMafiaOpenEyes");
+    ASSERT_TRUE(t.audio.voiceOn);
+    ASSERT_TRUE(t.app.Click("PauseButton").ok());
+    ASSERT_TRUE(t.app.Click("pauseMenuQuit").ok());
+    EXPECT_FALSE(t.audio.musicOn);
+    EXPECT_FALSE(t.audio.voiceOn);
+    EXPECT_TRUE(t.menus().MainMenu->IsShown());
+}
+
 TEST_F(NightTest, ShotIsSpentForLaterNightsButAMissIsNot) {
     Begin({{R::Mafia, R::Vigilante, R::Civilian, R::Civilian, R::Civilian}});
     PlayNight({{N::mafiaScreen, 2}, {N::vigilanteScreen, 3}});

@@ -244,8 +244,16 @@ TEST(PopUpTest, ShowsTheLatestMessageUntilClosed) {
                           "popUpText: Please enter the number of players before pressing "
                           "next."));
 
+    // It shrinks away for half a second before it is gone.
     ASSERT_TRUE(t.app.Click("popUpClose").ok());
+    EXPECT_TRUE(t.ui().popUpMenu->IsShown());
+    ASSERT_TRUE(t.ui().popUpMenu->tween.has_value());
+    EXPECT_TRUE(t.ui().popUpMenu->tween->shrinking);
+    t.app.Advance(0.45);
+    EXPECT_TRUE(t.ui().popUpMenu->IsShown());
+    t.app.Advance(0.1);
     EXPECT_FALSE(t.ui().popUpMenu->active);
+    EXPECT_FALSE(t.ui().popUpMenu->tween->shrinking);
     dump = DumpShown(t.app.scene());
     EXPECT_FALSE(Contains(dump, "popUpMenu"));
     EXPECT_FALSE(Contains(dump, "popUpText: Second\\nmessage"));
@@ -304,11 +312,16 @@ TEST_F(GameScreenTest, QuitBuildsTheMainScreenAfresh) {
     EXPECT_TRUE(t.gameManager().gameLoop.empty());
     EXPECT_EQ(t.gameManager().LiveState(RoundScripts::RoleState), nullptr);
 
-    EXPECT_TRUE(t.menus().ClassicGameSetupMenu->IsShown());
+    // Back on the main menu of a fresh screen, as after the app's start.
+    EXPECT_TRUE(t.menus().MainMenu->IsShown());
+    EXPECT_FALSE(t.menus().ClassicGameSetupMenu->IsShown());
     EXPECT_FALSE(t.menus().GameMenu->active);
     EXPECT_TRUE(t.menus().playerNumberInput->text.empty());
     EXPECT_TRUE(t.menus().playerNamesList->children.empty());
-    test::TestApp fresh;
+    test::TestApp fresh(test::TestApp::MainMenu);
+    // This run has written its app record already, so the notice does not come again.
+    fresh.app.Click("GameUpdatesMenuClose");
+    fresh.app.Advance(0.6);
     EXPECT_EQ(DumpShown(t.app.scene()), DumpShown(fresh.app.scene()));
 
     // The old game's reveal is gone with its screen.

@@ -19,6 +19,7 @@
 #include "screens/App.h"
 #include "setup/PlayerNameButton.h"
 #include "support/InMemoryServices.h"
+#include "support/MenuRoad.h"
 #include "support/ScriptedRandom.h"
 
 namespace mafia {
@@ -50,7 +51,9 @@ private:
 
 // The app over a seeded generator: deals that behave like real ones, repeatable per seed.
 struct SeededApp {
-    explicit SeededApp(uint32_t seed, long drawLimit = 100000) : random(seed, drawLimit) {}
+    explicit SeededApp(uint32_t seed, long drawLimit = 100000) : random(seed, drawLimit) {
+        OpenClassicSetUp(app);
+    }
     GuardedRandom random;
     InMemoryServices services;
     App app{services.For(random)};
@@ -442,6 +445,7 @@ TEST(ClassicDeal, EverySeatIsAboutEquallyLikelyToGetEachRole) {
     std::map<std::string, std::array<int, kSeats>> counts;
     for (int game = 0; game < kGames; ++game) {
         App app{services.For(random)};
+        OpenClassicSetUp(app);
         ASSERT_NO_FATAL_FAILURE(
             StartClassic(app, {"5", "1", "3", {"doctorToggle", "jesterToggle"}}));
         const auto& players = app.main().gameData.players;

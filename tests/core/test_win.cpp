@@ -412,8 +412,12 @@ TEST_F(WinTest, WinnerScreenShowsOnRedAndItsButtonStartsAFreshGame) {
     ASSERT_TRUE(t.app.Click("roleBottomButton").ok());
     // The old screen is gone; everything below is read from the one built after the press.
     EXPECT_TRUE(t.gameData().players.empty());
-    EXPECT_TRUE(t.app.scene().Find("ClassicGameSetupMenu")->IsShown());
+    EXPECT_TRUE(t.app.scene().Find("MainMenu")->IsShown());
+    EXPECT_FALSE(t.app.scene().Find("ClassicGameSetupMenu")->IsShown());
     EXPECT_FALSE(t.app.scene().Find("GameMenu")->IsShown());
+    // The winner's line is cut off with the game it belonged to.
+    EXPECT_FALSE(t.audio.voiceOn);
+    EXPECT_FALSE(t.audio.musicOn);
     EXPECT_EQ(t.ui().roleTitle->text, "");
     t.app.Advance(1.0);
     EXPECT_EQ(t.gameManager().LiveState(RS::WinScreenState), nullptr);

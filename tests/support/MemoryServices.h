@@ -63,12 +63,19 @@ class RecordingAudio : public AudioOutput {
 public:
     std::vector<std::string> played;
     bool musicOn = false;
+    // A line was started and not cut off since; the recording has no clock to end it.
+    bool voiceOn = false;
     std::map<std::string, float> levels;
     std::function<void(const std::string&)> onEvent;
 
     void PlayVoice(const std::string& clip) override {
         played.push_back(clip);
+        voiceOn = true;
         Report("play: " + clip);
+    }
+    void StopVoice() override {
+        voiceOn = false;
+        Report("voice: off");
     }
     void StartMusic() override {
         musicOn = true;
