@@ -79,7 +79,8 @@ const std::array kRoles = {
         .description = "Faction: Mafia.\n\nGoal: kill all civilians.\n\nAbilities: Can murder "
                        "people during the night. If investigate, you will appear to be a "
                        "civilian.",
-        .summary = "Godfather (Mafia): kills with the Mafia, but reads as a civilian to the Detective.",
+        .summary =
+            "Godfather (Mafia): kills with the Mafia, but reads as a civilian to the Detective.",
         .toggleStem = "godfather",
         .weight = 0.6f,
         .killerRank = 2,
@@ -94,7 +95,8 @@ const std::array kRoles = {
         .description = "Faction: Independent.\n\nGoal: have you and your lover be the last one's "
                        "alive.\n\nAbilities: Fall in love with someone. If one of you dies, you "
                        "both die.",
-        .summary = "Lover (his own side): falls in love on the first night; if one of the two dies, so does the other, and they win as the last two alive.",
+        .summary = "Lover (his own side): falls in love on the first night; if one of the two "
+                   "dies, so does the other, and they win as the last two alive.",
         .toggleStem = "lover",
         .weight = 0.1f,
         .wakeClip = acLoverOpenEyes,
@@ -137,7 +139,8 @@ const std::array kRoles = {
         .investigation = "Civilian",
         .description = "Faction: Civilian.\n\nGoal: kill all mafia members.\n\nAbilities: Votes "
                        "cast by you will be worth double. ANNOUNCE YOU ARE THE MAYOR NOW!",
-        .summary = "Mayor (town): his vote counts twice, and he says who he is as soon as he is dealt.",
+        .summary =
+            "Mayor (town): his vote counts twice, and he says who he is as soon as he is dealt.",
         .toggleStem = "mayor",
         .canBePublic = true,
         .weight = 1.0f,
@@ -171,7 +174,8 @@ const std::array kRoles = {
         .description = "Faction: Civilian.\n\nGoal: kill all mafia members.\n\nAbilities: During "
                        "the night you can watch someone, and anyone who visits them will get "
                        "shot. You can only shoot once!",
-        .summary = "Vigilante (town): watches a player at night and shoots everyone who visits him; once a game.",
+        .summary = "Vigilante (town): watches a player at night and shoots everyone who visits "
+                   "him; once a game.",
         .toggleStem = "vigilante",
         .canBePublic = true,
         .weight = 0.1f,
@@ -189,7 +193,8 @@ const std::array kRoles = {
         .description = "Faction: Mafia.\n\nGoal: kill all civilians.\n\nAbilities: You will be "
                        "able to stop someone from preforming their role in the night. It cannot "
                        "be the same person two nights in a row.",
-        .summary = "Disabler (Mafia): blocks one player's night power, never the same player two nights running.",
+        .summary = "Disabler (Mafia): blocks one player's night power, never the same player two "
+                   "nights running.",
         .toggleStem = "disabler",
         .weight = 0.2f,
         .killerRank = 1,
@@ -206,7 +211,8 @@ const std::array kRoles = {
         .description = "Faction: Mafia.\n\nGoal: kill all civilians.\n\nAbilities: You can frame "
                        "someone, so if they are investigated they will look like a member of the "
                        "mafia.",
-        .summary = "Framer (Mafia): frames a player, who then reads as Mafia to the Detective that night.",
+        .summary =
+            "Framer (Mafia): frames a player, who then reads as Mafia to the Detective that night.",
         .toggleStem = "framer",
         .weight = 0.3f,
         .killerRank = 1,
@@ -222,7 +228,8 @@ const std::array kRoles = {
         .investigation = "Independent",
         .description = "Faction: Independent.\n\nGoal: be the last person alive.\n\nAbilities: "
                        "Can murder people during the night.",
-        .summary = "Serial Killer (his own side): kills one player each night and wins as the last one alive.",
+        .summary = "Serial Killer (his own side): kills one player each night and wins as the last "
+                   "one alive.",
         .toggleStem = "serialKiller",
         .weight = 0.1f,
         .wakeClip = acSerialKillerOpenEyes,

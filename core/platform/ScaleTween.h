@@ -5,8 +5,19 @@
 namespace mafia {
 
 // The standard easing curves, named as the front end's animation library names them.
-enum class Easing { Linear, InSine, OutSine, InQuad, OutQuad, InCubic, OutCubic, InBack, OutBack,
-                    OutElastic, OutBounce };
+enum class Easing {
+    Linear,
+    InSine,
+    OutSine,
+    InQuad,
+    OutQuad,
+    InCubic,
+    OutCubic,
+    InBack,
+    OutBack,
+    OutElastic,
+    OutBounce
+};
 
 std::string EasingName(Easing easing);
 

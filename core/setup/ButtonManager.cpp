@@ -21,8 +21,7 @@ constexpr float kSamplePause = 2.5f;
 
 }  // namespace
 
-ButtonManager::ButtonManager(RandomSource& random, DebugLog& log, DataFolder& data,
-                             UrlOpener& urls)
+ButtonManager::ButtonManager(RandomSource& random, DebugLog& log, DataFolder& data, UrlOpener& urls)
     : random_(random), log_(log), data_(data), urls_(urls) {}
 
 void ButtonManager::Start() {

@@ -8,6 +8,8 @@
 #include <QTest>
 #include <algorithm>
 
+#include "support/MenuRoad.h"
+
 Q_IMPORT_QML_PLUGIN(MafiaGMPlugin)
 
 void UiFixture::SetUpApplication() {
@@ -17,6 +19,8 @@ void UiFixture::SetUpApplication() {
 UiFixture::UiFixture(uint32_t seed) : random_(seed) {
     host_ = std::make_unique<CoreHost>(services_.For(random_));
     host_->frames.SetManual(true);
+    mafia::OpenClassicSetUp(host_->app);
+    host_->bridge.Sync();
     engine_ = std::make_unique<QQmlApplicationEngine>();
     engine_->rootContext()->setContextProperty(QStringLiteral("ui"), &host_->bridge);
     engine_->load(QUrl(QStringLiteral("qrc:/MafiaGM/Main.qml")));

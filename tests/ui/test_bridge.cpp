@@ -10,10 +10,16 @@
 #include "presentation/HandOver.h"
 #include "screens/App.h"
 #include "support/InMemoryServices.h"
+#include "support/MenuRoad.h"
 
 namespace {
 
+// The core opened on the classic set-up, with its bridge.
 struct CoreOnly : mafia::InMemoryServices {
+    CoreOnly() {
+        mafia::OpenClassicSetUp(app);
+        bridge.Sync();
+    }
     mafia::SeededRandom random{1};
     mafia::App app{For(random)};
     SceneBridge bridge{app};
