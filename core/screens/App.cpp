@@ -6,7 +6,8 @@
 
 namespace mafia {
 
-App::App(AppServices appServices, int firstScreen) : services(appServices) {
+App::App(AppServices appServices, int firstScreen)
+    : services(appServices), appManager(services.adverts) {
     Load(firstScreen);
     AfterEvent();
 }

@@ -8,6 +8,7 @@
 #include "screens/AppServices.h"
 #include "screens/MainScreen.h"
 #include "screens/VolumeWarningScreen.h"
+#include "setup/AppManager.h"
 
 namespace mafia {
 
@@ -25,6 +26,8 @@ public:
     explicit App(AppServices services, int firstScreen = kMainScreen);
 
     AppServices services;
+    // Outlives every screen load.
+    AppManager appManager;
     // A phone's usual rate until the volume warning asks for 60.
     int targetFrameRate = 30;
 
