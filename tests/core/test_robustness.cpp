@@ -82,6 +82,9 @@ struct Monkey : InMemoryServices {
             case ObjectKind::Input:
                 s = app.Type(name, SomeText(*o));
                 break;
+            case ObjectKind::Slider:
+                s = app.Slide(name, static_cast<float>(Roll(121) - 10) / 100.0f);
+                break;
             default:
                 break;
         }
