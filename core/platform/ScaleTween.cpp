@@ -1,33 +1,15 @@
 #include "platform/ScaleTween.h"
 
+#include <array>
+
 namespace mafia {
 
 std::string EasingName(Easing easing) {
-    switch (easing) {
-        case Easing::Linear:
-            return "Linear";
-        case Easing::InSine:
-            return "InSine";
-        case Easing::OutSine:
-            return "OutSine";
-        case Easing::InQuad:
-            return "InQuad";
-        case Easing::OutQuad:
-            return "OutQuad";
-        case Easing::InCubic:
-            return "InCubic";
-        case Easing::OutCubic:
-            return "OutCubic";
-        case Easing::InBack:
-            return "InBack";
-        case Easing::OutBack:
-            return "OutBack";
-        case Easing::OutElastic:
-            return "OutElastic";
-        case Easing::OutBounce:
-            return "OutBounce";
-    }
-    return "Linear";
+    static constexpr std::array<const char*, 11> kNames = {
+        "Linear",   "InSine", "OutSine", "InQuad",     "OutQuad",  "InCubic",
+        "OutCubic", "InBack", "OutBack", "OutElastic", "OutBounce"};
+    const auto index = static_cast<std::size_t>(easing);
+    return index < kNames.size() ? kNames[index] : "Linear";
 }
 
 }  // namespace mafia

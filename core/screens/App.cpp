@@ -18,19 +18,14 @@ void App::Load(int index) {
     warning_.reset();
     if (index == kVolumeWarningScreen) {
         warning_ = std::make_unique<VolumeWarningScreen>(*this);
-        warning_->Tick(0.0f);
     } else {
         main_ = std::make_unique<MainScreen>(services, *this);
-        main_->Tick(0.0f);
     }
+    current().Tick(0.0f);
 }
 
 void App::Frame(float deltaTime) {
-    if (main_) {
-        main_->Tick(deltaTime);
-    } else {
-        warning_->Tick(deltaTime);
-    }
+    current().Tick(deltaTime);
     AfterEvent();
 }
 
@@ -49,11 +44,7 @@ Status App::Finish(Status status) {
 }
 
 void App::AfterEvent() {
-    if (main_) {
-        main_->Flush();
-    } else {
-        warning_->Flush();
-    }
+    current().Flush();
     // A load asked for by the new screen's own first frame waits for the next event.
     const int load = pendingLoad_;
     pendingLoad_ = -1;

@@ -35,7 +35,7 @@ public:
     // The main screen; only while it is the one on show.
     MainScreen& main() { return *main_; }
     bool onMainScreen() const { return main_ != nullptr; }
-    Scene& scene() { return main_ ? main_->scene : warning_->scene; }
+    Scene& scene() { return current().scene; }
 
     // One frame of `deltaTime` seconds.
     void Frame(float deltaTime);
@@ -60,6 +60,7 @@ private:
     Status Finish(Status status);
     void AfterEvent();
     void Load(int index);
+    Screen& current() { return main_ ? static_cast<Screen&>(*main_) : *warning_; }
 
     std::unique_ptr<VolumeWarningScreen> warning_;
     std::unique_ptr<MainScreen> main_;

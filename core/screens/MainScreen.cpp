@@ -13,7 +13,8 @@
 namespace mafia {
 
 MainScreen::MainScreen(AppServices& services, ScreenLoader& screens)
-    : gameData(services.random),
+    : Screen("MainScreen"),
+      gameData(services.random),
       audioManager(services.audio, services.settings, services.log),
       gameManager(frameLoop, services.log),
       buttonManager(services.random, services.log, services.data, services.urls),
@@ -70,16 +71,6 @@ void MainScreen::RegisterStates(ScreenLoader& screens) {
     gameManager.RegisterState(VotingState, [] { return std::make_unique<VotingScript>(); });
     gameManager.RegisterState(TrialState, [] { return std::make_unique<TrialScript>(); });
     gameManager.RegisterState(SheriffState, [] { return std::make_unique<SheriffScript>(); });
-}
-
-void MainScreen::Tick(float deltaTime) {
-    frameLoop.Tick(deltaTime);
-    scene.Flush();
-}
-
-void MainScreen::Flush() {
-    frameLoop.Flush();
-    scene.Flush();
 }
 
 }  // namespace mafia

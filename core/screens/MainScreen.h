@@ -9,6 +9,7 @@
 #include "presentation/PopOutTween.h"
 #include "presentation/UIManager.h"
 #include "screens/AppServices.h"
+#include "screens/Screen.h"
 #include "setup/ButtonManager.h"
 #include "setup/sendEmailButton.h"
 
@@ -19,17 +20,13 @@ namespace mafia {
 // The screen of the menus and the game. Builds the tree as the layout lays it out, makes the
 // long-lived objects, wires them to each other by reference and wires every button. All of
 // it lives exactly as long as the screen: leaving a game builds a new one.
-class MainScreen {
+class MainScreen : public Screen {
 public:
     MainScreen(AppServices& services, ScreenLoader& screens);
 
-    MainScreen(const MainScreen&) = delete;
-    MainScreen& operator=(const MainScreen&) = delete;
     // Leaving the screen (a game quit or won) silences whatever the game left playing.
     ~MainScreen();
 
-    Scene scene{"MainScreen"};
-    FrameLoop frameLoop;
     GameData gameData;
     AudioManager audioManager;
     GradientLerper gradientLerper;
@@ -41,11 +38,6 @@ public:
     std::unique_ptr<PopOutTween> popUpTween;
     std::unique_ptr<PopOutTween> gameUpdatesTween;
     std::unique_ptr<PopOutTween> settingsTween;
-
-    // One frame of this screen, ending with the end-of-frame flush.
-    void Tick(float deltaTime);
-    // The end of an input's handling: ended objects go.
-    void Flush();
 
 private:
     void BuildMainMenu();

@@ -16,12 +16,18 @@ Button& LabelledButton(SceneObject& parent, const std::string& name, Label*& lab
     return button;
 }
 
+// A menu or panel that the start-up or a button shows.
+Panel& HiddenPanel(Scene& scene, const std::string& name) {
+    Panel& panel = scene.Add<Panel>(name);
+    panel.SetActive(false);
+    return panel;
+}
+
 }  // namespace
 
 void MainScreen::BuildMainMenu() {
     ButtonManager& b = buttonManager;
-    Panel& menu = scene.Add<Panel>("MainMenu");
-    menu.SetActive(false);
+    Panel& menu = HiddenPanel(scene, "MainMenu");
     b.MainMenu = &menu;
     objectScaleIn(menu.Add<Label>("mainTitle", "Mafia GM"));
     menu.Add<Label>("mainSubtitle", "The game master for your table");
@@ -44,8 +50,7 @@ void MainScreen::BuildMainMenu() {
 
 void MainScreen::BuildGameUpdatesMenu() {
     ButtonManager& b = buttonManager;
-    Panel& notice = scene.Add<Panel>("gameUpdatesMenu");
-    notice.SetActive(false);
+    Panel& notice = HiddenPanel(scene, "gameUpdatesMenu");
     b.gameUpdatesMenu = &notice;
     notice.Add<Label>("gameUpdatesTitle", content::kWhatsNewTitle);
     notice.Add<Label>("gameUpdatesText", content::kWhatsNew);
@@ -58,8 +63,7 @@ void MainScreen::BuildGameUpdatesMenu() {
 
 void MainScreen::BuildSettingsMenu() {
     ButtonManager& b = buttonManager;
-    Panel& panel = scene.Add<Panel>("settingsMenu");
-    panel.SetActive(false);
+    Panel& panel = HiddenPanel(scene, "settingsMenu");
     b.settingsMenu = &panel;
     panel.Add<Label>("settingsTitle", "Settings");
     b.voicesSlider = &panel.Add<Slider>("voicesSlider", AudioManager::kDefaultPosition, "Voices");
@@ -73,8 +77,7 @@ void MainScreen::BuildSettingsMenu() {
 
 void MainScreen::BuildTutorialMenu() {
     ButtonManager& b = buttonManager;
-    Panel& menu = scene.Add<Panel>("MainTutorialMenu");
-    menu.SetActive(false);
+    Panel& menu = HiddenPanel(scene, "MainTutorialMenu");
     b.MainTutorialMenu = &menu;
     menu.Add<Label>("tutorialTitle", "How to play");
     ListContainer& sections = menu.Add<ListContainer>("tutorialSections");
@@ -96,8 +99,7 @@ void MainScreen::BuildTutorialMenu() {
 
 void MainScreen::BuildGamemodeChooserMenu() {
     ButtonManager& b = buttonManager;
-    Panel& menu = scene.Add<Panel>("GamemodeChooserMenu");
-    menu.SetActive(false);
+    Panel& menu = HiddenPanel(scene, "GamemodeChooserMenu");
     b.GamemodeChooserMenu = &menu;
     menu.Add<Label>("modeTitle", "Choose a game");
     Button& classic = menu.Add<Button>("ClassicPlayButton", "Classic");
@@ -117,8 +119,7 @@ void MainScreen::BuildGamemodeChooserMenu() {
 
 void MainScreen::BuildClassicSetupMenu() {
     ButtonManager& b = buttonManager;
-    Panel& menu = scene.Add<Panel>("ClassicGameSetupMenu");
-    menu.SetActive(false);
+    Panel& menu = HiddenPanel(scene, "ClassicGameSetupMenu");
     b.ClassicGameSetupMenu = &menu;
     menu.Add<Label>("classicTitle", "Classic game");
     b.playerNumberInput = &menu.Add<TextInput>("playerNumberInput", true, "Players");
@@ -152,8 +153,7 @@ void MainScreen::BuildClassicSetupMenu() {
 
 void MainScreen::BuildNamesMenu() {
     ButtonManager& b = buttonManager;
-    Panel& menu = scene.Add<Panel>("playerNamesMenu");
-    menu.SetActive(false);
+    Panel& menu = HiddenPanel(scene, "playerNamesMenu");
     b.playerNamesMenu = &menu;
     menu.Add<Label>("namesTitle", "Who is playing?");
     menu.Add<Label>("namesHint", "Type each name in seat order. Tap a face to draw a new one.");
@@ -165,8 +165,7 @@ void MainScreen::BuildNamesMenu() {
 void MainScreen::BuildGameMenu() {
     UIManager& u = uiManager;
     GameManager& g = gameManager;
-    Panel& game = scene.Add<Panel>("GameMenu");
-    game.SetActive(false);
+    Panel& game = HiddenPanel(scene, "GameMenu");
     buttonManager.GameMenu = &game;
 
     Panel& screen = game.Add<Panel>("gameScreenObject");

@@ -6,7 +6,8 @@
 namespace mafia {
 
 VolumeWarningScreen::VolumeWarningScreen(ScreenLoader& screens)
-    : volumeWarning(scene.Add<Panel>("volumeWarning")),
+    : Screen("VolumeWarningScreen"),
+      volumeWarning(scene.Add<Panel>("volumeWarning")),
       loading(scene.Add<Panel>("loading")),
       warner(volumeWarning, loading, screens) {
     volumeWarning.Add<Label>("volumeWarningTitle", content::kVolumeWarningTitle);
@@ -17,16 +18,6 @@ VolumeWarningScreen::VolumeWarningScreen(ScreenLoader& screens)
     loading.SetActive(false);
     loading.Add<Label>("loadingText", content::kLoadingText);
     frameLoop.Register(warner);
-}
-
-void VolumeWarningScreen::Tick(float deltaTime) {
-    frameLoop.Tick(deltaTime);
-    scene.Flush();
-}
-
-void VolumeWarningScreen::Flush() {
-    frameLoop.Flush();
-    scene.Flush();
 }
 
 }  // namespace mafia
