@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "platform/Scene.h"
+#include "platform/Widgets.h"
 
 Q_IMPORT_QML_PLUGIN(MafiaGMPlugin)
 
@@ -259,15 +260,24 @@ void UiFixture::SettleTweens() {
     if (longest > 0) Step(longest);
 }
 
-bool UiFixture::OpenClassicSetUp() {
+bool UiFixture::ReachTheMainMenu() {
     SettleTweens();
     if (Find("GameUpdatesMenuClose") != nullptr) {
         if (!Click("GameUpdatesMenuClose")) return false;
         SettleTweens();
     }
-    if (!Click("playButtonPressed")) return false;
+    return Find("gameUpdatesMenu") == nullptr && Find("playButtonPressed") != nullptr;
+}
+
+bool UiFixture::OpenClassicSetUp() {
+    if (!ReachTheMainMenu() || !Click("playButtonPressed")) return false;
     SettleTweens();
     return Click("ClassicPlayButton") && Find("StartGameClassicButton") != nullptr;
+}
+
+QString UiFixture::CoreLabel(const QString& name) {
+    auto* label = dynamic_cast<const mafia::Label*>(host_->app.scene().Find(name.toStdString()));
+    return label != nullptr ? QString::fromStdString(label->text) : QStringLiteral("<no label>");
 }
 
 void UiFixture::Shot(const QString& label) {

@@ -47,12 +47,16 @@ public:
     void Release();
     // Focuses the named field by clicking it, clears it and types `text` key by key.
     bool TypeInto(const QString& name, const QString& text);
-    // Game time passes frame by frame, Qt's animations with it; everything is drawn again.
+    // Game time passes frame by frame, and Qt's animations with it.
     void Step(double seconds = 0.1);
     // Lets every grow-in or shrink on show run to its end.
     void SettleTweens();
+    // The main menu unfolded, with the notice of a first run closed if it shows.
+    bool ReachTheMainMenu();
     // From the main menu to the classic set-up as a host goes: the notice closed, Play, Classic.
     bool OpenClassicSetUp();
+    // The text the core holds for the label `name` on the screen on show.
+    QString CoreLabel(const QString& name);
     // With MAFIA_GM_SHOTS=DIR set, saves what the window shows as DIR/NN-label.png.
     void Shot(const QString& label);
 
