@@ -47,6 +47,31 @@ private slots:
         QCOMPARE(ui.host().bridge.get("doctorToggle")->property("on").toBool(), true);
     }
 
+    // Back goes one screen at a time: names to the set-up as it was filled in, the set-up to
+    // the mode chooser, the chooser to the main menu.
+    void backRetracesTheWayIn() {
+        UiFixture ui;
+        QVERIFY(ui.OpenClassicSetUp());
+        QVERIFY(ui.TypeInto("playerNumberInput", "4"));
+        QVERIFY(ui.TypeInto("mafiaNumberInput", "1"));
+        QVERIFY(ui.TypeInto("timeNumberInput", "2"));
+        QVERIFY(ui.Click("StartGameClassicButton"));
+        QVERIFY(ui.TypeInto("playerNamesList[0].playerName", "Alice"));
+        QVERIFY(ui.Click("playerNamesMenuBack"));
+        QVERIFY(ui.Find("PlayerNamesDecided") == nullptr);
+        QCOMPARE(ui.Find("playerNumberInput")->property("text").toString(), QStringLiteral("4"));
+        QVERIFY(ui.Click("StartGameClassicButton"));
+        QVERIFY(ui.Find("playerNamesList[3].playerName") != nullptr);
+        QVERIFY(ui.Find("playerNamesList[4].playerName") == nullptr);
+        QVERIFY(ui.Click("playerNamesMenuBack"));
+        QVERIFY(ui.Click("ClassicGameSetupMenuBack"));
+        QVERIFY(ui.Find("StartGameClassicButton") == nullptr);
+        ui.SettleTweens();
+        QVERIFY(ui.Click("GamemodeChooserMenuBack"));
+        ui.SettleTweens();
+        QVERIFY(ui.Find("playButtonPressed") != nullptr);
+    }
+
     void classicGameFromSetupThroughTheRevealToQuit() {
         UiFixture ui;
         QVERIFY(ui.OpenClassicSetUp());
