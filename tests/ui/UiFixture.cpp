@@ -275,6 +275,12 @@ bool UiFixture::OpenClassicSetUp() {
     return Click("ClassicPlayButton") && Find("StartGameClassicButton") != nullptr;
 }
 
+bool UiFixture::FillClassicSetUp(int players, int mafia, int minutes) {
+    return TypeInto("playerNumberInput", QString::number(players)) &&
+           TypeInto("mafiaNumberInput", QString::number(mafia)) &&
+           TypeInto("timeNumberInput", QString::number(minutes));
+}
+
 QString UiFixture::CoreLabel(const QString& name) {
     auto* label = dynamic_cast<const mafia::Label*>(host_->app.scene().Find(name.toStdString()));
     return label != nullptr ? QString::fromStdString(label->text) : QStringLiteral("<no label>");

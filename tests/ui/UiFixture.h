@@ -55,6 +55,8 @@ public:
     bool ReachTheMainMenu();
     // From the main menu to the classic set-up as a host goes: the notice closed, Play, Classic.
     bool OpenClassicSetUp();
+    // Types how many play, how many are Mafia and how long the day talks into the set-up.
+    bool FillClassicSetUp(int players, int mafia, int minutes);
     // The text the core holds for the label `name` on the screen on show.
     QString CoreLabel(const QString& name);
     // With MAFIA_GM_SHOTS=DIR set, saves what the window shows as DIR/NN-label.png.

@@ -52,9 +52,7 @@ private slots:
     void backRetracesTheWayIn() {
         UiFixture ui;
         QVERIFY(ui.OpenClassicSetUp());
-        QVERIFY(ui.TypeInto("playerNumberInput", "4"));
-        QVERIFY(ui.TypeInto("mafiaNumberInput", "1"));
-        QVERIFY(ui.TypeInto("timeNumberInput", "2"));
+        QVERIFY(ui.FillClassicSetUp(4, 1, 2));
         QVERIFY(ui.Click("StartGameClassicButton"));
         QVERIFY(ui.TypeInto("playerNamesList[0].playerName", "Alice"));
         QVERIFY(ui.Click("playerNamesMenuBack"));
@@ -76,9 +74,7 @@ private slots:
         UiFixture ui;
         QVERIFY(ui.OpenClassicSetUp());
         ui.Shot("setup-empty");
-        QVERIFY(ui.TypeInto("playerNumberInput", "5"));
-        QVERIFY(ui.TypeInto("mafiaNumberInput", "1"));
-        QVERIFY(ui.TypeInto("timeNumberInput", "3"));
+        QVERIFY(ui.FillClassicSetUp(5, 1, 3));
         // Letters cannot be typed into a number field.
         QVERIFY(ui.TypeInto("timeNumberInput", "3x"));
         QCOMPARE(ui.host().bridge.get("timeNumberInput")->property("text").toString(),
@@ -142,9 +138,7 @@ private slots:
     void namesShowAsTypedWithoutBreakingTheLayout() {
         UiFixture ui;
         QVERIFY(ui.OpenClassicSetUp());
-        QVERIFY(ui.TypeInto("playerNumberInput", "4"));
-        QVERIFY(ui.TypeInto("mafiaNumberInput", "1"));
-        QVERIFY(ui.TypeInto("timeNumberInput", "2"));
+        QVERIFY(ui.FillClassicSetUp(4, 1, 2));
         QVERIFY(ui.Click("StartGameClassicButton"));
         const QString markup = QStringLiteral("<b>x</b>");
         const QString longName =
@@ -176,9 +170,7 @@ private slots:
     void nightThroughTheRealQml() {
         UiFixture ui(3);
         QVERIFY(ui.OpenClassicSetUp());
-        QVERIFY(ui.TypeInto("playerNumberInput", "7"));
-        QVERIFY(ui.TypeInto("mafiaNumberInput", "2"));
-        QVERIFY(ui.TypeInto("timeNumberInput", "3"));
+        QVERIFY(ui.FillClassicSetUp(7, 2, 3));
         for (const char* role :
              {"disablerToggle", "detectiveToggle", "doctorToggle", "lookoutToggle"}) {
             QVERIFY(ui.Click(role));
@@ -245,9 +237,7 @@ private slots:
     void wholeClassicGame() {
         UiFixture ui(1);
         QVERIFY(ui.OpenClassicSetUp());
-        QVERIFY(ui.TypeInto("playerNumberInput", "5"));
-        QVERIFY(ui.TypeInto("mafiaNumberInput", "1"));
-        QVERIFY(ui.TypeInto("timeNumberInput", "1"));
+        QVERIFY(ui.FillClassicSetUp(5, 1, 1));
         QVERIFY(ui.Click("jesterToggle"));
         QVERIFY(ui.Click("StartGameClassicButton"));
         QVERIFY(ui.Click("PlayerNamesDecided"));
@@ -341,9 +331,7 @@ private slots:
         QVERIFY(inside("ClassicGameSetupMenuBack"));
         QVERIFY(inside("playerNumberInput"));
         ui.Shot("setup-" + tag);
-        QVERIFY(ui.TypeInto("playerNumberInput", "15"));
-        QVERIFY(ui.TypeInto("mafiaNumberInput", "3"));
-        QVERIFY(ui.TypeInto("timeNumberInput", "5"));
+        QVERIFY(ui.FillClassicSetUp(15, 3, 5));
         QVERIFY(ui.Click("serialKillerToggle"));  // the last toggle scrolls into reach
         QVERIFY(ui.Click("StartGameClassicButton"));
         QVERIFY(inside("PlayerNamesDecided"));
