@@ -37,10 +37,11 @@ int main(int argc, char** argv) {
     QtSettingsStore settings;
     mafia::FileDataFolder data(
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
-    QtUrlOpener urls;
+    QtUrlOpener urls(log, QString::fromStdString(data.Path()));
     QtAudioOutput audio(log);
     LoggedAdvertService adverts(log);
-    CoreHost host(mafia::AppServices{random, log, settings, data, urls, audio, adverts});
+    CoreHost host(mafia::AppServices{random, log, settings, data, urls, audio, adverts},
+                  mafia::App::kVolumeWarningScreen);
 
     QQmlApplicationEngine engine;
     engine.rootContext()->setContextProperty(QStringLiteral("ui"), &host.bridge);

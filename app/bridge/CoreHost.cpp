@@ -1,7 +1,7 @@
 #include "bridge/CoreHost.h"
 
-CoreHost::CoreHost(mafia::AppServices services)
-    : app(services),
+CoreHost::CoreHost(mafia::AppServices services, int firstScreen)
+    : app(services, firstScreen),
       bridge(app),
       frames(
           [this](double seconds) {

@@ -4,10 +4,11 @@
 #include "bridge/SceneBridge.h"
 #include "screens/App.h"
 
-// The core running inside the Qt app: the game, its bridge to QML and the frame driver.
+// The core running inside the Qt app: the game, its bridge to QML and the frame driver. The
+// phone opens on the volume warning; tests may open straight on the main screen.
 class CoreHost {
 public:
-    explicit CoreHost(mafia::AppServices services);
+    explicit CoreHost(mafia::AppServices services, int firstScreen = mafia::App::kMainScreen);
 
     mafia::App app;
     SceneBridge bridge;

@@ -19,6 +19,8 @@ Q_LOGGING_CATEGORY(bridgeLog, "mafia.bridge")
 
 namespace {
 
+const QString kMainScreenLoaded = QStringLiteral("mainScreenLoaded");
+
 // Names made at run time ("playerNamesList[2].playerName") are reached with get() only.
 bool IsPropertyName(const QString& name) {
     static const QRegularExpression kIdentifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
@@ -30,6 +32,7 @@ bool IsPropertyName(const QString& name) {
 SceneBridge::SceneBridge(mafia::App& app, QObject* parent)
     : QQmlPropertyMap(this, parent), app_(app), backgrounds_(new BackgroundsItem(this)) {
     insert(QStringLiteral("backgrounds"), QVariant::fromValue(static_cast<QObject*>(backgrounds_)));
+    insert(kMainScreenLoaded, false);
     Sync();
 }
 
@@ -109,6 +112,10 @@ void SceneBridge::Sync() {
     }
     for (EntryListModel* model : std::as_const(lists_)) {
         if (!seenLists.contains(model)) model->Sync(false, {});
+    }
+    // Last, so that the views made when it turns true find every item already in step.
+    if (value(kMainScreenLoaded).toBool() != app_.onMainScreen()) {
+        insert(kMainScreenLoaded, app_.onMainScreen());
     }
 }
 

@@ -16,8 +16,10 @@ class SceneItem;
 // What QML sees as `ui`: every named scene object of the core as a small item
 // (`ui.roleTitle.text`, `ui.roleBottomButton.click()`), list containers as models. After every
 // frame and every input it compares the core with what it last showed and signals only the
-// differences; `ui.backgrounds` carries the five backgrounds' opacities. It holds no game rule:
-// input goes to the core by name, as a person gives it.
+// differences; `ui.backgrounds` carries the five backgrounds' opacities. `ui.mainScreenLoaded`
+// says which screen is on: until it is, the main screen's names do not exist yet, so the views
+// that read them are made only then. It holds no game rule: input goes to the core by name, as a
+// person gives it.
 class SceneBridge : public QQmlPropertyMap {
     Q_OBJECT
 

@@ -8,6 +8,19 @@ class SceneObject;
 }
 class SceneBridge;
 
+// How the core says an object grows in when shown and shrinks away when closed, as the view
+// plays it; all zero and empty for an object without one.
+struct TweenView {
+    bool tweened = false;
+    double fromX = 0;
+    double fromY = 0;
+    double delay = 0;
+    double time = 0;
+    QString grow;
+    QString shrink;
+    bool operator==(const TweenView&) const = default;
+};
+
 // The front end's view of one named scene object of the core. It caches what it last showed
 // and, on Sync, signals only what has changed since. The core object may come and go (a new
 // main screen after a game); the item stays, bound to whatever object has its name.
@@ -15,12 +28,31 @@ class SceneItem : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString name READ name CONSTANT)
     Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
+    // The tween's values change together, so one signal serves them.
+    Q_PROPERTY(bool tweened READ tweened NOTIFY tweenChanged)
+    Q_PROPERTY(double tweenFromX READ tweenFromX NOTIFY tweenChanged)
+    Q_PROPERTY(double tweenFromY READ tweenFromY NOTIFY tweenChanged)
+    Q_PROPERTY(double tweenDelay READ tweenDelay NOTIFY tweenChanged)
+    Q_PROPERTY(double tweenTime READ tweenTime NOTIFY tweenChanged)
+    // Names of QML's Easing curves ("OutBack").
+    Q_PROPERTY(QString growEasing READ growEasing NOTIFY tweenChanged)
+    Q_PROPERTY(QString shrinkEasing READ shrinkEasing NOTIFY tweenChanged)
+    // A shrink is running; the core hides the object once it has had its delay and time.
+    Q_PROPERTY(bool shrinking READ shrinking NOTIFY shrinkingChanged)
 
 public:
     SceneItem(const QString& name, SceneBridge& bridge);
 
     QString name() const { return name_; }
     bool shown() const { return shown_; }
+    bool tweened() const { return tween_.tweened; }
+    double tweenFromX() const { return tween_.fromX; }
+    double tweenFromY() const { return tween_.fromY; }
+    double tweenDelay() const { return tween_.delay; }
+    double tweenTime() const { return tween_.time; }
+    QString growEasing() const { return tween_.grow; }
+    QString shrinkEasing() const { return tween_.shrink; }
+    bool shrinking() const { return shrinking_; }
 
     void Bind(mafia::SceneObject* object) { object_ = object; }
     mafia::SceneObject* object() const { return object_; }
@@ -28,6 +60,8 @@ public:
 
 signals:
     void shownChanged();
+    void tweenChanged();
+    void shrinkingChanged();
 
 protected:
     template <class T>
@@ -48,4 +82,6 @@ private:
     QString name_;
     mafia::SceneObject* object_ = nullptr;
     bool shown_ = false;
+    TweenView tween_;
+    bool shrinking_ = false;
 };

@@ -5,6 +5,7 @@
 // A slider from `minimum` to `maximum`. Writing `value` moves it as a drag would.
 class SliderItem : public SceneItem {
     Q_OBJECT
+    Q_PROPERTY(QString caption READ caption NOTIFY captionChanged)
     Q_PROPERTY(double value READ value WRITE setValue NOTIFY valueChanged)
     Q_PROPERTY(double minimum READ minimum NOTIFY rangeChanged)
     Q_PROPERTY(double maximum READ maximum NOTIFY rangeChanged)
@@ -12,6 +13,7 @@ class SliderItem : public SceneItem {
 public:
     using SceneItem::SceneItem;
 
+    QString caption() const { return caption_; }
     double value() const { return value_; }
     void setValue(double value);
     double minimum() const { return minimum_; }
@@ -19,10 +21,12 @@ public:
     void Sync() override;
 
 signals:
+    void captionChanged();
     void valueChanged();
     void rangeChanged();
 
 private:
+    QString caption_;
     double value_ = 0;
     double minimum_ = 0;
     double maximum_ = 1;

@@ -18,6 +18,8 @@ Button {
     font.pixelSize: Theme.fontLarge
     font.bold: true
     onClicked: item.click()
+    Accessible.name: text
+    transform: TweenScale { item: control.item; target: control }
 
     background: Rectangle {
         implicitHeight: Theme.buttonHeight

@@ -11,7 +11,7 @@ Item {
     Flickable {
         id: scroller
         anchors.fill: parent
-        anchors.bottomMargin: nextButton.height + Theme.margin * 2
+        anchors.bottomMargin: actions.height + Theme.margin * 2
         contentWidth: width
         contentHeight: form.implicitHeight + Theme.margin * 2
         clip: true
@@ -70,9 +70,10 @@ Item {
         }
     }
 
-    AppButton {
-        id: nextButton
-        item: ui.StartGameClassicButton
+    BackAndNext {
+        id: actions
+        back: ui.ClassicGameSetupMenuBack
+        next: ui.StartGameClassicButton
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom

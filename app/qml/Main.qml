@@ -28,8 +28,15 @@ ApplicationWindow {
 
     Backgrounds { anchors.fill: parent }
 
-    ClassicSetupScreen { anchors.fill: parent }
-    NamesScreen { anchors.fill: parent }
-    GameScreen { anchors.fill: parent }
-    PopUp { anchors.fill: parent }
+    // Each screen's views are made while the core shows it: the other's names do not exist yet.
+    Loader {
+        anchors.fill: parent
+        active: ui.mainScreenLoaded
+        sourceComponent: MainScreen {}
+    }
+    Loader {
+        anchors.fill: parent
+        active: !ui.mainScreenLoaded
+        sourceComponent: VolumeWarningScreen {}
+    }
 }

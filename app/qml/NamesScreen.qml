@@ -37,7 +37,7 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: header.bottom
-        anchors.bottom: startButton.top
+        anchors.bottom: actions.top
         anchors.margins: Theme.margin
         objectName: "playerNamesList"
         clip: true
@@ -102,9 +102,10 @@ Item {
         }
     }
 
-    AppButton {
-        id: startButton
-        item: ui.PlayerNamesDecided
+    BackAndNext {
+        id: actions
+        back: ui.playerNamesMenuBack
+        next: ui.PlayerNamesDecided
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom

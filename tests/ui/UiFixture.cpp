@@ -1,26 +1,93 @@
 #include "UiFixture.h"
 
 #include <QtQml/qqmlextensionplugin.h>
+#include <QAnimationDriver>
 #include <QGuiApplication>
 #include <QQmlContext>
 #include <QQuickStyle>
 #include <QRegularExpression>
 #include <QTest>
+#include <QVariantAnimation>
 #include <algorithm>
+#include <cmath>
 
-#include "support/MenuRoad.h"
+#include "platform/Scene.h"
+#include "platform/Widgets.h"
 
 Q_IMPORT_QML_PLUGIN(MafiaGMPlugin)
+
+// Qt's animation clock, moved only by the tests. Qt keeps one time line for every animation
+// of the process, and fills any stretch in which its clock stands or is swapped with wall-clock
+// time; so there is one clock for the whole run, and a never-ending animation keeps it running
+// (with nothing but pauses running, Qt would also time those by the wall clock).
+class ManualAnimationClock : public QAnimationDriver {
+public:
+    ManualAnimationClock() {
+        keepTicking_.setStartValue(0.0);
+        keepTicking_.setEndValue(1.0);
+        keepTicking_.setDuration(1000);
+        keepTicking_.setLoopCount(-1);
+        install();
+        keepTicking_.start();
+    }
+    // While this is still whole: Qt reads the clock as it lets go of it.
+    ~ManualAnimationClock() override {
+        keepTicking_.stop();
+        uninstall();
+    }
+
+    void Advance(double seconds) {
+        seconds_ += seconds;
+        // Whole milliseconds, rounded from the total so that many short steps do not drift.
+        const auto now = static_cast<qint64>(std::llround(seconds_ * 1000.0));
+        sinceStart_ += now - reported_;
+        reported_ = now;
+        advance();
+    }
+
+    qint64 elapsed() const override { return sinceStart_; }
+
+protected:
+    void start() override {
+        sinceStart_ = 0;
+        QAnimationDriver::start();
+    }
+
+private:
+    double seconds_ = 0;
+    qint64 reported_ = 0;
+    qint64 sinceStart_ = 0;
+    QVariantAnimation keepTicking_;
+};
+
+namespace {
+
+ManualAnimationClock* sharedClock = nullptr;
+
+// Made with the first window, so that no render loop's own clock comes after it; let go of
+// while the application can still stop its timers.
+ManualAnimationClock& SharedClock() {
+    if (sharedClock == nullptr) {
+        sharedClock = new ManualAnimationClock;
+        qAddPostRoutine([] {
+            delete sharedClock;
+            sharedClock = nullptr;
+        });
+    }
+    return *sharedClock;
+}
+
+}  // namespace
 
 void UiFixture::SetUpApplication() {
     QQuickStyle::setStyle(QStringLiteral("Material"));
 }
 
-UiFixture::UiFixture(uint32_t seed) : random_(seed) {
-    host_ = std::make_unique<CoreHost>(services_.For(random_));
+UiFixture::UiFixture(uint32_t seed, Opening opening) : random_(seed) {
+    host_ = std::make_unique<CoreHost>(
+        services_.For(random_), opening == Opening::VolumeWarning ? mafia::App::kVolumeWarningScreen
+                                                                  : mafia::App::kMainScreen);
     host_->frames.SetManual(true);
-    mafia::OpenClassicSetUp(host_->app);
-    host_->bridge.Sync();
     engine_ = std::make_unique<QQmlApplicationEngine>();
     engine_->rootContext()->setContextProperty(QStringLiteral("ui"), &host_->bridge);
     engine_->load(QUrl(QStringLiteral("qrc:/MafiaGM/Main.qml")));
@@ -28,6 +95,8 @@ UiFixture::UiFixture(uint32_t seed) : random_(seed) {
         window_ = qobject_cast<QQuickWindow*>(engine_->rootObjects().first());
     }
     if (window_ != nullptr) {
+        // Before any event is handled: the grow-ins of the first screen start on this clock.
+        clock_ = &SharedClock();
         window_->show();
         if (!QTest::qWaitForWindowExposed(window_)) qWarning("the window was never exposed");
     }
@@ -85,21 +154,77 @@ static void ScrollIntoView(QQuickItem* item) {
         if (top.y() < contentY || top.y() + item->height() > contentY + viewHeight) {
             const qreal most =
                 std::max<qreal>(0, p->property("contentHeight").toReal() - viewHeight);
-            p->setProperty("contentY", std::clamp<qreal>(top.y() - viewHeight / 3, 0, most));
+            // A third of the way down, or as far up as a tall item needs to be seen whole.
+            const qreal bottom = top.y() + item->height();
+            const qreal wanted =
+                std::min(std::max(top.y() - viewHeight / 3, bottom - viewHeight), top.y());
+            p->setProperty("contentY", std::clamp<qreal>(wanted, 0, most));
         }
     }
 }
 
-bool UiFixture::Click(const QString& name) {
+QSizeF UiFixture::DrawnScale(const QString& name) const {
+    QQuickItem* item = Find(name);
+    if (item == nullptr) return {-1, -1};
+    const QRectF drawn = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    return {drawn.width() / item->width(), drawn.height() / item->height()};
+}
+
+bool UiFixture::PointOn(const QString& name, double fraction, QPoint& point) {
     QQuickItem* item = Find(name);
     if (item == nullptr) return false;
     ScrollIntoView(item);
     Settle();
-    const QPointF middle = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    if (!QRectF(0, 0, window_->width(), window_->height()).contains(middle)) return false;
-    QTest::mouseClick(window_, Qt::LeftButton, Qt::NoModifier, middle.toPoint());
+    // Nothing can be pressed that is drawn with no size, as a button before it unfolds.
+    const QRectF drawn = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    if (drawn.width() < 1 || drawn.height() < 1) return false;
+    const QPointF at = item->mapToScene(QPointF(item->width() * fraction, item->height() / 2));
+    if (!QRectF(0, 0, window_->width(), window_->height()).contains(at)) return false;
+    point = at.toPoint();
+    return true;
+}
+
+bool UiFixture::ScrollTo(const QString& name) {
+    QQuickItem* item = Find(name);
+    if (item == nullptr) return false;
+    ScrollIntoView(item);
+    Settle();
+    const QRectF drawn = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    return QRectF(0, 0, window_->width(), window_->height()).contains(drawn);
+}
+
+bool UiFixture::Click(const QString& name) {
+    QPoint middle;
+    if (!PointOn(name, 0.5, middle)) return false;
+    QTest::mouseClick(window_, Qt::LeftButton, Qt::NoModifier, middle);
     Settle();
     return true;
+}
+
+bool UiFixture::PressAt(const QString& name, double fraction) {
+    if (!PointOn(name, fraction, held_)) return false;
+    QTest::mousePress(window_, Qt::LeftButton, Qt::NoModifier, held_);
+    Settle();
+    return true;
+}
+
+bool UiFixture::DragTo(const QString& name, double fraction) {
+    QPoint target;
+    if (!PointOn(name, fraction, target)) return false;
+    constexpr int kSteps = 10;
+    const QPoint from = held_;
+    for (int i = 1; i <= kSteps; ++i) {
+        QTest::mouseMove(window_, from + (target - from) * i / kSteps);
+        QCoreApplication::processEvents();
+    }
+    held_ = target;
+    Settle();
+    return true;
+}
+
+void UiFixture::Release() {
+    QTest::mouseRelease(window_, Qt::LeftButton, Qt::NoModifier, held_);
+    Settle();
 }
 
 bool UiFixture::TypeInto(const QString& name, const QString& text) {
@@ -112,8 +237,53 @@ bool UiFixture::TypeInto(const QString& name, const QString& text) {
 }
 
 void UiFixture::Step(double seconds) {
-    host_->frames.Step(seconds);
+    // Frame by frame, so that what the core shows mid-step starts its animation on that frame.
+    const long frames = std::max(1L, std::lround(seconds * 60.0));
+    const double frame = seconds / static_cast<double>(frames);
+    for (long i = 0; i < frames; ++i) {
+        // Animations started since the last frame are registered first, so they get this one.
+        QCoreApplication::processEvents();
+        if (clock_) clock_->Advance(frame);
+        host_->frames.Step(frame);
+    }
     QCoreApplication::processEvents();
+}
+
+void UiFixture::SettleTweens() {
+    float longest = 0;
+    host_->app.scene().Walk([&longest](mafia::SceneObject& object) {
+        if (object.tween && object.IsShown()) {
+            longest = std::max(longest, object.tween->delay + object.tween->time);
+        }
+        return true;
+    });
+    if (longest > 0) Step(longest);
+}
+
+bool UiFixture::ReachTheMainMenu() {
+    SettleTweens();
+    if (Find("GameUpdatesMenuClose") != nullptr) {
+        if (!Click("GameUpdatesMenuClose")) return false;
+        SettleTweens();
+    }
+    return Find("gameUpdatesMenu") == nullptr && Find("playButtonPressed") != nullptr;
+}
+
+bool UiFixture::OpenClassicSetUp() {
+    if (!ReachTheMainMenu() || !Click("playButtonPressed")) return false;
+    SettleTweens();
+    return Click("ClassicPlayButton") && Find("StartGameClassicButton") != nullptr;
+}
+
+bool UiFixture::FillClassicSetUp(int players, int mafia, int minutes) {
+    return TypeInto("playerNumberInput", QString::number(players)) &&
+           TypeInto("mafiaNumberInput", QString::number(mafia)) &&
+           TypeInto("timeNumberInput", QString::number(minutes));
+}
+
+QString UiFixture::CoreLabel(const QString& name) {
+    auto* label = dynamic_cast<const mafia::Label*>(host_->app.scene().Find(name.toStdString()));
+    return label != nullptr ? QString::fromStdString(label->text) : QStringLiteral("<no label>");
 }
 
 void UiFixture::Shot(const QString& label) {

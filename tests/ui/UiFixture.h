@@ -4,6 +4,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSizeF>
 #include <QString>
 #include <memory>
 
@@ -11,24 +12,53 @@
 #include "platform/SeededRandom.h"
 #include "support/InMemoryServices.h"
 
-// The real QML over the core with in-memory services and time stepped by hand. Items are
-// found by objectName (the core's names) and pressed with real mouse and key events.
+class ManualAnimationClock;
+
+// The real QML over the core with in-memory services and time stepped by hand, for the game
+// and for Qt's animations alike. Items are found by objectName (the core's names) and pressed
+// with real mouse and key events. Each fixture is a first run: the notice of what is new
+// shows over the main menu.
 class UiFixture {
 public:
-    explicit UiFixture(uint32_t seed = 2026);
+    enum class Opening { MainMenu, VolumeWarning };
+
+    explicit UiFixture(uint32_t seed = 2026, Opening opening = Opening::MainMenu);
     ~UiFixture();
 
     QQuickWindow* window() const { return window_; }
     CoreHost& host() { return *host_; }
+    mafia::InMemoryServices& services() { return services_; }
 
     // The visible item of that name, or null.
     QQuickItem* Find(const QString& name) const;
-    // A mouse press and release at the middle of the named item; false if it is not visible.
+    // How large the named item is drawn against its own size, across and down; (-1, -1) when
+    // it is not visible.
+    QSizeF DrawnScale(const QString& name) const;
+    // Scrolls the named item into view as a person would; false if it is not visible or stays
+    // partly off the window.
+    bool ScrollTo(const QString& name);
+    // A mouse press and release at the middle of the named item; false if it is not visible
+    // or drawn with no size.
     bool Click(const QString& name);
+    // A press at `fraction` of the named item's width, halfway down, held until Release().
+    bool PressAt(const QString& name, double fraction);
+    // Moves the held press to `fraction` of the named item's width, in small steps.
+    bool DragTo(const QString& name, double fraction);
+    void Release();
     // Focuses the named field by clicking it, clears it and types `text` key by key.
     bool TypeInto(const QString& name, const QString& text);
-    // Game time passes; everything is drawn again.
+    // Game time passes frame by frame, and Qt's animations with it.
     void Step(double seconds = 0.1);
+    // Lets every grow-in or shrink on show run to its end.
+    void SettleTweens();
+    // The main menu unfolded, with the notice of a first run closed if it shows.
+    bool ReachTheMainMenu();
+    // From the main menu to the classic set-up as a host goes: the notice closed, Play, Classic.
+    bool OpenClassicSetUp();
+    // Types how many play, how many are Mafia and how long the day talks into the set-up.
+    bool FillClassicSetUp(int players, int mafia, int minutes);
+    // The text the core holds for the label `name` on the screen on show.
+    QString CoreLabel(const QString& name);
     // With MAFIA_GM_SHOTS=DIR set, saves what the window shows as DIR/NN-label.png.
     void Shot(const QString& label);
 
@@ -37,11 +67,14 @@ public:
 private:
     void Settle() const;
     QQuickItem* FindDrawn(const QString& name) const;
+    // The scene point at `fraction` of the item's width, halfway down; false off the window.
+    bool PointOn(const QString& name, double fraction, QPoint& point);
 
-private:
     mafia::SeededRandom random_;
     mafia::InMemoryServices services_;
     std::unique_ptr<CoreHost> host_;
     std::unique_ptr<QQmlApplicationEngine> engine_;
+    ManualAnimationClock* clock_ = nullptr;
     QQuickWindow* window_ = nullptr;
+    QPoint held_;
 };

@@ -1,14 +1,20 @@
-// Every line the game can ask for, and the night music, is in the app and sounds.
+// Every line the game can ask for, and the night music, is in the app and sounds; the
+// documents the app ships open from a copy the device can read.
 #include <QAudioBuffer>
 #include <QAudioDecoder>
+#include <QDesktopServices>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <cmath>
 
+#include "content/AppSettings.h"
 #include "presentation/AudioManager.h"
 #include "services/QtAudioOutput.h"
+#include "services/QtUrlOpener.h"
 #include "support/MemoryServices.h"
 
 namespace {
@@ -75,7 +81,33 @@ Decoded Decode(const QUrl& url) {
     return result;
 }
 
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 }  // namespace
+
+// Stands in for the device's handler of a URL scheme, so that no test starts a browser.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+
+public:
+    explicit UrlCatcher(QStringList schemes) : schemes_(std::move(schemes)) {
+        for (const QString& scheme : schemes_)
+            QDesktopServices::setUrlHandler(scheme, this, "open");
+    }
+    ~UrlCatcher() override {
+        for (const QString& scheme : schemes_) QDesktopServices::unsetUrlHandler(scheme);
+    }
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl& url) { opened.append(url); }
+
+private:
+    QStringList schemes_;
+};
 
 class AssetsTest : public QObject {
     Q_OBJECT
@@ -108,6 +140,74 @@ private slots:
         QVERIFY2(music.error.isEmpty(), qPrintable(music.error));
         QVERIFY2(music.seconds >= 60.0, qPrintable(QString::number(music.seconds)));
         QVERIFY(music.peak > 0.01);
+    }
+
+    void thePrivacyPolicyOpensFromItsCopyInTheDataFolder() {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("not/made/yet"));
+        const QString copy = folder + QStringLiteral("/privacy-policy.html");
+        const QByteArray shipped = ReadAll(QStringLiteral(":/docs/privacy-policy.html"));
+        QVERIFY(shipped.contains("Privacy policy"));
+        UrlCatcher device({QStringLiteral("file")});
+        mafia::MemoryLog log;
+        QtUrlOpener urls(log, folder);
+        urls.Open(mafia::content::kPrivacyPolicyPage);
+        QCOMPARE(ReadAll(copy), shipped);
+        // A copy an older version left behind is written over.
+        {
+            QFile stale(copy);
+            QVERIFY(stale.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            stale.write("<p>an older page</p>");
+        }
+        urls.Open(mafia::content::kPrivacyPolicyPage);
+        QCOMPARE(ReadAll(copy), shipped);
+        QCOMPARE(device.opened,
+                 (QList<QUrl>{QUrl::fromLocalFile(copy), QUrl::fromLocalFile(copy)}));
+        QVERIFY(log.lines.empty());
+    }
+
+    void aDocumentThatCannotBeOpenedIsLogged_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("folder");  // under a fresh temporary folder
+        QTest::newRow("not shipped") << "terms.html"
+                                     << "data";
+        QTest::newRow("outside the folder") << "../privacy-policy.html"
+                                            << "data";
+        QTest::newRow("the folder is a file") << "privacy-policy.html"
+                                              << "a-file/data";
+    }
+    void aDocumentThatCannotBeOpenedIsLogged() {
+        QFETCH(QString, name);
+        QFETCH(QString, folder);
+        QTemporaryDir dir;
+        QFile blocker(dir.filePath(QStringLiteral("a-file")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QVERIFY(
+            QDir(dir.path()).mkpath(QStringLiteral("docs")));  // a place a way out could write to
+        UrlCatcher device({QStringLiteral("file")});
+        mafia::MemoryLog log;
+        QtUrlOpener urls(log, dir.filePath(folder));
+        urls.Open(name.toStdString());
+        QVERIFY(device.opened.isEmpty());
+        QCOMPARE(log.lines.size(), std::size_t{1});
+        QVERIFY(QDir(dir.filePath(QStringLiteral("docs"))).isEmpty());
+    }
+
+    void aUrlWithASchemeGoesToTheDeviceAsItIs_data() {
+        QTest::addColumn<QString>("url");
+        QTest::newRow("web page") << "https://example.org/mafia-gm/help";
+        QTest::newRow("mail draft") << "mailto:support@mafia-gm.example.org?subject=Bug%20Report";
+    }
+    void aUrlWithASchemeGoesToTheDeviceAsItIs() {
+        QFETCH(QString, url);
+        QTemporaryDir dir;
+        UrlCatcher device({QStringLiteral("https"), QStringLiteral("mailto")});
+        mafia::MemoryLog log;
+        QtUrlOpener urls(log, dir.path());
+        urls.Open(url.toStdString());
+        QCOMPARE(device.opened, QList<QUrl>{QUrl(url)});
+        QVERIFY(QDir(dir.path()).isEmpty());  // nothing is copied for it
     }
 };
 

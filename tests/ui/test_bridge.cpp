@@ -2,9 +2,13 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
+#include <optional>
+
 #include "bridge/InputItem.h"
 #include "bridge/LabelItem.h"
 #include "bridge/SceneBridge.h"
+#include "bridge/SliderItem.h"
 #include "bridge/ToggleItem.h"
 #include "platform/SeededRandom.h"
 #include "presentation/HandOver.h"
@@ -25,7 +29,12 @@ struct CoreOnly : mafia::InMemoryServices {
     SceneBridge bridge{app};
 };
 
+// Something done to a scene object's tween between two looks of the bridge.
+using TweenChange = std::function<void(std::optional<mafia::ScaleTween>&)>;
+
 }  // namespace
+
+Q_DECLARE_METATYPE(TweenChange)
 
 class BridgeTest : public QObject {
     Q_OBJECT
@@ -122,6 +131,108 @@ private slots:
         c.bridge.Sync();
         QCOMPARE(c.bridge.get("playerNumberInput"), before);
         QCOMPARE(before->property("text").toString(), QString());
+    }
+
+    void tweenSignalsOncePerRealChange_data() {
+        QTest::addColumn<TweenChange>("change");
+        QTest::addColumn<int>("tweenSignals");
+        QTest::addColumn<int>("shrinkingSignals");
+        using T = std::optional<mafia::ScaleTween>;
+        QTest::newRow("written again as it was") << TweenChange([](T& t) { t = T(*t); }) << 0 << 0;
+        QTest::newRow("a longer delay") << TweenChange([](T& t) { t->delay += 0.25f; }) << 1 << 0;
+        QTest::newRow("another grow curve")
+            << TweenChange([](T& t) { t->grow = mafia::Easing::OutBounce; }) << 1 << 0;
+        QTest::newRow("from full height") << TweenChange([](T& t) { t->fromY = 1.0f; }) << 1 << 0;
+        QTest::newRow("the shrink starts")
+            << TweenChange([](T& t) { t->shrinking = true; }) << 0 << 1;
+        QTest::newRow("no tween any more") << TweenChange([](T& t) { t.reset(); }) << 1 << 0;
+    }
+    void tweenSignalsOncePerRealChange() {
+        QFETCH(TweenChange, change);
+        QFETCH(int, tweenSignals);
+        QFETCH(int, shrinkingSignals);
+        CoreOnly c;
+        mafia::SceneObject& core = *c.app.main().uiManager.popUpMenu;
+        auto* item = qobject_cast<SceneItem*>(c.bridge.get("popUpMenu"));
+        QVERIFY(item != nullptr);
+        QSignalSpy tween(item, &SceneItem::tweenChanged);
+        QSignalSpy shrinking(item, &SceneItem::shrinkingChanged);
+        change(core.tween);
+        c.bridge.Sync();
+        c.bridge.Sync();  // a second look at an unchanged core signals nothing
+        QCOMPARE(tween.count(), tweenSignals);
+        QCOMPARE(shrinking.count(), shrinkingSignals);
+        QCOMPARE(item->tweened(), core.tween.has_value());
+        if (!core.tween) return;
+        QCOMPARE(item->tweenDelay(), static_cast<double>(core.tween->delay));
+        QCOMPARE(item->tweenFromY(), static_cast<double>(core.tween->fromY));
+        QCOMPARE(item->growEasing(), QString::fromStdString(mafia::EasingName(core.tween->grow)));
+        QCOMPARE(item->shrinking(), core.tween->shrinking);
+    }
+
+    void everyTweenValueReachesTheView() {
+        CoreOnly c;
+        const mafia::SceneObject& core = *c.app.scene().Find("privacyPolicyButton");
+        QVERIFY(core.tween.has_value());
+        auto* item = qobject_cast<SceneItem*>(c.bridge.get("privacyPolicyButton"));
+        QVERIFY(item != nullptr);
+        QVERIFY(item->tweened());
+        QCOMPARE(item->tweenFromX(), static_cast<double>(core.tween->fromX));
+        QCOMPARE(item->tweenFromY(), static_cast<double>(core.tween->fromY));
+        QCOMPARE(item->tweenDelay(), static_cast<double>(core.tween->delay));
+        QCOMPARE(item->tweenTime(), static_cast<double>(core.tween->time));
+        QCOMPARE(item->growEasing(), QString::fromStdString(mafia::EasingName(core.tween->grow)));
+        QCOMPARE(item->shrinkEasing(),
+                 QString::fromStdString(mafia::EasingName(core.tween->shrink)));
+        // A button the layout does not animate has no tween to play.
+        QVERIFY(!qobject_cast<SceneItem*>(c.bridge.get("StartGameClassicButton"))->tweened());
+    }
+
+    // A view that starts its grow when the object shows must read the new tween, not the old.
+    void theTweenIsInStepBeforeTheObjectShows() {
+        CoreOnly c;
+        mafia::SceneObject& core = *c.app.main().uiManager.popUpMenu;
+        auto* item = qobject_cast<SceneItem*>(c.bridge.get("popUpMenu"));
+        double delaySeenOnShow = -1;
+        connect(item, &SceneItem::shownChanged, item,
+                [&] { delaySeenOnShow = item->tweenDelay(); });
+        core.tween->delay = 0.75f;
+        core.SetActive(true);
+        c.bridge.Sync();
+        QCOMPARE(delaySeenOnShow, 0.75);
+    }
+
+    void aSliderCarriesItsCaption() {
+        CoreOnly c;
+        mafia::Slider& core = *c.app.main().buttonManager.voicesSlider;
+        auto* slider = qobject_cast<SliderItem*>(c.bridge.get("voicesSlider"));
+        QVERIFY(slider != nullptr);
+        QCOMPARE(slider->caption(), QString::fromStdString(core.caption));
+        QVERIFY(!slider->caption().isEmpty());
+        QSignalSpy spy(slider, &SliderItem::captionChanged);
+        core.caption = "Narrator";
+        c.bridge.Sync();
+        c.bridge.Sync();
+        QCOMPARE(slider->caption(), QStringLiteral("Narrator"));
+        QCOMPARE(spy.count(), 1);
+    }
+
+    void theBridgeSaysWhenTheMainScreenIsOn() {
+        mafia::InMemoryServices services;
+        mafia::SeededRandom random{1};
+        mafia::App app{services.For(random), mafia::App::kVolumeWarningScreen};
+        SceneBridge bridge{app};
+        QCOMPARE(bridge.value(QStringLiteral("mainScreenLoaded")).toBool(), false);
+        QVERIFY(bridge.Click(QStringLiteral("volumeWarningButton")));
+        app.Advance(0.25);
+        bridge.Sync();
+        QCOMPARE(bridge.value(QStringLiteral("mainScreenLoaded")).toBool(), false);
+        app.Advance(0.3);
+        bridge.Sync();
+        QVERIFY(app.onMainScreen());
+        QCOMPARE(bridge.value(QStringLiteral("mainScreenLoaded")).toBool(), true);
+        // The warning's items stay, showing nothing.
+        QCOMPARE(bridge.get(QStringLiteral("volumeWarning"))->property("shown").toBool(), false);
     }
 };
 

@@ -8,30 +8,73 @@
 class ScreensTest : public QObject {
     Q_OBJECT
 
+    // After a game: the main menu of a new main screen, without the notice the first run saw,
+    // and a set-up as empty as the first.
+    static void LandsOnAFreshMainMenu(UiFixture& ui) {
+        QVERIFY(ui.host().app.onMainScreen());
+        QVERIFY(ui.Find("StartGameClassicButton") == nullptr);
+        QVERIFY(ui.Find("PauseButton") == nullptr);
+        ui.SettleTweens();
+        QVERIFY(ui.Find("playButtonPressed") != nullptr);
+        QVERIFY(ui.Find("gameUpdatesMenu") == nullptr);
+        QVERIFY(ui.host().app.main().gameData.players.empty());
+        QVERIFY(ui.OpenClassicSetUp());
+        QCOMPARE(ui.host().bridge.get("playerNumberInput")->property("text").toString(), QString());
+        QCOMPARE(ui.host().bridge.get("doctorToggle")->property("on").toBool(), false);
+    }
+
 private slots:
     void initTestCase() { UiFixture::SetUpApplication(); }
 
     void refusedSetupShowsItsMessageUntilClosed() {
         UiFixture ui;
         QVERIFY(ui.window() != nullptr);
+        QVERIFY(ui.OpenClassicSetUp());
         QVERIFY(ui.Click("StartGameClassicButton"));
-        QVERIFY(ui.Find("popUpText") != nullptr);
         auto* message = ui.Find("popUpText");
+        QVERIFY(message != nullptr);
         QCOMPARE(message->property("text").toString(),
                  QStringLiteral("Please enter the number of players before pressing next."));
+        ui.SettleTweens();
         ui.Shot("setup-refused");
         // The pop-up covers the menu: a press meant for the menu does not reach it.
+        QVERIFY(ui.Click("doctorToggle"));
+        QCOMPARE(ui.host().bridge.get("doctorToggle")->property("on").toBool(), false);
         QVERIFY(ui.Click("popUpClose"));
+        ui.SettleTweens();
         QVERIFY(ui.Find("popUpText") == nullptr);
-        QVERIFY(ui.Find("StartGameClassicButton") != nullptr);
+        QVERIFY(ui.Click("doctorToggle"));
+        QCOMPARE(ui.host().bridge.get("doctorToggle")->property("on").toBool(), true);
+    }
+
+    // Back goes one screen at a time: names to the set-up as it was filled in, the set-up to
+    // the mode chooser, the chooser to the main menu.
+    void backRetracesTheWayIn() {
+        UiFixture ui;
+        QVERIFY(ui.OpenClassicSetUp());
+        QVERIFY(ui.FillClassicSetUp(4, 1, 2));
+        QVERIFY(ui.Click("StartGameClassicButton"));
+        QVERIFY(ui.TypeInto("playerNamesList[0].playerName", "Alice"));
+        QVERIFY(ui.Click("playerNamesMenuBack"));
+        QVERIFY(ui.Find("PlayerNamesDecided") == nullptr);
+        QCOMPARE(ui.Find("playerNumberInput")->property("text").toString(), QStringLiteral("4"));
+        QVERIFY(ui.Click("StartGameClassicButton"));
+        QVERIFY(ui.Find("playerNamesList[3].playerName") != nullptr);
+        QVERIFY(ui.Find("playerNamesList[4].playerName") == nullptr);
+        QVERIFY(ui.Click("playerNamesMenuBack"));
+        QVERIFY(ui.Click("ClassicGameSetupMenuBack"));
+        QVERIFY(ui.Find("StartGameClassicButton") == nullptr);
+        ui.SettleTweens();
+        QVERIFY(ui.Click("GamemodeChooserMenuBack"));
+        ui.SettleTweens();
+        QVERIFY(ui.Find("playButtonPressed") != nullptr);
     }
 
     void classicGameFromSetupThroughTheRevealToQuit() {
         UiFixture ui;
+        QVERIFY(ui.OpenClassicSetUp());
         ui.Shot("setup-empty");
-        QVERIFY(ui.TypeInto("playerNumberInput", "5"));
-        QVERIFY(ui.TypeInto("mafiaNumberInput", "1"));
-        QVERIFY(ui.TypeInto("timeNumberInput", "3"));
+        QVERIFY(ui.FillClassicSetUp(5, 1, 3));
         // Letters cannot be typed into a number field.
         QVERIFY(ui.TypeInto("timeNumberInput", "3x"));
         QCOMPARE(ui.host().bridge.get("timeNumberInput")->property("text").toString(),
@@ -88,17 +131,14 @@ private slots:
         QVERIFY(ui.Click("PauseButton"));
         QVERIFY(ui.Click("pauseMenuQuit"));
         ui.Step();
-        QVERIFY(ui.Find("StartGameClassicButton") != nullptr);
-        QCOMPARE(ui.host().bridge.get("playerNumberInput")->property("text").toString(), QString());
-        QVERIFY(ui.host().app.main().gameData.players.empty());
+        LandsOnAFreshMainMenu(ui);
         ui.Shot("after-quit");
     }
 
     void namesShowAsTypedWithoutBreakingTheLayout() {
         UiFixture ui;
-        QVERIFY(ui.TypeInto("playerNumberInput", "4"));
-        QVERIFY(ui.TypeInto("mafiaNumberInput", "1"));
-        QVERIFY(ui.TypeInto("timeNumberInput", "2"));
+        QVERIFY(ui.OpenClassicSetUp());
+        QVERIFY(ui.FillClassicSetUp(4, 1, 2));
         QVERIFY(ui.Click("StartGameClassicButton"));
         const QString markup = QStringLiteral("<b>x</b>");
         const QString longName =
@@ -129,9 +169,8 @@ private slots:
     // the Doctor, Player1 the Lookout.
     void nightThroughTheRealQml() {
         UiFixture ui(3);
-        QVERIFY(ui.TypeInto("playerNumberInput", "7"));
-        QVERIFY(ui.TypeInto("mafiaNumberInput", "2"));
-        QVERIFY(ui.TypeInto("timeNumberInput", "3"));
+        QVERIFY(ui.OpenClassicSetUp());
+        QVERIFY(ui.FillClassicSetUp(7, 2, 3));
         for (const char* role :
              {"disablerToggle", "detectiveToggle", "doctorToggle", "lookoutToggle"}) {
             QVERIFY(ui.Click(role));
@@ -197,9 +236,8 @@ private slots:
     // condemns the Jester at the first vote and he wins.
     void wholeClassicGame() {
         UiFixture ui(1);
-        QVERIFY(ui.TypeInto("playerNumberInput", "5"));
-        QVERIFY(ui.TypeInto("mafiaNumberInput", "1"));
-        QVERIFY(ui.TypeInto("timeNumberInput", "1"));
+        QVERIFY(ui.OpenClassicSetUp());
+        QVERIFY(ui.FillClassicSetUp(5, 1, 1));
         QVERIFY(ui.Click("jesterToggle"));
         QVERIFY(ui.Click("StartGameClassicButton"));
         QVERIFY(ui.Click("PlayerNamesDecided"));
@@ -250,7 +288,7 @@ private slots:
         ui.Shot("game-end");
         QVERIFY(ui.Click("roleBottomButton"));
         ui.Step();
-        QVERIFY(ui.Find("StartGameClassicButton") != nullptr);
+        LandsOnAFreshMainMenu(ui);
     }
 
     void fitsEveryPhoneSize_data() {
@@ -262,6 +300,7 @@ private slots:
     void fitsEveryPhoneSize() {
         QFETCH(QSize, size);
         UiFixture ui;
+        QVERIFY(ui.window() != nullptr);
         ui.window()->resize(size);
         const QString tag = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
         auto inside = [&](const QString& name) {
@@ -270,15 +309,33 @@ private slots:
             const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
             return QRectF(0, 0, size.width(), size.height()).contains(box);
         };
+        ui.SettleTweens();
+        QVERIFY(inside("gameUpdatesMenu"));
+        QVERIFY(ui.ReachTheMainMenu());
+        for (const char* button : {"mainTitle", "playButtonPressed", "settingsButton",
+                                   "howToPlayButton", "privacyPolicyButton", "SendEmail"}) {
+            QVERIFY2(inside(button), button);
+        }
+        ui.Shot("menu-" + tag);
+        QVERIFY(ui.Click("settingsButton"));
+        ui.SettleTweens();
+        QVERIFY(inside("settingsMenu"));
+        QVERIFY(ui.Click("settingsMenuBack"));
+        ui.SettleTweens();
+        QVERIFY(ui.Click("playButtonPressed"));
+        ui.SettleTweens();
+        QVERIFY(inside("GamemodeChooserMenuBack"));
+        QVERIFY(ui.ScrollTo("randomizerModeText"));
+        QVERIFY(ui.Click("ClassicPlayButton"));
         QVERIFY(inside("StartGameClassicButton"));
+        QVERIFY(inside("ClassicGameSetupMenuBack"));
         QVERIFY(inside("playerNumberInput"));
         ui.Shot("setup-" + tag);
-        QVERIFY(ui.TypeInto("playerNumberInput", "15"));
-        QVERIFY(ui.TypeInto("mafiaNumberInput", "3"));
-        QVERIFY(ui.TypeInto("timeNumberInput", "5"));
+        QVERIFY(ui.FillClassicSetUp(15, 3, 5));
         QVERIFY(ui.Click("serialKillerToggle"));  // the last toggle scrolls into reach
         QVERIFY(ui.Click("StartGameClassicButton"));
         QVERIFY(inside("PlayerNamesDecided"));
+        QVERIFY(inside("playerNamesMenuBack"));
         QVERIFY(ui.TypeInto("playerNamesList[14].playerName", "Last"));
         QVERIFY(inside("playerNamesList[14].playerName"));
         ui.Shot("names-" + tag);

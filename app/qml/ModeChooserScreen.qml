@@ -1,0 +1,69 @@
+import QtQuick
+import QtQuick.Layouts
+import MafiaGM
+
+// Which game to play: each mode's button with what the mode is.
+Item {
+    visible: ui.GamemodeChooserMenu.shown
+
+    component Mode: PanelCard {
+        id: mode
+        property alias button: pick.item
+        property alias description: words.label
+        Layout.fillWidth: true
+        Layout.preferredHeight: column.implicitHeight + Theme.margin * 2
+
+        ColumnLayout {
+            id: column
+            anchors.fill: parent
+            anchors.margins: Theme.margin
+            spacing: Theme.spacing
+
+            AppButton { id: pick; Layout.fillWidth: true }
+            CoreText {
+                id: words
+                Layout.fillWidth: true
+                color: Theme.textDim
+                horizontalAlignment: Text.AlignHCenter
+            }
+        }
+    }
+
+    Flickable {
+        id: scroller
+        anchors.fill: parent
+        anchors.bottomMargin: back.height + Theme.margin * 2
+        contentWidth: width
+        contentHeight: modes.implicitHeight + Theme.margin * 2
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+
+        ColumnLayout {
+            id: modes
+            x: Theme.margin
+            y: Theme.margin
+            width: scroller.width - Theme.margin * 2
+            spacing: Theme.margin
+
+            CoreText {
+                Layout.fillWidth: true
+                label: ui.modeTitle
+                font.pixelSize: Theme.fontTitle
+                font.bold: true
+            }
+            Mode { button: ui.ClassicPlayButton; description: ui.classicModeText }
+            Mode { button: ui.ModernPlayButton; description: ui.modernModeText }
+            Mode { button: ui.RandomizerPlayButton; description: ui.randomizerModeText }
+        }
+    }
+
+    AppButton {
+        id: back
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: Theme.margin
+        item: ui.GamemodeChooserMenuBack
+        primary: false
+    }
+}

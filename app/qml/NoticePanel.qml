@@ -1,0 +1,24 @@
+import QtQuick
+import QtQuick.Layouts
+import MafiaGM
+
+// What is new in this version, over the main menu on the first run of a version.
+PopInPanel {
+    item: ui.gameUpdatesMenu
+
+    CoreText {
+        Layout.fillWidth: true
+        label: ui.gameUpdatesTitle
+        color: Theme.gold
+        font.pixelSize: Theme.fontTitle
+        font.bold: true
+        horizontalAlignment: Text.AlignHCenter
+    }
+    CoreText {
+        Layout.fillWidth: true
+        label: ui.gameUpdatesText
+        font.pixelSize: Theme.fontBody
+        lineHeight: 1.15
+    }
+    AppButton { Layout.fillWidth: true; item: ui.GameUpdatesMenuClose }
+}
