@@ -25,7 +25,7 @@ Item {
             spacing: Theme.px(6)
 
             Text {
-                text: "Mafia GM"
+                text: ui.mainTitle.text
                 textFormat: Text.PlainText
                 color: Theme.accent
                 font.pixelSize: Theme.fontSmall
