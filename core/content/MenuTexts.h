@@ -13,15 +13,13 @@ inline constexpr const char* kLoadingText = "Setting the table...";
 inline constexpr const char* kWhatsNewTitle = "New in this version";
 inline constexpr const char* kWhatsNew =
     "A game master for 4 to 15 players: classic games with every special role, a narrated "
-    "night, timed days and secret votes. Modern and randomizer games are on their way.";
+    "night, timed days and secret votes, and modern and randomizer games with public jobs, a "
+    "town hall, trials and roles drawn by chance.";
 
 inline constexpr const char* kClassicModeText = "Secret roles, a discussion and a vote each day.";
 inline constexpr const char* kModernModeText =
     "Public jobs and public town roles, a town hall and a trial.";
 inline constexpr const char* kRandomizerModeText =
     "Roles drawn by chance: nobody knows which are in play.";
-inline constexpr const char* kModernNotYet = "Modern games are not ready yet. Try a classic game!";
-inline constexpr const char* kRandomizerNotYet =
-    "Randomizer games are not ready yet. Try a classic game!";
 
 }  // namespace mafia::content

@@ -38,6 +38,7 @@ Status SwitchToggle(SceneObject* object, bool on) {
     Toggle* toggle = nullptr;
     Status s = Reach(object, "a toggle", toggle);
     if (!s.ok()) return s;
+    if (!toggle->interactable) return Status::Error(toggle->name + " cannot be switched now");
     // A group that keeps one entry on ignores switching that entry off, as on the screen.
     toggle->Set(on);
     return Status::Ok();

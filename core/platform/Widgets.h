@@ -85,6 +85,8 @@ public:
 
     bool isOn;
     std::string caption;
+    // A toggle that is shown but cannot be switched now (its state is kept).
+    bool interactable = true;
     ToggleGroup* group = nullptr;
     std::function<void(bool)> onValueChanged;
 

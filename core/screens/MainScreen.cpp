@@ -39,6 +39,8 @@ MainScreen::MainScreen(AppServices& services, ScreenLoader& screens)
     BuildTutorialMenu();
     BuildGamemodeChooserMenu();
     BuildClassicSetupMenu();
+    BuildModernSetupMenu();
+    BuildRandomizerSetupMenu();
     BuildNamesMenu();
     BuildGameMenu();
     BuildPopUp();

@@ -13,6 +13,7 @@
 #include "setup/ButtonManager.h"
 #include "setup/sendEmailButton.h"
 
+#include <array>
 #include <memory>
 
 namespace mafia {
@@ -46,12 +47,16 @@ private:
     void BuildTutorialMenu();
     void BuildGamemodeChooserMenu();
     void BuildClassicSetupMenu();
+    void BuildModernSetupMenu();
+    void BuildRandomizerSetupMenu();
     void BuildNamesMenu();
     void BuildGameMenu();
     void BuildPopUp();
     void RegisterStates(ScreenLoader& screens);
 
     Button* howToPlayButton_ = nullptr;
+    // The mode chooser's modern and randomizer buttons, which lead to the menus made after it.
+    std::array<Button*, 2> modeButtons_{};
 };
 
 }  // namespace mafia

@@ -16,6 +16,44 @@ Button& LabelledButton(SceneObject& parent, const std::string& name, Label*& lab
     return button;
 }
 
+// "doctor" as it stands inside a longer name: "modernDoctorToggle".
+std::string Capitalized(std::string stem) {
+    if (!stem.empty() && stem.front() >= 'a' && stem.front() <= 'z') stem.front() -= 'a' - 'A';
+    return stem;
+}
+
+// A set-up menu's role toggles, grouped under a heading for the side each role plays for.
+// `menuName` starts the headings' and groups' names (classicTownHeading, classicTownRoles),
+// `togglePrefix` the toggles' (doctorToggle, modernDoctorToggle); with `publicToggles` each role
+// that can be public gets one more (modernDoctorPublicToggle), switchable while the role is on.
+std::vector<RoleToggle> RoleToggles(Panel& menu, const std::string& menuName,
+                                    const std::string& togglePrefix, bool publicToggles) {
+    menu.Add<Label>(menuName + "TownHeading", "Town");
+    ListContainer& town = menu.Add<ListContainer>(menuName + "TownRoles");
+    menu.Add<Label>(menuName + "MafiaHeading", "Mafia");
+    ListContainer& mafia = menu.Add<ListContainer>(menuName + "MafiaRoles");
+    menu.Add<Label>(menuName + "IndependentHeading", "Independent");
+    ListContainer& independent = menu.Add<ListContainer>(menuName + "IndependentRoles");
+    std::vector<RoleToggle> toggles;
+    for (const RoleInfo& role : Roles()) {
+        if (role.toggleStem == nullptr) continue;
+        ListContainer& side = role.side == Side::Town    ? town
+                              : role.side == Side::Mafia ? mafia
+                                                         : independent;
+        const std::string stem =
+            togglePrefix.empty() ? role.toggleStem : togglePrefix + Capitalized(role.toggleStem);
+        Toggle& toggle = side.Add<Toggle>(stem + "Toggle", false, role.name);
+        Toggle* publicToggle = nullptr;
+        if (publicToggles && role.canBePublic) {
+            publicToggle = &side.Add<Toggle>(stem + "PublicToggle", false, "Public");
+            publicToggle->interactable = false;
+            toggle.onValueChanged = [publicToggle](bool on) { publicToggle->interactable = on; };
+        }
+        toggles.push_back({role.role, &toggle, publicToggle});
+    }
+    return toggles;
+}
+
 // A menu or panel that the start-up or a button shows.
 Panel& HiddenPanel(Scene& scene, const std::string& name) {
     Panel& panel = scene.Add<Panel>(name);
@@ -107,14 +145,13 @@ void MainScreen::BuildGamemodeChooserMenu() {
     buttonScaleIn(classic, 0.0f);
     menu.Add<Label>("classicModeText", content::kClassicModeText);
     Button& modern = menu.Add<Button>("ModernPlayButton", "Modern");
-    modern.onClick = [&b] { b.ModernPlayButton(); };
     buttonScaleIn(modern, 0.1f);
     menu.Add<Label>("modernModeText", content::kModernModeText);
     Button& randomizer = menu.Add<Button>("RandomizerPlayButton", "Randomizer");
-    randomizer.onClick = [&b] { b.RandomizerPlayButton(); };
     buttonScaleIn(randomizer, 0.2f);
     menu.Add<Label>("randomizerModeText", content::kRandomizerModeText);
     buttonNewMenu(menu.Add<Button>("GamemodeChooserMenuBack", "Back"), menu, *b.MainMenu);
+    modeButtons_ = {&modern, &randomizer};
 }
 
 void MainScreen::BuildClassicSetupMenu() {
@@ -125,22 +162,7 @@ void MainScreen::BuildClassicSetupMenu() {
     b.playerNumberInput = &menu.Add<TextInput>("playerNumberInput", true, "Players");
     b.mafiaNumberInput = &menu.Add<TextInput>("mafiaNumberInput", true, "Mafia members");
     b.timeNumberInput = &menu.Add<TextInput>("timeNumberInput", true, "Discussion minutes");
-    // The role toggles, grouped by the side each role plays for.
-    menu.Add<Label>("classicTownHeading", "Town");
-    ListContainer& town = menu.Add<ListContainer>("classicTownRoles");
-    menu.Add<Label>("classicMafiaHeading", "Mafia");
-    ListContainer& mafia = menu.Add<ListContainer>("classicMafiaRoles");
-    menu.Add<Label>("classicIndependentHeading", "Independent");
-    ListContainer& independent = menu.Add<ListContainer>("classicIndependentRoles");
-    for (const RoleInfo& role : Roles()) {
-        if (role.toggleStem == nullptr) continue;
-        ListContainer& side = role.side == Side::Town    ? town
-                              : role.side == Side::Mafia ? mafia
-                                                         : independent;
-        Toggle& toggle =
-            side.Add<Toggle>(std::string(role.toggleStem) + "Toggle", false, role.name);
-        b.classicRoleToggles.push_back({role.role, &toggle});
-    }
+    b.classicRoleToggles = RoleToggles(menu, "classic", "", /*publicToggles=*/false);
     menu.Add<Label>("classicDeathHeading", "When a player dies");
     b.classicShowOnlyFactionInput = &menu.Add<Toggle>("classicShowOnlyFactionInput", false,
                                                       "Keep the roles of the dead secret");
@@ -149,6 +171,55 @@ void MainScreen::BuildClassicSetupMenu() {
     };
     buttonNewMenu(menu.Add<Button>("ClassicGameSetupMenuBack", "Back"), menu,
                   *b.GamemodeChooserMenu);
+}
+
+void MainScreen::BuildModernSetupMenu() {
+    ButtonManager& b = buttonManager;
+    Panel& menu = HiddenPanel(scene, "ModernGameSetupMenu");
+    b.ModernGameSetupMenu = &menu;
+    menu.Add<Label>("modernTitle", "Modern game");
+    b.modernPlayerNumberInput = &menu.Add<TextInput>("modernPlayerNumberInput", true, "Players");
+    b.modernMafiaNumberInput =
+        &menu.Add<TextInput>("modernMafiaNumberInput", true, "Mafia members");
+    b.modernDayTimeInput = &menu.Add<TextInput>("modernDayTimeInput", true, "Day minutes");
+    b.modernTownHallInput = &menu.Add<TextInput>("modernTownHallInput", true, "Town hall minutes");
+    b.modernRoleToggles = RoleToggles(menu, "modern", "modern", /*publicToggles=*/true);
+    menu.Add<Label>("modernDeathHeading", "When a player dies");
+    b.modernShowOnlyFactionInput =
+        &menu.Add<Toggle>("modernShowOnlyFactionInput", false, "Keep the roles of the dead secret");
+    menu.Add<Button>("StartGameModernButton", "Next").onClick = [&b] { b.StartGameModernButton(); };
+    buttonNewMenu(menu.Add<Button>("ModernGameSetupMenuBack", "Back"), menu,
+                  *b.GamemodeChooserMenu);
+    buttonNewMenu(*modeButtons_[0], *b.GamemodeChooserMenu, menu);
+}
+
+void MainScreen::BuildRandomizerSetupMenu() {
+    ButtonManager& b = buttonManager;
+    Panel& menu = HiddenPanel(scene, "RandomizerGameSetupMenu");
+    b.RandomizerGameSetupMenu = &menu;
+    menu.Add<Label>("randomizerTitle", "Randomizer game");
+    b.randomizerPlayerNumberInput =
+        &menu.Add<TextInput>("randomizerPlayerNumberInput", true, "Players");
+    b.randomizerDayTimeInput = &menu.Add<TextInput>("randomizerDayTimeInput", true, "Day minutes");
+    b.randomizerTownHallInput =
+        &menu.Add<TextInput>("randomizerTownHallInput", true, "Town hall minutes");
+    menu.Add<Label>("randomizerFrequencyHeading", "How often special roles come up");
+    ListContainer& frequencies = menu.Add<ListContainer>("randomizerFrequencies");
+    b.randomizerLowToggle = &frequencies.Add<Toggle>("randomizerLowToggle", false, "Low");
+    b.randomizerMediumToggle = &frequencies.Add<Toggle>("randomizerMediumToggle", false, "Medium");
+    b.randomizerHighToggle = &frequencies.Add<Toggle>("randomizerHighToggle", false, "High");
+    for (Toggle* t : {b.randomizerLowToggle, b.randomizerMediumToggle, b.randomizerHighToggle}) {
+        b.randomizerFrequency.Join(*t);
+    }
+    menu.Add<Label>("randomizerDeathHeading", "When a player dies");
+    b.randomizerShowOnlyFactionInput = &menu.Add<Toggle>("randomizerShowOnlyFactionInput", false,
+                                                         "Keep the roles of the dead secret");
+    menu.Add<Button>("StartGameRandomizerButton", "Next").onClick = [&b] {
+        b.StartGameRandomizerButton();
+    };
+    buttonNewMenu(menu.Add<Button>("RandomizerGameSetupMenuBack", "Back"), menu,
+                  *b.GamemodeChooserMenu);
+    buttonNewMenu(*modeButtons_[1], *b.GamemodeChooserMenu, menu);
 }
 
 void MainScreen::BuildNamesMenu() {

@@ -4,6 +4,7 @@
 #include "content/MenuTexts.h"
 #include "flow/GameManager.h"
 #include "model/GameData.h"
+#include "model/RoleTable.h"
 #include "platform/RandomSource.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
@@ -22,7 +23,13 @@ constexpr float kSamplePause = 2.5f;
 }  // namespace
 
 ButtonManager::ButtonManager(RandomSource& random, DebugLog& log, DataFolder& data, UrlOpener& urls)
-    : random_(random), log_(log), data_(data), urls_(urls) {}
+    : random_(random), log_(log), data_(data), urls_(urls) {
+    for (const RoleInfo& row : Roles()) {
+        roleChance[static_cast<std::size_t>(row.role)] = row.weight;
+        rolePublicChance[static_cast<std::size_t>(row.role)] = row.publicChance;
+    }
+    randomizerFrequency.allowSwitchOff = true;
+}
 
 void ButtonManager::Start() {
     MainMenu->SetActive(true);
@@ -57,14 +64,6 @@ void ButtonManager::ClassicPlayButton() {
     ClassicGameSetupMenu->SetActive(true);
 }
 
-void ButtonManager::ModernPlayButton() {
-    uiManager->PopUp(content::kModernNotYet);
-}
-
-void ButtonManager::RandomizerPlayButton() {
-    uiManager->PopUp(content::kRandomizerNotYet);
-}
-
 void ButtonManager::privacyPolicyButton() {
     urls_.Open(content::kPrivacyPolicyPage);
 }
@@ -95,20 +94,6 @@ void ButtonManager::playerNamesMenuBack() {
     while (!playerNamesList->children.empty()) playerNamesList->children.front()->Destroy();
     playerNamesMenu->SetActive(false);
     setupMenu_->SetActive(true);
-}
-
-void ButtonManager::PlayerSetRole(Role prole) {
-    const auto count = static_cast<int32_t>(gameData->players.size());
-    bool placed = false;
-    while (!placed) {
-        GameData::PlayerClass& p =
-            gameData->players[static_cast<std::size_t>(random_.RandomInt(0, count))];
-        if (p.role == Role::Civilian) {
-            p.role = prole;
-            placed = true;
-        }
-        if (p.role == Role::Lover) p.love = true;
-    }
 }
 
 void ButtonManager::BuildNamesList(bool clearJobs) {

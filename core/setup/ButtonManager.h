@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/Role.h"
@@ -11,10 +14,15 @@
 
 namespace mafia {
 
-// A set-up menu's toggle that puts a role in the game.
+// Role values 0 to 14: the roles a player can hold.
+inline constexpr std::size_t kRoleSlots = 15;
+
+// A set-up menu's toggle that puts a role in the game, with the one that makes it public in
+// a modern game (null where the role cannot be public or the mode has none).
 struct RoleToggle {
     Role role;
     Toggle* toggle;
+    Toggle* publicToggle = nullptr;
 };
 
 class AudioManager;
@@ -42,6 +50,8 @@ public:
 
     Panel* GamemodeChooserMenu = nullptr;
     Panel* ClassicGameSetupMenu = nullptr;
+    Panel* ModernGameSetupMenu = nullptr;
+    Panel* RandomizerGameSetupMenu = nullptr;
     Panel* playerNamesMenu = nullptr;
     Panel* GameMenu = nullptr;
     Panel* MainMenu = nullptr;
@@ -62,6 +72,38 @@ public:
     // One toggle per role a toggle deals, in the role table's order, which is the order of
     // the deal; each is named after its role (doctorToggle, serialKillerToggle).
     std::vector<RoleToggle> classicRoleToggles;
+
+    // Modern set-up.
+    TextInput* modernPlayerNumberInput = nullptr;
+    TextInput* modernMafiaNumberInput = nullptr;
+    TextInput* modernDayTimeInput = nullptr;
+    TextInput* modernTownHallInput = nullptr;
+    Toggle* modernShowOnlyFactionInput = nullptr;
+    // As the classic ones (modernDoctorToggle), each town role with its public toggle
+    // (modernDoctorPublicToggle), which can be switched only while the role is on.
+    std::vector<RoleToggle> modernRoleToggles;
+
+    // Randomizer set-up.
+    TextInput* randomizerPlayerNumberInput = nullptr;
+    TextInput* randomizerDayTimeInput = nullptr;
+    TextInput* randomizerTownHallInput = nullptr;
+    Toggle* randomizerShowOnlyFactionInput = nullptr;
+    Toggle* randomizerLowToggle = nullptr;
+    Toggle* randomizerMediumToggle = nullptr;
+    Toggle* randomizerHighToggle = nullptr;
+    // At most one of low, medium and high is on; none may be.
+    ToggleGroup randomizerFrequency;
+    // The randomizer's tuning: the Mafia's share of the players and the chance of a special
+    // role at each frequency.
+    float mafiaPrecentage = 0.3f;
+    float randomizerLowPrecent = 0.2f;
+    float randomizerMediumPrecent = 0.5f;
+    float randomizerHighPrecent = 0.7f;
+    // Each role's weight within its group (godfatherChance, doctorChance, ...) and each town
+    // role's chance of being public (doctorPublicChance, ...), by role value; from the role
+    // table.
+    std::array<float, kRoleSlots> roleChance{};
+    std::array<float, kRoleSlots> rolePublicChance{};
 
     // Player names.
     ListContainer* playerNamesList = nullptr;
@@ -94,9 +136,6 @@ public:
     void playButtonPressed();
     void ClassicPlayButton();
     void privacyPolicyButton();
-    // The two modes not built yet say so.
-    void ModernPlayButton();
-    void RandomizerPlayButton();
     // The settings panel plays the night music while it is open, so the music slider is heard.
     void settingsButton();
     void settingsMenuBack();
@@ -106,13 +145,41 @@ public:
     void playerNamesMenuBack();
 
     void StartGameClassicButton();
+    void StartGameModernButton();
+    void StartGameRandomizerButton();
     // Gives `prole` to a random player who is still a Civilian; one must be left.
     void PlayerSetRole(Role prole);
+    // The same, and when `pub` the player's job becomes the role's name, for all to see.
+    void PlayerSetRolePublic(Role prole, bool pub);
+    // The number of Mafia slots of a randomizer game: the share of the players, rounded to the
+    // nearest whole number, halves to the even one, in 32-bit floating point.
+    static int32_t MafiaSlots(float share, int32_t players);
     void PlayerNamesDecided();
 
 private:
+    struct RoleCounts {
+        int64_t roles;
+        int mafiaRoles;
+    };
     // One names-list entry per player, in seat order; `clearJobs` empties each job first.
     void BuildNamesList(bool clearJobs);
+    // Shows the message of the first empty field; false when all are filled.
+    bool RefusedEmpty(std::initializer_list<std::pair<const TextInput*, const char*>> fields);
+    // The fields as whole numbers, or nothing after saying they must be.
+    std::optional<std::vector<int32_t>> WholeNumbers(
+        std::initializer_list<const TextInput*> fields);
+    // The Mafia count with every role switched on but the Mafia's own, and the Mafia's own.
+    static RoleCounts CountRoles(const std::vector<RoleToggle>& toggles, int32_t mafia);
+    // The first refusal of a classic or modern set-up's numbers, or nothing when they are valid.
+    static std::optional<std::string> SetUpRefusal(int64_t players, int64_t mafia, int64_t minutes,
+                                                   const RoleCounts& counts);
+    // From a valid set-up menu to the names: a fresh roster and its names list.
+    void OpenNames(Panel& setupMenu, int32_t players, bool clearJobs);
+    // Deals `prole` to a random Civilian and says who.
+    int32_t DealToCivilian(Role prole);
+    // One randomizer draw of a role in `group` by the weights, over those nobody holds yet;
+    // nothing when none is left with any weight.
+    std::optional<Role> DrawFree(const std::vector<Role>& group);
 
     RandomSource& random_;
     DebugLog& log_;

@@ -233,8 +233,14 @@ TEST(Settings, SlidersSetStoreAndSoundTheLevelsAndThePanelShrinksAway) {
 // ---------------------------------------------------------------------------------------------
 // The road through the menus.
 
-const char* const kMenus[] = {"MainMenu",        "GamemodeChooserMenu", "ClassicGameSetupMenu",
-                              "playerNamesMenu", "MainTutorialMenu",    "settingsMenu",
+const char* const kMenus[] = {"MainMenu",
+                              "GamemodeChooserMenu",
+                              "ClassicGameSetupMenu",
+                              "ModernGameSetupMenu",
+                              "RandomizerGameSetupMenu",
+                              "playerNamesMenu",
+                              "MainTutorialMenu",
+                              "settingsMenu",
                               "GameMenu"};
 
 std::vector<std::string> ShownMenus(App& app) {
@@ -325,17 +331,35 @@ TEST(MenuRoad, HowToPlayCoversTheGameTheModesAndEveryRole) {
     }
 }
 
-TEST(MenuRoad, TheModesNotBuiltYetSaySo) {
+struct ModeCase : test::NamedCase {
+    const char* button;
+    const char* menu;
+    const char* back;
+};
+
+class ModeTest : public ::testing::TestWithParam<ModeCase> {};
+
+TEST_P(ModeTest, EachModeOpensItsSetUpAndBackReturnsToTheChooser) {
+    const ModeCase& c = GetParam();
     test::TestApp t(test::TestApp::MainMenu);
     ASSERT_TRUE(t.app.Click("playButtonPressed").ok());
-    ASSERT_TRUE(t.app.Click("ModernPlayButton").ok());
-    EXPECT_EQ(t.ui().popUpText->text, "Modern games are not ready yet. Try a classic game!");
-    EXPECT_TRUE(Shown(t.app, "GamemodeChooserMenu"));
-    ASSERT_TRUE(t.app.Click("popUpClose").ok());
-    t.app.Advance(0.6);
-    ASSERT_TRUE(t.app.Click("RandomizerPlayButton").ok());
-    EXPECT_EQ(t.ui().popUpText->text, "Randomizer games are not ready yet. Try a classic game!");
+    ASSERT_TRUE(t.app.Click(c.button).ok());
+    EXPECT_EQ(ShownMenus(t.app), std::vector<std::string>{c.menu});
+    ASSERT_TRUE(t.app.Click(c.back).ok());
+    EXPECT_EQ(ShownMenus(t.app), std::vector<std::string>{"GamemodeChooserMenu"});
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, ModeTest,
+    ::testing::Values(
+        ModeCase{
+            {"Classic"}, "ClassicPlayButton", "ClassicGameSetupMenu", "ClassicGameSetupMenuBack"},
+        ModeCase{{"Modern"}, "ModernPlayButton", "ModernGameSetupMenu", "ModernGameSetupMenuBack"},
+        ModeCase{{"Randomizer"},
+                 "RandomizerPlayButton",
+                 "RandomizerGameSetupMenu",
+                 "RandomizerGameSetupMenuBack"}),
+    test::CaseName());
 
 // ---------------------------------------------------------------------------------------------
 // The links out: the privacy policy and the bug report.

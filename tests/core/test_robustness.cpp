@@ -29,8 +29,12 @@ struct Monkey : InMemoryServices {
         std::vector<SceneObject*> found;
         app.scene().Walk([&](SceneObject& o) {
             if (!o.IsShown()) return true;
+            // A toggle that cannot be switched now is seen but not touchable.
+            if (const auto* t = dynamic_cast<const Toggle*>(&o); t != nullptr && !t->interactable) {
+                return true;
+            }
             if (o.kind == ObjectKind::Button || o.kind == ObjectKind::Toggle ||
-                o.kind == ObjectKind::Input) {
+                o.kind == ObjectKind::Input || o.kind == ObjectKind::Slider) {
                 found.push_back(&o);
             }
             return true;

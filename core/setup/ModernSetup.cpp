@@ -1,0 +1,49 @@
+// The modern set-up of ButtonManager: a day and a town hall, public jobs and public town roles.
+#include "flow/GameManager.h"
+#include "model/GameData.h"
+#include "presentation/UIManager.h"
+#include "setup/ButtonManager.h"
+
+namespace mafia {
+
+void ButtonManager::StartGameModernButton() {
+    if (RefusedEmpty(
+            {{modernPlayerNumberInput, "Please enter the number of players before pressing next."},
+             {modernMafiaNumberInput,
+              "Please enter the number of mafia members before pressing next."},
+             {modernDayTimeInput, "Please enter the time for the day period before pressing next."},
+             {modernTownHallInput,
+              "Please enter the time for the townhall period before pressing next."}})) {
+        return;
+    }
+    const std::optional<std::vector<int32_t>> numbers = WholeNumbers(
+        {modernPlayerNumberInput, modernMafiaNumberInput, modernDayTimeInput, modernTownHallInput});
+    if (!numbers) return;
+    const int32_t players = (*numbers)[0];
+    const int32_t mafia = (*numbers)[1];
+    const int32_t dayMinutes = (*numbers)[2];
+    const int32_t townHallMinutes = (*numbers)[3];
+    const RoleCounts counts = CountRoles(modernRoleToggles, mafia);
+    // Any town-hall time is taken as entered, none and less than none included.
+    if (auto refusal = SetUpRefusal(players, mafia, dayMinutes, counts)) {
+        uiManager->PopUp(*refusal);
+        return;
+    }
+
+    gameData->playerNumber = players;
+    gameData->cTime = 30.0f;
+    gameData->DisscussionTime = static_cast<float>(dayMinutes) * 60.0f;
+    gameData->TownHallTime = static_cast<float>(townHallMinutes) * 60.0f;
+    gameData->showFullRolesAtDeath = !modernShowOnlyFactionInput->isOn;
+    OpenNames(*ModernGameSetupMenu, players, /*clearJobs=*/false);
+    gameManager->ChooseLoop(gameData->gameModeModern, gameData->gameModeStartScreens[1],
+                            gameData->gameModeEndScreens[1]);
+
+    for (int i = 0; i < mafia - counts.mafiaRoles; ++i) PlayerSetRolePublic(Role::Mafia, false);
+    for (const RoleToggle& t : modernRoleToggles) {
+        if (!t.toggle->isOn) continue;
+        PlayerSetRolePublic(t.role, t.publicToggle != nullptr && t.publicToggle->isOn);
+    }
+}
+
+}  // namespace mafia

@@ -1,0 +1,125 @@
+// The randomizer set-up of ButtonManager: the Mafia's share of the table and every special
+// role drawn by weighted chance, so that nobody knows which roles are in play.
+#include <cmath>
+
+#include "flow/GameManager.h"
+#include "model/GameData.h"
+#include "model/RoleTable.h"
+#include "platform/RandomSource.h"
+#include "presentation/UIManager.h"
+#include "setup/ButtonManager.h"
+
+namespace mafia {
+namespace {
+
+// The Mafia's special roles and the town's, in the role table's order.
+std::vector<Role> Group(bool mafiaSide) {
+    std::vector<Role> group;
+    for (const RoleInfo& row : Roles()) {
+        if (row.toggleStem == nullptr) continue;
+        if (mafiaSide ? row.side == Side::Mafia : row.side == Side::Town) group.push_back(row.role);
+    }
+    return group;
+}
+
+}  // namespace
+
+int32_t ButtonManager::MafiaSlots(float share, int32_t players) {
+    const float product = share * static_cast<float>(players);
+    // The default rounding mode sends halves to the even neighbour: 1.5 to 2, 4.5 to 4.
+    return static_cast<int32_t>(std::nearbyint(product));
+}
+
+std::optional<Role> ButtonManager::DrawFree(const std::vector<Role>& group) {
+    // Drawing over the roles nobody holds gives each the chance a draw repeated until a free
+    // one comes up would, in one draw, and a group with none left cannot loop for ever.
+    std::vector<Role> free;
+    float total = 0.0f;
+    for (Role role : group) {
+        const float weight = roleChance[static_cast<std::size_t>(role)];
+        if (gameData->PlayerWithRole(role) != -1 || !(weight > 0.0f)) continue;
+        free.push_back(role);
+        total += weight;
+    }
+    if (free.empty()) return std::nullopt;
+    const float w = random_.RandomFloat(0.0f, total);
+    float running = 0.0f;
+    for (Role role : free) {
+        running += roleChance[static_cast<std::size_t>(role)];
+        if (w < running) return role;
+    }
+    return free.back();  // a draw of the whole total falls to the last
+}
+
+void ButtonManager::StartGameRandomizerButton() {
+    if (RefusedEmpty({{randomizerPlayerNumberInput,
+                       "Please enter the number of players before pressing next."},
+                      {randomizerDayTimeInput,
+                       "Please enter the time for the day period before pressing next."},
+                      {randomizerTownHallInput,
+                       "Please enter the time for the townhall period before pressing next."}})) {
+        return;
+    }
+    const std::optional<std::vector<int32_t>> numbers = WholeNumbers(
+        {randomizerPlayerNumberInput, randomizerDayTimeInput, randomizerTownHallInput});
+    if (!numbers) return;
+    const int32_t players = (*numbers)[0];
+    const int32_t dayMinutes = (*numbers)[1];
+    const int32_t townHallMinutes = (*numbers)[2];
+    std::optional<std::string> refusal;
+    if (players < 4) {
+        refusal = "The number of players is too low.";
+    } else if (players > 15) {
+        refusal = "The number of players is too high.";
+    } else if (dayMinutes < 1) {
+        refusal = "Please enter a time for the length of the discussion period.";
+    }
+    if (refusal) {
+        uiManager->PopUp(*refusal);
+        return;
+    }
+
+    gameData->playerNumber = players;
+    gameData->cTime = 30.0f;
+    gameData->DisscussionTime = static_cast<float>(dayMinutes) * 60.0f;
+    gameData->TownHallTime = static_cast<float>(townHallMinutes) * 60.0f;
+    gameData->showFullRolesAtDeath = !randomizerShowOnlyFactionInput->isOn;
+    OpenNames(*RandomizerGameSetupMenu, players, /*clearJobs=*/false);
+    gameManager->ChooseLoop(gameData->gameModeRandomizer, gameData->gameModeStartScreens[1],
+                            gameData->gameModeEndScreens[1]);
+
+    // The toggles are read in this order: low wins over medium, medium over high.
+    const float special = randomizerLowToggle->isOn      ? randomizerLowPrecent
+                          : randomizerMediumToggle->isOn ? randomizerMediumPrecent
+                          : randomizerHighToggle->isOn   ? randomizerHighPrecent
+                                                         : 0.0f;
+    const int32_t slots = MafiaSlots(mafiaPrecentage, players);
+    const std::vector<Role> specialMafia = Group(/*mafiaSide=*/true);
+    for (int32_t slot = 1; slot <= slots; ++slot) {
+        std::optional<Role> role;
+        if (random_.RandomFloat(0.0f, 1.0f) < special) role = DrawFree(specialMafia);
+        if (!role && slot == 1) role = Role::Mafia;
+        if (!role) {
+            // Independents may repeat: two Jesters, or two Lovers each in love.
+            const auto chance = [this](Role r) { return roleChance[static_cast<std::size_t>(r)]; };
+            const float lover = chance(Role::Lover);
+            const float serialKiller = chance(Role::SerialKiller);
+            const float w = random_.RandomFloat(0.0f, lover + serialKiller + chance(Role::Jester));
+            role = w < lover                  ? Role::Lover
+                   : w < lover + serialKiller ? Role::SerialKiller
+                                              : Role::Jester;
+        }
+        PlayerSetRolePublic(*role, false);
+    }
+    const std::vector<Role> town = Group(/*mafiaSide=*/false);
+    for (int32_t slot = slots; slot < players; ++slot) {
+        if (!(random_.RandomFloat(0.0f, 1.0f) < special)) continue;
+        const std::optional<Role> role = DrawFree(town);
+        // Every town role dealt, or none left with any weight: this player stays a Civilian.
+        if (!role) continue;
+        const float v = random_.RandomFloat(0.0f, 1.0f);
+        PlayerSetRolePublic(*role, v < rolePublicChance[static_cast<std::size_t>(*role)]);
+    }
+}
+
+}  // namespace mafia
