@@ -154,6 +154,9 @@ public:
     // The number of Mafia slots of a randomizer game: the share of the players, rounded to the
     // nearest whole number, halves to the even one, in 32-bit floating point.
     static int32_t MafiaSlots(float share, int32_t players);
+    // The chance of a special role the frequency toggles give, read low, medium, high; 0 for
+    // none on.
+    float SpecialRoleChance() const;
     void PlayerNamesDecided();
 
 private:

@@ -30,6 +30,13 @@ int32_t ButtonManager::MafiaSlots(float share, int32_t players) {
     return static_cast<int32_t>(std::nearbyint(product));
 }
 
+float ButtonManager::SpecialRoleChance() const {
+    if (randomizerLowToggle->isOn) return randomizerLowPrecent;
+    if (randomizerMediumToggle->isOn) return randomizerMediumPrecent;
+    if (randomizerHighToggle->isOn) return randomizerHighPrecent;
+    return 0.0f;
+}
+
 std::optional<Role> ButtonManager::DrawFree(const std::vector<Role>& group) {
     // Drawing over the roles nobody holds gives each the chance a draw repeated until a free
     // one comes up would, in one draw, and a group with none left cannot loop for ever.
@@ -88,11 +95,7 @@ void ButtonManager::StartGameRandomizerButton() {
     gameManager->ChooseLoop(gameData->gameModeRandomizer, gameData->gameModeStartScreens[1],
                             gameData->gameModeEndScreens[1]);
 
-    // The toggles are read in this order: low wins over medium, medium over high.
-    const float special = randomizerLowToggle->isOn      ? randomizerLowPrecent
-                          : randomizerMediumToggle->isOn ? randomizerMediumPrecent
-                          : randomizerHighToggle->isOn   ? randomizerHighPrecent
-                                                         : 0.0f;
+    const float special = SpecialRoleChance();
     const int32_t slots = MafiaSlots(mafiaPrecentage, players);
     const std::vector<Role> specialMafia = Group(/*mafiaSide=*/true);
     for (int32_t slot = 1; slot <= slots; ++slot) {

@@ -13,4 +13,17 @@ inline void OpenClassicSetUp(App& app) {
     }
 }
 
+// The same for the other two modes.
+inline void OpenModernSetUp(App& app) {
+    if (!app.Click("playButtonPressed").ok() || !app.Click("ModernPlayButton").ok()) {
+        throw std::logic_error("the modern set-up cannot be reached from here");
+    }
+}
+
+inline void OpenRandomizerSetUp(App& app) {
+    if (!app.Click("playButtonPressed").ok() || !app.Click("RandomizerPlayButton").ok()) {
+        throw std::logic_error("the randomizer set-up cannot be reached from here");
+    }
+}
+
 }  // namespace mafia
