@@ -23,6 +23,12 @@ constexpr const char* kTextB = "Set the phone in the middle and close your eyes"
 }  // namespace
 
 void NightScript::Start() {
+    BeginNight();
+    uiManager->chooseTitle->text = "Night";
+    skipScreensWithoutPlayers();
+}
+
+void NightScript::BeginNight() {
     uiManager->resetGameUIs();
     uiManager->chooseObject->SetActive(true);
     audioManager->PlayAudioClip(audioManager->acTurningNightTime);
@@ -32,12 +38,10 @@ void NightScript::Start() {
     framedID = -1;
     uiManager->chooseBottomButton->SetActive(false);
     uiManager->chooseText->text = "Place the phone in the middle.";
-    uiManager->chooseTitle->text = "Night";
     audioManager->StartMusic();
     runFirstFrame = true;
     roleOn = mafiaScreen;
     waitTimer = kFirstWait;
-    skipScreensWithoutPlayers();
     visitors.assign(gameData->players.size(), {});
 }
 
@@ -76,9 +80,12 @@ void NightScript::ShowRoleScreen(nightScreen screen) {
 }
 
 void NightScript::OpenChoice(const NightStep& step) {
-    const AudioClip& clip = audioManager->Clip(*FindRole(step.role)->wakeClip);
-    if (step.blockable && Blocked(step.role)) return OpenBlocked(clip);
-    audioManager->PlayAudioClip(clip);
+    audioManager->PlayAudioClip(audioManager->Clip(*FindRole(step.role)->wakeClip));
+    OpenTurn(step);
+}
+
+void NightScript::OpenTurn(const NightStep& step) {
+    if (step.blockable && Blocked(step.role)) return OpenBlocked();
     uiManager->chooseBottomButton->SetActive(true);
     int32_t excluded = -1;
     if (step.excludePlayer == NightStep::Excluded::LastBlocked) {
@@ -92,19 +99,22 @@ void NightScript::OpenChoice(const NightStep& step) {
     uiManager->chooseText->text.clear();
 }
 
-void NightScript::OpenBlocked(const AudioClip& clip) {
-    audioManager->PlayAudioClip(clip);
+void NightScript::OpenBlocked() {
     uiManager->chooseBottomButton->SetActive(true);
     uiManager->chooseBottomButtonText->text = "Next";
     uiManager->chooseText->text = "You were role blocked by the mafia.";
 }
 
 void NightScript::OpenDawn() {
+    WakeEveryone();
+    uiManager->chooseTitle->text = "Morning";
+}
+
+void NightScript::WakeEveryone() {
     audioManager->PlayAudioClip(audioManager->acEverybodyOpen);
     runFirstFrame = true;
     roleOn = morningScreen;
     waitTimer = kBeforeMorning;
-    uiManager->chooseTitle->text = "Morning";
     uiManager->chooseText->text = "Everybody wake up!";
     audioManager->StopMusic();
     uiManager->chooseVoteDropdown->SetActive(false);
@@ -124,11 +134,11 @@ void NightScript::ShowFinding(const std::string& text) {
     uiManager->chooseBottomButtonText->text = "Next";
 }
 
-void NightScript::CloseEyes(const NightStep& step) {
+void NightScript::CloseEyes(bool fullStop, bool keepTitle) {
     audioManager->PlayAudioClip(audioManager->acCloseEyes);
     uiManager->chooseVoteDropdown->SetActive(false);
-    uiManager->chooseText->text = step.fullStop ? kTextA : kTextB;
-    if (!step.keepTitle) uiManager->chooseTitle->text.clear();
+    uiManager->chooseText->text = fullStop ? kTextA : kTextB;
+    if (!keepTitle) uiManager->chooseTitle->text.clear();
     uiManager->chooseBottomButton->SetActive(false);
     waitTimer = kBetweenRoles;
     runFirstFrame = true;
@@ -146,7 +156,7 @@ void NightScript::BottomButton() {
         case NightStep::Kind::Choice:
             if (step.pressLog != nullptr) log->Write(step.pressLog);
             if (blocked) {
-                CloseEyes(step);
+                CloseEyes(step.fullStop, step.keepTitle);
                 return MoveTo(step.skipTo);
             }
             if (step.find != nullptr) {
@@ -155,10 +165,10 @@ void NightScript::BottomButton() {
                 return MoveTo(step.next);
             }
             (this->*step.act)(gameManager->PlayerVotedFor());
-            CloseEyes(step);
+            CloseEyes(step.fullStop, step.keepTitle);
             return MoveTo(step.next);
         case NightStep::Kind::Result:
-            if (!blocked) CloseEyes(step);
+            if (!blocked) CloseEyes(step.fullStop, step.keepTitle);
             return MoveTo(step.next);
         case NightStep::Kind::Dawn:
         case NightStep::Kind::Morning:

@@ -9,13 +9,13 @@
 
 namespace mafia {
 
-struct AudioClip;
 struct NightStep;
 
 // The night of classic and modern games. The phone lies in the middle; each night role still
 // in play is woken in turn by its line, picks on the choose panel, and is sent back to sleep;
 // then everybody wakes and the night's choices are resolved into the dead of the morning.
-// The screens, their order and what each does are the table of NightSteps.cpp.
+// The screens, their order and what each does are the table of NightSteps.cpp. The virtual
+// steps are where the randomizer night, which walks the same table, wakes and skips otherwise.
 class NightScript : public RoundState {
 public:
     enum nightScreen : int32_t {
@@ -49,7 +49,8 @@ public:
     void Update(float deltaTime) override;
     void BottomButton() override;
     void ShowRoleScreen(nightScreen screen);
-    void skipScreensWithoutPlayers();
+    // Moves `roleOn` on past the screens that tonight has no use for.
+    virtual void skipScreensWithoutPlayers();
 
     // The night's choices and their resolution.
     void MafiaKill(int32_t v);
@@ -63,18 +64,28 @@ public:
     void LoversBond(int32_t v);
     void MorningResolution();
 
+protected:
+    // What every night does as it falls; the waits start from the first screen.
+    void BeginNight();
+    // Wakes the screen's role with its line and opens its turn.
+    virtual void OpenChoice(const NightStep& step);
+    // The awake role's turn: its choice, or the notice that it is blocked.
+    void OpenTurn(const NightStep& step);
+    virtual void OpenBlocked();
+    virtual void OpenDawn();
+    // Everybody wakes, and the morning is due after a short wait.
+    void WakeEveryone();
+    // Puts the holder back to sleep and starts the wait before the next screen: the line's
+    // text with or without its full stop, the title cleared unless it is kept.
+    virtual void CloseEyes(bool fullStop, bool keepTitle);
+    void MoveTo(nightScreen screen);
+
 private:
     // The holder of a blockable role is blocked when he is the one the disabler chose.
     bool Blocked(Role role) const;
     void Visit(int32_t target, int32_t visitor);
-    void OpenChoice(const NightStep& step);
-    void OpenBlocked(const AudioClip& clip);
-    void OpenDawn();
     void OpenMorning();
     void ShowFinding(const std::string& text);
-    // Puts the holder back to sleep and starts the wait before the next screen.
-    void CloseEyes(const NightStep& step);
-    void MoveTo(nightScreen screen);
 };
 
 }  // namespace mafia

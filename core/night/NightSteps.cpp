@@ -104,6 +104,7 @@ constexpr std::array<NightStep, 13> kNight = {{
         .title = "Vigilante chose someone to watch over:",
         .button = "Watch",
         .act = &S::VigilanteWatch,
+        .doneLog = "trying to skip vig",
         .keepTitle = true,
         .next = S::lookoutChoseScreen,
         .skipTo = S::lookoutChoseScreen,
@@ -138,6 +139,7 @@ constexpr std::array<NightStep, 13> kNight = {{
         .button = "Become Lovers",
         .act = &S::LoversBond,
         .pressLog = "ran lover set code",
+        .doneLog = "trying to skip lover",
         .fullStop = false,
         .next = S::openEyesScreen,
         .skipTo = S::openEyesScreen,
@@ -164,6 +166,14 @@ constexpr bool RowsInScreenOrder() {
 }
 static_assert(RowsInScreenOrder(), "row i of the night is screen i");
 
+constexpr bool DoneRolesSayWhenPassedOver() {
+    for (const NightStep& step : kNight) {
+        if (step.until != NightStep::Until::Always && step.doneLog == nullptr) return false;
+    }
+    return true;
+}
+static_assert(DoneRolesSayWhenPassedOver(), "a role that can be done has its log line");
+
 }  // namespace
 
 const NightStep& NightStepOf(NightScript::nightScreen screen) {
@@ -186,6 +196,11 @@ bool RoleIsDone(const NightStep& step, const GameData& gameData) {
             return gameData.roundNumber > 0;
     }
     return false;
+}
+
+NightScript::nightScreen AfterTurn(const NightStep& step) {
+    const NightStep& after = NightStepOf(step.next);
+    return after.kind == NightStep::Kind::Result ? after.next : step.next;
 }
 
 }  // namespace mafia

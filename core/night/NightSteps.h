@@ -44,6 +44,8 @@ struct NightStep {
     Action act = nullptr;
     Finding find = nullptr;
     const char* pressLog = nullptr;
+    // Written when a night that runs every role's screen passes this one over, its role done.
+    const char* doneLog = nullptr;
     // Putting the holder back to sleep: the text with or without its full stop; the title kept.
     bool fullStop = true;
     bool keepTitle = false;
@@ -60,5 +62,8 @@ const NightStep& NightStepOf(NightScript::nightScreen screen);
 bool RoleIsPresent(const NightStep& step, const GameData& gameData);
 // The screen's role has had its last night (the vigilante's shot is spent, say).
 bool RoleIsDone(const NightStep& step, const GameData& gameData);
+// Where the night goes when the screen's role has had its turn without choosing: the next
+// screen, or the one after its result screen.
+NightScript::nightScreen AfterTurn(const NightStep& step);
 
 }  // namespace mafia

@@ -9,6 +9,7 @@
 #include "flow/RolesScript.h"
 #include "flow/WinnerScript.h"
 #include "night/NightScript.h"
+#include "night/NightScriptRandomizer.h"
 
 namespace mafia {
 
@@ -73,6 +74,8 @@ void MainScreen::RegisterStates(ScreenLoader& screens) {
     gameManager.RegisterState(VotingState, [] { return std::make_unique<VotingScript>(); });
     gameManager.RegisterState(TrialState, [] { return std::make_unique<TrialScript>(); });
     gameManager.RegisterState(SheriffState, [] { return std::make_unique<SheriffScript>(); });
+    gameManager.RegisterState(NightRandomizerState,
+                              [] { return std::make_unique<NightScriptRandomizer>(); });
 }
 
 }  // namespace mafia

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <functional>
 #include <map>
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "GameFixture.h"
 #include "NamedCase.h"
+#include "NightFixture.h"
 #include "TestApp.h"
 #include "content/RoundScripts.h"
 #include "flow/GameManager.h"
@@ -30,38 +30,15 @@ using test::Ids;
 using test::kFrame;
 using test::Need;
 using Clips = std::vector<std::string>;
-// The player a screen's holder picks: an id, or -1 for "None". A screen left out keeps the
-// entry the list opened with.
-using Picks = std::map<Screen, int32_t>;
+using test::kBlocked;
+using test::kEveryNightRole;
+using test::kTextA;
+using test::kTextB;
+using test::Picks;
+using test::Roster;
+using test::View;
 
-const std::string kTextA = "Set the phone in the middle and close your eyes.";
-const std::string kTextB = "Set the phone in the middle and close your eyes";
-const std::string kBlocked = "You were role blocked by the mafia.";
-
-struct Roster {
-    std::vector<Role> roles;
-    Ids dead = {};
-    // Runs on the game data just before the night starts.
-    std::function<void(GameData&)> adjust = {};
-};
-
-// What the choose panel shows, as a player sees it.
-struct View {
-    std::string title;
-    std::string text;
-    std::string button;  // the label, or "-" when the button is hidden
-    bool list = false;
-    Ids offered = {};
-    bool operator==(const View&) const = default;
-};
-void PrintTo(const View& v, std::ostream* os) {
-    *os << "{title '" << v.title << "', text '" << v.text << "', button '" << v.button << "', list "
-        << (v.list ? "shown" : "hidden") << " [";
-    for (int32_t id : v.offered) *os << id << ' ';
-    *os << "]}";
-}
-
-class NightTest : public test::GameFixture {
+class NightTest : public test::NightFixture {
 protected:
     // Deals the roster to players 0.. in order, plays the reveal through, and starts the night
     // with the audio record cleared.
@@ -106,19 +83,6 @@ protected:
         return done();
     }
 
-    View Shown() {
-        UIManager& u = t.ui();
-        View v{u.chooseTitle->text,
-               u.chooseText->text,
-               u.chooseBottomButton->IsShown() ? u.chooseBottomButtonText->text : "-",
-               u.chooseVoteDropdown->IsShown(),
-               {}};
-        if (v.list) v.offered = Offered();
-        return v;
-    }
-
-    void Press() { Need(t.app.Click("chooseBottomButton").ok(), "the bottom button is not shown"); }
-
     // Plays the running night to its morning: each screen as it shows (the open-eyes and
     // morning screens included) goes to `onOpen`, gets its pick if the list is shown, and is
     // pressed, after which `afterPress` sees the panel. Returns the screens in order.
@@ -145,11 +109,7 @@ protected:
             }
             Screen s = night().roleOn;
             opened(s);
-            const auto pick = picks.find(s);
-            if (pick != picks.end() && t.ui().chooseVoteDropdown->IsShown()) {
-                PickPlayer(pick->second);
-            }
-            Press();
+            Answer(picks, s);
             if (afterPress) afterPress(s);
             while ((night().roleOn == N::detectiveShowRoleScreen ||
                     night().roleOn == N::lookoutShowPeopleScreen) &&
@@ -187,9 +147,6 @@ struct SkipCase : test::NamedCase {
 };
 
 using R = Role;
-const std::vector<Role> kEveryNightRole = {R::Mafia,  R::Disabler,  R::Framer,    R::SerialKiller,
-                                           R::Doctor, R::Detective, R::Vigilante, R::Lookout,
-                                           R::Lover,  R::Civilian};
 
 const SkipCase kSkipCases[] = {
     {"MafiaAndCiviliansOnly",

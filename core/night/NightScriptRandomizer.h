@@ -1,0 +1,36 @@
+#pragma once
+
+#include "night/NightScript.h"
+
+namespace mafia {
+
+// The night of randomizer games, where nobody knows which roles were drawn. It walks the same
+// screens as the classic night but runs every role's screen, present or not, each announced by
+// a line that asks its holders, if any, to wake; an absent role's screen waits a random time
+// and then sends everybody back to sleep, so the night sounds alike whoever is in play. The
+// title reads "Night" throughout. The choices and the morning are the classic night's.
+class NightScriptRandomizer : public NightScript {
+public:
+    using nightScreen = NightScript::nightScreen;
+
+    // When the wait runs out with a screen due: open `roleOn` (true), or end an absent role's
+    // screen (false).
+    bool countdownShowRoleScreen = true;
+
+    void Start() override;
+    void Update(float deltaTime) override;
+    // Passes over only the screens of roles whose last night is over.
+    void skipScreensWithoutPlayers() override;
+
+protected:
+    void OpenChoice(const NightStep& step) override;
+    void OpenBlocked() override;
+    void OpenDawn() override;
+    void CloseEyes(bool fullStop, bool keepTitle) override;
+
+private:
+    void OpenAbsent();
+    void EndAbsent();
+};
+
+}  // namespace mafia
