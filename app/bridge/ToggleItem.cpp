@@ -15,4 +15,8 @@ void ToggleItem::Sync() {
     Refresh(caption_, toggle != nullptr ? QString::fromStdString(toggle->caption) : QString(),
             &ToggleItem::captionChanged);
     Refresh(on_, toggle != nullptr && toggle->isOn, &ToggleItem::onChanged);
+    Refresh(interactable_, toggle != nullptr && toggle->interactable,
+            &ToggleItem::interactableChanged);
+    Refresh(partOf_, toggle != nullptr ? QString::fromStdString(toggle->partOf) : QString(),
+            &ToggleItem::partOfChanged);
 }

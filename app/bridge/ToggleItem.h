@@ -3,11 +3,15 @@
 #include "bridge/SceneItem.h"
 
 // A toggle. Writing `on` switches it as a press would; the core may refuse (a group that
-// keeps one entry on), and `on` then signals back the state that holds.
+// keeps one entry on, a toggle that cannot be switched now), and `on` then signals back the
+// state that holds.
 class ToggleItem : public SceneItem {
     Q_OBJECT
     Q_PROPERTY(QString caption READ caption NOTIFY captionChanged)
     Q_PROPERTY(bool on READ on WRITE setOn NOTIFY onChanged)
+    Q_PROPERTY(bool interactable READ interactable NOTIFY interactableChanged)
+    // The name of the toggle this one qualifies and is drawn with; empty for one on its own.
+    Q_PROPERTY(QString partOf READ partOf NOTIFY partOfChanged)
 
 public:
     using SceneItem::SceneItem;
@@ -16,13 +20,19 @@ public:
 
     bool on() const { return on_; }
     void setOn(bool on);
+    bool interactable() const { return interactable_; }
+    QString partOf() const { return partOf_; }
     void Sync() override;
 
 signals:
     void captionChanged();
     void onChanged();
+    void interactableChanged();
+    void partOfChanged();
 
 private:
     QString caption_;
     bool on_ = false;
+    bool interactable_ = false;
+    QString partOf_;
 };

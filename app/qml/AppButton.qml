@@ -15,6 +15,9 @@ Button {
     visible: item ? item.shown : false
     text: label ? label.text : (item ? item.caption : "")
     implicitHeight: Theme.buttonHeight
+    // Clear of the round ends.
+    leftPadding: Theme.px(16)
+    rightPadding: Theme.px(16)
     font.pixelSize: Theme.fontLarge
     font.bold: true
     onClicked: item.click()
@@ -39,6 +42,9 @@ Button {
         color: Theme.text
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
+        // A long caption ("Shoot (Sheriff Only)" on a small phone) shrinks before it is cut.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Theme.fontSmall
         elide: Text.ElideRight
     }
 }

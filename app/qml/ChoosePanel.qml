@@ -67,6 +67,7 @@ PanelCard {
                         Layout.fillWidth: true
                         spacing: 0
                         Text {
+                            objectName: choice.entryName + ".Title"
                             Layout.fillWidth: true
                             text: ui.get(choice.entryName + ".Title").text
                             textFormat: Text.PlainText
@@ -76,6 +77,7 @@ PanelCard {
                             elide: Text.ElideRight
                         }
                         Text {
+                            objectName: choice.entryName + ".Desc"
                             Layout.fillWidth: true
                             visible: text !== ""
                             text: ui.get(choice.entryName + ".Desc").text

@@ -7,6 +7,8 @@ Item {
     HowToPlayScreen { anchors.fill: parent }
     ModeChooserScreen { anchors.fill: parent }
     ClassicSetupScreen { anchors.fill: parent }
+    ModernSetupScreen { anchors.fill: parent }
+    RandomizerSetupScreen { anchors.fill: parent }
     NamesScreen { anchors.fill: parent }
     GameScreen { anchors.fill: parent }
     NoticePanel { anchors.fill: parent }

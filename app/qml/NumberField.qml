@@ -9,6 +9,7 @@ RowLayout {
     id: row
     property var item
     spacing: Theme.spacing
+    Layout.fillWidth: true
 
     Text {
         Layout.fillWidth: true

@@ -3,24 +3,33 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import MafiaGM
 
-// A toggle of the core with its caption; `tint` marks the side the role plays for.
+// A toggle of the core with its caption; `tint` marks the side the role plays for. A toggle
+// that qualifies another (a role's Public switch) sits indented under it, and one the core
+// will not switch now is greyed out.
 Switch {
     id: control
     property var item
     property color tint: Theme.accent
+    readonly property bool qualifier: item ? item.partOf !== "" : false
 
     objectName: item ? item.name : ""
     visible: item ? item.shown : false
+    enabled: item ? item.interactable : false
     onToggled: item.on = checked
     text: item ? item.caption : ""
-    font.pixelSize: Theme.fontBody
+    font.pixelSize: qualifier ? Theme.fontSmall : Theme.fontBody
+    // Pulled up towards the role it qualifies; a toggle of its own keeps the style's padding.
+    leftPadding: qualifier ? Theme.px(28) : undefined
+    topPadding: qualifier ? 0 : undefined
+    opacity: enabled ? 1 : 0.45
     Layout.fillWidth: true
+    Accessible.name: text
 
     indicator: Rectangle {
         x: control.width - width - control.rightPadding
         anchors.verticalCenter: parent.verticalCenter
-        implicitWidth: Theme.px(52)
-        implicitHeight: Theme.px(30)
+        implicitWidth: control.qualifier ? Theme.px(44) : Theme.px(52)
+        implicitHeight: control.qualifier ? Theme.px(26) : Theme.px(30)
         radius: height / 2
         color: control.checked ? control.tint : Theme.surfaceRaised
         border.color: control.checked ? control.tint : Theme.outline
@@ -41,9 +50,9 @@ Switch {
         text: control.text
         textFormat: Text.PlainText
         font: control.font
-        color: Theme.text
+        color: control.qualifier ? Theme.textDim : Theme.text
         verticalAlignment: Text.AlignVCenter
-        elide: Text.ElideRight
+        wrapMode: Text.Wrap
     }
 
     Binding on checked {

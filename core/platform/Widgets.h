@@ -87,6 +87,9 @@ public:
     std::string caption;
     // A toggle that is shown but cannot be switched now (its state is kept).
     bool interactable = true;
+    // The name of the toggle this one qualifies (a role's Public switch, its role's), for a
+    // front end that draws the two together; empty for a toggle on its own.
+    std::string partOf;
     ToggleGroup* group = nullptr;
     std::function<void(bool)> onValueChanged;
 

@@ -47,6 +47,7 @@ std::vector<RoleToggle> RoleToggles(Panel& menu, const std::string& menuName,
         if (publicToggles && role.canBePublic) {
             publicToggle = &side.Add<Toggle>(stem + "PublicToggle", false, "Public");
             publicToggle->interactable = false;
+            publicToggle->partOf = toggle.name;
             toggle.onValueChanged = [publicToggle](bool on) { publicToggle->interactable = on; };
         }
         toggles.push_back({role.role, &toggle, publicToggle});

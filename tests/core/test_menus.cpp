@@ -361,6 +361,40 @@ INSTANTIATE_TEST_SUITE_P(
                  "RandomizerGameSetupMenuBack"}),
     test::CaseName());
 
+// A front end draws each Public switch with its role's, so it must say whose it is and come
+// right after it; it can be switched only while its role is in the game.
+TEST(ModernSetUp, EachPublicSwitchFollowsItsRoleAndWorksOnlyWhileTheRoleIsOn) {
+    test::TestApp t(test::TestApp::MainMenu);
+    ASSERT_TRUE(t.app.Click("playButtonPressed").ok());
+    ASSERT_TRUE(t.app.Click("ModernPlayButton").ok());
+    int publics = 0;
+    for (const RoleToggle& r : t.menus().modernRoleToggles) {
+        EXPECT_TRUE(r.toggle->partOf.empty()) << r.toggle->name;
+        if (r.publicToggle == nullptr) continue;
+        ++publics;
+        Toggle& pub = *r.publicToggle;
+        EXPECT_EQ(pub.partOf, r.toggle->name);
+        const auto& siblings = r.toggle->parent->children;
+        const auto at = std::find_if(siblings.begin(), siblings.end(),
+                                     [&](const auto& c) { return c.get() == r.toggle; });
+        ASSERT_NE(std::next(at), siblings.end()) << r.toggle->name;
+        EXPECT_EQ(std::next(at)->get(), &pub);
+        EXPECT_FALSE(t.app.SetToggle(pub.name, true).ok());
+        EXPECT_FALSE(pub.isOn);
+        ASSERT_TRUE(t.app.SetToggle(r.toggle->name, true).ok());
+        ASSERT_TRUE(t.app.SetToggle(pub.name, true).ok());
+        EXPECT_TRUE(pub.isOn);
+        ASSERT_TRUE(t.app.SetToggle(r.toggle->name, false).ok());
+        EXPECT_FALSE(t.app.SetToggle(pub.name, false).ok()) << "kept as it was while locked";
+        EXPECT_TRUE(pub.isOn);
+    }
+    EXPECT_GT(publics, 0);
+    for (const RoleToggle& r : t.menus().classicRoleToggles) {
+        EXPECT_EQ(r.publicToggle, nullptr);
+        EXPECT_TRUE(r.toggle->partOf.empty());
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // The links out: the privacy policy and the bug report.
 

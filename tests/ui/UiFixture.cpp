@@ -269,16 +269,57 @@ bool UiFixture::ReachTheMainMenu() {
     return Find("gameUpdatesMenu") == nullptr && Find("playButtonPressed") != nullptr;
 }
 
-bool UiFixture::OpenClassicSetUp() {
+bool UiFixture::OpenSetUp(const QString& modeButton, const QString& next) {
     if (!ReachTheMainMenu() || !Click("playButtonPressed")) return false;
     SettleTweens();
-    return Click("ClassicPlayButton") && Find("StartGameClassicButton") != nullptr;
+    return Click(modeButton) && Find(next) != nullptr;
+}
+
+bool UiFixture::OpenClassicSetUp() {
+    return OpenSetUp("ClassicPlayButton", "StartGameClassicButton");
+}
+
+bool UiFixture::FillIn(const QList<QPair<QString, int>>& numbers) {
+    return std::all_of(numbers.begin(), numbers.end(), [this](const QPair<QString, int>& n) {
+        return TypeInto(n.first, QString::number(n.second));
+    });
 }
 
 bool UiFixture::FillClassicSetUp(int players, int mafia, int minutes) {
-    return TypeInto("playerNumberInput", QString::number(players)) &&
-           TypeInto("mafiaNumberInput", QString::number(mafia)) &&
-           TypeInto("timeNumberInput", QString::number(minutes));
+    return FillIn({{"playerNumberInput", players},
+                   {"mafiaNumberInput", mafia},
+                   {"timeNumberInput", minutes}});
+}
+
+// A text that is elided, cut at its last line, or larger than the item that holds it.
+static bool TextSpills(const QQuickItem* text) {
+    if (text == nullptr || !text->property("truncated").isValid()) return false;
+    return text->property("truncated").toBool() ||
+           text->property("contentWidth").toReal() > text->width() + 0.5 ||
+           text->property("contentHeight").toReal() > text->height() + 0.5;
+}
+
+bool UiFixture::ShowsWhole(const QString& name) const {
+    QQuickItem* item = Find(name);
+    if (item == nullptr || TextSpills(item)) return false;
+    if (TextSpills(item->property("contentItem").value<QQuickItem*>())) return false;
+    const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    for (QQuickItem* p = item->parentItem(); p != nullptr; p = p->parentItem()) {
+        if (!p->clip()) continue;
+        // A pixel of give for the rounding of scaled sizes.
+        const QRectF shown = p->mapRectToScene(QRectF(0, 0, p->width(), p->height()));
+        if (!shown.adjusted(-1, -1, 1, 1).contains(box)) return false;
+    }
+    return QRectF(0, 0, window_->width(), window_->height()).contains(box);
+}
+
+bool UiFixture::PassAQuietNight() {
+    Step(7.1);  // the narrator wakes the Mafia
+    if (!Click("chooseBottomButton")) return false;
+    Step(5.1);
+    Step(3.1);
+    Step();
+    return true;
 }
 
 QString UiFixture::CoreLabel(const QString& name) {

@@ -53,10 +53,20 @@ public:
     void SettleTweens();
     // The main menu unfolded, with the notice of a first run closed if it shows.
     bool ReachTheMainMenu();
-    // From the main menu to the classic set-up as a host goes: the notice closed, Play, Classic.
+    // From the main menu to a mode's set-up as a host goes: the notice closed, Play, the mode's
+    // button; true once the set-up's `next` button shows.
+    bool OpenSetUp(const QString& modeButton, const QString& next);
     bool OpenClassicSetUp();
+    // Types each number into the field of that name, in order.
+    bool FillIn(const QList<QPair<QString, int>>& numbers);
     // Types how many play, how many are Mafia and how long the day talks into the set-up.
     bool FillClassicSetUp(int players, int mafia, int minutes);
+    // The named item is drawn whole: inside the window and every clipping item round it, and
+    // its text (a button's too) neither elided nor spilling out of it.
+    bool ShowsWhole(const QString& name) const;
+    // From nightfall to the morning report, in a game whose only night role is the Mafia and
+    // who spare everyone.
+    bool PassAQuietNight();
     // The text the core holds for the label `name` on the screen on show.
     QString CoreLabel(const QString& name);
     // With MAFIA_GM_SHOTS=DIR set, saves what the window shows as DIR/NN-label.png.

@@ -11,6 +11,7 @@
 #include "bridge/SliderItem.h"
 #include "bridge/ToggleItem.h"
 #include "platform/SeededRandom.h"
+#include "platform/Widgets.h"
 #include "presentation/HandOver.h"
 #include "screens/App.h"
 #include "support/InMemoryServices.h"
@@ -119,6 +120,54 @@ private slots:
         QCOMPARE(label->passTo(), QString());
         QCOMPARE(label->passLead(), QString());
         QCOMPARE(spy.count(), 2);
+    }
+
+    // A role's Public switch works only while the role is on; the view greys it out.
+    void interactableSignalsOncePerRealChange_data() {
+        QTest::addColumn<QList<bool>>("roleStates");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("role switched on") << QList<bool>{true} << 1;
+        QTest::newRow("on, then on again") << QList<bool>{true, true} << 1;
+        QTest::newRow("on and off") << QList<bool>{true, false} << 2;
+        QTest::newRow("left off") << QList<bool>{false} << 0;
+    }
+    void interactableSignalsOncePerRealChange() {
+        QFETCH(QList<bool>, roleStates);
+        QFETCH(int, expected);
+        CoreOnly c;
+        QVERIFY(c.bridge.Click(QStringLiteral("ClassicGameSetupMenuBack")));
+        QVERIFY(c.bridge.Click(QStringLiteral("ModernPlayButton")));
+        auto* role = qobject_cast<ToggleItem*>(c.bridge.get("modernDoctorToggle"));
+        auto* pub = qobject_cast<ToggleItem*>(c.bridge.get("modernDoctorPublicToggle"));
+        QVERIFY(role != nullptr && pub != nullptr);
+        QCOMPARE(pub->partOf(), role->name());
+        QCOMPARE(role->partOf(), QString());
+        QVERIFY(role->interactable());
+        QVERIFY(!pub->interactable());
+        QSignalSpy spy(pub, &ToggleItem::interactableChanged);
+        QSignalSpy partOf(pub, &ToggleItem::partOfChanged);
+        for (bool on : roleStates) {
+            role->setOn(on);
+            c.bridge.Sync();  // a second look at an unchanged core signals nothing
+            QCOMPARE(pub->interactable(), on);
+        }
+        QCOMPARE(spy.count(), expected);
+        QCOMPARE(partOf.count(), 0);
+    }
+
+    void aLockedToggleRefusesAndSaysItIsStillOff() {
+        CoreOnly c;
+        QVERIFY(c.bridge.Click(QStringLiteral("ClassicGameSetupMenuBack")));
+        QVERIFY(c.bridge.Click(QStringLiteral("ModernPlayButton")));
+        auto* pub = qobject_cast<ToggleItem*>(c.bridge.get("modernSheriffPublicToggle"));
+        QSignalSpy refused(&c.bridge, &SceneBridge::refused);
+        QSignalSpy on(pub, &ToggleItem::onChanged);
+        pub->setOn(true);
+        QCOMPARE(refused.count(), 1);
+        QCOMPARE(pub->on(), false);
+        QCOMPARE(on.count(), 1);  // the view reads `on` again and puts its switch back
+        QVERIFY(
+            !dynamic_cast<mafia::Toggle&>(*c.app.scene().Find("modernSheriffPublicToggle")).isOn);
     }
 
     void itemsOutliveANewMainScreen() {

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QTest>
 
+#include "SetUpNames.h"
 #include "UiFixture.h"
 #include "platform/Scene.h"
 #include "presentation/AudioManager.h"
@@ -243,14 +244,46 @@ private slots:
             QVERIFY(w.top() >= b.bottom());
             QVERIFY(w.top() - b.bottom() < b.height());
         }
-        // A mode not built yet says so over the chooser; Classic opens its set-up.
-        QVERIFY(ui.Click("ModernPlayButton"));
+    }
+
+    // Each mode's button opens that mode's set-up alone, and its Back returns to the chooser.
+    void eachModeOpensItsSetUpAndBackReturns_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("next");
+        QTest::addColumn<QString>("back");
+        QTest::addColumn<QString>("first");
+        for (const SetUpNames& m : kSetUps) {
+            QTest::newRow(m.mode) << QString(m.button) << QString(m.title) << QString(m.next)
+                                  << QString(m.back) << QString(m.first);
+        }
+    }
+    void eachModeOpensItsSetUpAndBackReturns() {
+        QFETCH(QString, button);
+        QFETCH(QString, title);
+        QFETCH(QString, next);
+        QFETCH(QString, back);
+        QFETCH(QString, first);
+        UiFixture ui;
+        QVERIFY(ui.ReachTheMainMenu());
+        QVERIFY(ui.Click("playButtonPressed"));
         ui.SettleTweens();
-        QCOMPARE(ui.Find("popUpText")->property("text").toString(), ui.CoreLabel("popUpText"));
-        QVERIFY(ui.Click("popUpClose"));
+        QVERIFY(ui.Click(button));
+        QVERIFY(ui.Find("modeTitle") == nullptr);
+        QVERIFY(ui.Find("popUpMenu") == nullptr);
+        QVERIFY(ui.Find(title) != nullptr);
+        QCOMPARE(ui.Find(title)->property("text").toString(), ui.CoreLabel(title));
+        QVERIFY(ui.Find(next) != nullptr);
+        QVERIFY(ui.Find(first) != nullptr);
+        for (const SetUpNames& other : kSetUps) {
+            if (next != other.next) QVERIFY2(ui.Find(other.next) == nullptr, other.next);
+        }
+        QVERIFY(ui.Click(back));
+        QVERIFY(ui.Find(next) == nullptr);
         ui.SettleTweens();
-        QVERIFY(ui.Click("ClassicPlayButton"));
-        QVERIFY(ui.Find("StartGameClassicButton") != nullptr);
+        QVERIFY(ui.Find("modeTitle") != nullptr);
+        QVERIFY(ui.Click(button));  // and there again
+        QVERIFY(ui.Find(next) != nullptr);
     }
 
     void slidersSetTheMixerAsTheyAreDragged_data() {

@@ -2,6 +2,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <span>
+
+#include "SetUpNames.h"
 #include "UiFixture.h"
 #include "bridge/LabelItem.h"
 
@@ -249,11 +252,7 @@ private slots:
             return item != nullptr ? item->property("text").toString() : QString();
         };
         for (int night = 0; night < 2; ++night) {
-            ui.Step(7.1);
-            QVERIFY(ui.Click("chooseBottomButton"));  // the Mafia spare everyone
-            ui.Step(5.1);
-            ui.Step(3.1);
-            ui.Step();
+            QVERIFY(ui.PassAQuietNight());
             QCOMPARE(text("deathText"), QStringLiteral("Everybody survived the night."));
             QVERIFY(ui.Find("deathPlayerPortrait") == nullptr);
             if (night == 0) ui.Shot("game-morning-report");
@@ -326,6 +325,18 @@ private slots:
         ui.SettleTweens();
         QVERIFY(inside("GamemodeChooserMenuBack"));
         QVERIFY(ui.ScrollTo("randomizerModeText"));
+        // The modern and randomizer set-ups; the classic one is looked at below, on the way on.
+        for (const SetUpNames& setUp : std::span(kSetUps).subspan(1)) {
+            QVERIFY2(ui.Click(setUp.button), setUp.button);
+            for (const char* name : {setUp.next, setUp.back, setUp.first}) {
+                QVERIFY2(inside(name), name);
+            }
+            QVERIFY2(ui.ScrollTo(setUp.last), setUp.last);
+            QVERIFY2(inside(setUp.next), setUp.next);  // the foot stays put as the form scrolls
+            ui.Shot(QString::fromLatin1(setUp.mode) + "-setup-" + tag);
+            QVERIFY(ui.Click(setUp.back));
+            ui.SettleTweens();
+        }
         QVERIFY(ui.Click("ClassicPlayButton"));
         QVERIFY(inside("StartGameClassicButton"));
         QVERIFY(inside("ClassicGameSetupMenuBack"));
