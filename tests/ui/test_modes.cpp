@@ -107,6 +107,43 @@ private slots:
         QCOMPARE(shownJob, job);
     }
 
+    // A randomizer night calls every role; one that nobody holds gets a quiet screen with
+    // nothing to press, under the same "Night" title, so the table learns nothing.
+    void randomizerNightCallsAbsentRolesQuietly() {
+        UiFixture ui(21);
+        QVERIFY(ui.OpenSetUp("RandomizerPlayButton", "StartGameRandomizerButton"));
+        QVERIFY(ui.FillIn({{"randomizerPlayerNumberInput", 5},
+                           {"randomizerDayTimeInput", 1},
+                           {"randomizerTownHallInput", 1}}));
+        QVERIFY(ui.Click("StartGameRandomizerButton"));
+        QVERIFY(ui.Click("PlayerNamesDecided"));
+        ui.Step();
+        for (int press = 0; press < 10; ++press) QVERIFY(ui.Click("roleBottomButton"));
+
+        ui.Step(7.1);
+        QCOMPARE(Shown(ui, "chooseTitle"), QStringLiteral("Night"));
+        QVERIFY(ui.Click("chooseBottomButton"));  // the Mafia spare everyone
+        ui.Step(5.1);
+        QCOMPARE(Shown(ui, "chooseTitle"), QStringLiteral("Night"));
+        QCOMPARE(Shown(ui, "chooseText"), QStringLiteral("Nobody should have their eyes open."));
+        QVERIFY(ui.Find("chooseBottomButton") == nullptr);
+        QVERIFY(ui.Find("chooseVoteDropdownContent") == nullptr);
+        QCOMPARE(FirstCutOff(ui, {"chooseTitle", "chooseText"}), QString());
+        ui.Shot("night-absent-role");
+
+        // On through every other role's screen to the morning; a present one presses on.
+        const auto& data = ui.host().app.main().gameData;
+        for (int second = 0; second < 150 && ui.Find("deathBottomButton") == nullptr; ++second) {
+            if (ui.Find("chooseBottomButton") != nullptr) QVERIFY(ui.Click("chooseBottomButton"));
+            ui.Step(1.0);
+            if (ui.Find("chooseTitle") != nullptr) {
+                QCOMPARE(Shown(ui, "chooseTitle"), QStringLiteral("Night"));
+            }
+        }
+        QCOMPARE(Shown(ui, "deathText"), QStringLiteral("Everybody survived the night."));
+        QCOMPARE(data.roundNumber, 1);
+    }
+
     // Low, Medium and High are one choice: a press takes it over from the others, and a press
     // on the one chosen leaves none.
     void theFrequencyIsOneChoiceThatCanBeLeftEmpty_data() {
