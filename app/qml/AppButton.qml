@@ -27,11 +27,9 @@ Button {
     background: Rectangle {
         implicitHeight: Theme.buttonHeight
         radius: height / 2
-        color: {
-            const base = control.primary ? Theme.accent : Theme.surfaceRaised
-            return control.down ? Qt.darker(base, 1.25) : base
-        }
-        border.color: control.primary ? Qt.lighter(Theme.accent, 1.2) : Theme.outline
+        color: control.primary ? (control.down ? Theme.accentFillDown : Theme.accentFill)
+                               : (control.down ? Theme.outline : Theme.surfaceRaised)
+        border.color: control.primary ? Theme.accent : Theme.outline
         border.width: 1
     }
 

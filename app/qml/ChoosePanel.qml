@@ -92,7 +92,7 @@ PanelCard {
                         Layout.preferredHeight: Theme.px(26)
                         radius: width / 2
                         color: "transparent"
-                        border.color: choice.chosen ? Theme.accent : Theme.textFaint
+                        border.color: choice.chosen ? Theme.accent : Theme.controlLine
                         border.width: Theme.px(3)
                         Rectangle {
                             anchors.centerIn: parent

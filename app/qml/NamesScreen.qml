@@ -72,7 +72,7 @@ Item {
                     TapHandler { onTapped: row.newFace.click() }
                 }
 
-                TextField {
+                AppTextField {
                     id: field
                     objectName: row.entryName + ".playerName"
                     Layout.fillWidth: true

@@ -20,7 +20,7 @@ RowLayout {
         elide: Text.ElideRight
     }
 
-    TextField {
+    AppTextField {
         id: field
         objectName: row.item ? row.item.name : ""
         Layout.preferredWidth: Theme.px(110)

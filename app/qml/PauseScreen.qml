@@ -6,6 +6,13 @@ import MafiaGM
 Item {
     visible: ui.pauseScreenObject.shown
 
+    // The phase's background stays behind, and the day's and the morning's are too bright
+    // under light text.
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.scrim
+    }
+
     ColumnLayout {
         anchors.centerIn: parent
         width: parent.width - Theme.margin * 2

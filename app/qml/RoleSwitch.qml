@@ -32,7 +32,7 @@ Switch {
         implicitHeight: control.qualifier ? Theme.px(26) : Theme.px(30)
         radius: height / 2
         color: control.checked ? control.tint : Theme.surfaceRaised
-        border.color: control.checked ? control.tint : Theme.outline
+        border.color: control.checked ? control.tint : Theme.controlLine
         border.width: 1
 
         Rectangle {
@@ -41,7 +41,7 @@ Switch {
             radius: width / 2
             anchors.verticalCenter: parent.verticalCenter
             x: control.checked ? parent.width - width - Theme.px(4) : Theme.px(4)
-            color: control.checked ? Theme.text : Theme.textDim
+            color: control.checked ? Theme.onTint : Theme.textDim
         }
     }
 

@@ -55,7 +55,7 @@ RowLayout {
                 text: segment.text
                 textFormat: Text.PlainText
                 font: segment.font
-                color: segment.checked ? Theme.background : Theme.text
+                color: segment.checked ? Theme.onTint : Theme.text
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight

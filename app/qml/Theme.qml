@@ -17,15 +17,24 @@ QtObject {
     readonly property color surfaceRaised: "#282b3f"
     readonly property color outline: "#3a3e57"
     readonly property color accent: "#e3574b"
+    // A deeper red under white captions, which the lighter accent cannot carry at 4.5:1.
+    readonly property color accentFill: "#c03c31"
+    readonly property color accentFillDown: "#9c3028"
     readonly property color accentSoft: "#4a2430"
     readonly property color gold: "#f0c060"
     readonly property color text: "#f5f1e8"
     readonly property color textDim: "#b9b4c9"
-    readonly property color textFaint: "#7d7993"
+    // Still readable at 4.5:1 on a name row: the placeholder becomes the player's name.
+    readonly property color textFaint: "#8a85a2"
+    // Underlines, empty tracks and empty rings: the only sign a control is there, at 3:1.
+    readonly property color controlLine: textFaint
     readonly property color scrim: "#cc07080d"
     readonly property color town: "#6fb6ff"
     readonly property color mafia: "#e3574b"
     readonly property color independent: "#c68cff"
+    // Drawn on a side's bright tint (a chosen segment, a switched-on knob): none of the tints
+    // is dark enough under the light text.
+    readonly property color onTint: background
 
     // The backgrounds of the game's phases, top and bottom of each gradient.
     readonly property color redTop: "#3a0f17"

@@ -30,6 +30,25 @@ ColumnLayout {
         onMoved: root.item.value = value
         Accessible.name: root.item ? root.item.caption : ""
 
+        // The style's empty track is the accent at a third, too faint to show the range.
+        background: Rectangle {
+            x: slider.leftPadding
+            y: slider.topPadding + (slider.availableHeight - height) / 2
+            implicitWidth: 200
+            implicitHeight: 48
+            width: slider.availableWidth
+            height: Theme.px(4)
+            radius: height / 2
+            color: Theme.controlLine
+
+            Rectangle {
+                width: slider.position * parent.width
+                height: parent.height
+                radius: parent.radius
+                color: Theme.accent
+            }
+        }
+
         Binding on value {
             value: root.item ? root.item.value : 0
         }
