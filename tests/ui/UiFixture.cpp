@@ -129,17 +129,26 @@ QQuickItem* UiFixture::Find(const QString& name) const {
 }
 
 QQuickItem* UiFixture::FindDrawn(const QString& name) const {
-    if (window_ == nullptr) return nullptr;
+    const QList<QQuickItem*> drawn = Drawn();
+    const auto found = std::find_if(drawn.begin(), drawn.end(), [&name](QQuickItem* item) {
+        return item->objectName() == name;
+    });
+    return found != drawn.end() ? *found : nullptr;
+}
+
+QList<QQuickItem*> UiFixture::Drawn() const {
+    QList<QQuickItem*> drawn;
+    if (window_ == nullptr) return drawn;
     Settle();
     // The visual tree, not the object tree: list delegates have a parent item only.
     QList<QQuickItem*> pending{window_->contentItem()};
     while (!pending.isEmpty()) {
         QQuickItem* item = pending.takeFirst();
         if (!item->isVisible()) continue;
-        if (item->objectName() == name && item->width() > 0 && item->height() > 0) return item;
+        if (item->width() > 0 && item->height() > 0) drawn.append(item);
         pending.append(item->childItems());
     }
-    return nullptr;
+    return drawn;
 }
 
 // Scrolls every flickable around `item` so that the item is in view, as a person would.
@@ -313,8 +322,9 @@ bool UiFixture::ShowsWhole(const QString& name) const {
     return QRectF(0, 0, window_->width(), window_->height()).contains(box);
 }
 
-bool UiFixture::PassAQuietNight() {
+bool UiFixture::PassAQuietNight(const std::function<void()>& whileTheMafiaChoose) {
     Step(7.1);  // the narrator wakes the Mafia
+    if (whileTheMafiaChoose) whileTheMafiaChoose();
     if (!Click("chooseBottomButton")) return false;
     Step(5.1);
     Step(3.1);

@@ -6,6 +6,7 @@
 #include <QQuickWindow>
 #include <QSizeF>
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "bridge/CoreHost.h"
@@ -31,6 +32,8 @@ public:
 
     // The visible item of that name, or null.
     QQuickItem* Find(const QString& name) const;
+    // Every visible item drawn with a size, parents before children.
+    QList<QQuickItem*> Drawn() const;
     // How large the named item is drawn against its own size, across and down; (-1, -1) when
     // it is not visible.
     QSizeF DrawnScale(const QString& name) const;
@@ -65,8 +68,8 @@ public:
     // its text (a button's too) neither elided nor spilling out of it.
     bool ShowsWhole(const QString& name) const;
     // From nightfall to the morning report, in a game whose only night role is the Mafia and
-    // who spare everyone.
-    bool PassAQuietNight();
+    // who spare everyone; `whileTheMafiaChoose` runs while their choice list shows.
+    bool PassAQuietNight(const std::function<void()>& whileTheMafiaChoose = nullptr);
     // The text the core holds for the label `name` on the screen on show.
     QString CoreLabel(const QString& name);
     // With MAFIA_GM_SHOTS=DIR set, saves what the window shows as DIR/NN-label.png.
