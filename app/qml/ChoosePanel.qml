@@ -49,6 +49,20 @@ PanelCard {
                 border.color: chosen ? Theme.accent : Theme.outline
                 border.width: chosen ? 2 : 1
                 objectName: entryName
+                readonly property string player: ui.get(entryName + ".Title").text
+                readonly property string job: ui.get(entryName + ".Desc").text
+
+                function choose() { entry.on = true }
+                activeFocusOnTab: true
+                Keys.onSpacePressed: choose()
+                Keys.onReturnPressed: choose()
+                Keys.onEnterPressed: choose()
+                Accessible.role: Accessible.RadioButton
+                Accessible.name: job !== "" ? player + ", " + job : player
+                Accessible.checkable: true
+                Accessible.checked: chosen
+                Accessible.focusable: true
+                Accessible.onPressAction: choose()
 
                 RowLayout {
                     anchors.fill: parent
@@ -62,6 +76,8 @@ PanelCard {
                         visible: face ? face.shown : false
                         Layout.preferredWidth: Theme.portraitSmall
                         Layout.preferredHeight: Theme.portraitSmall
+                        Accessible.role: Accessible.Graphic
+                        Accessible.name: qsTr("Face of %1").arg(choice.player)
                     }
                     ColumnLayout {
                         Layout.fillWidth: true
@@ -69,7 +85,7 @@ PanelCard {
                         Text {
                             objectName: choice.entryName + ".Title"
                             Layout.fillWidth: true
-                            text: ui.get(choice.entryName + ".Title").text
+                            text: choice.player
                             textFormat: Text.PlainText
                             color: Theme.text
                             font.pixelSize: Theme.fontBody
@@ -80,7 +96,7 @@ PanelCard {
                             objectName: choice.entryName + ".Desc"
                             Layout.fillWidth: true
                             visible: text !== ""
-                            text: ui.get(choice.entryName + ".Desc").text
+                            text: choice.job
                             textFormat: Text.PlainText
                             color: Theme.textDim
                             font.pixelSize: Theme.fontSmall
@@ -104,7 +120,7 @@ PanelCard {
                         }
                     }
                 }
-                TapHandler { onTapped: choice.entry.on = true }
+                TapHandler { onTapped: choice.choose() }
             }
         }
         Item { Layout.fillHeight: true; visible: !choices.visible }

@@ -51,6 +51,9 @@ Item {
             required property int index
             readonly property var nameField: ui.get(entryName + ".playerName")
             readonly property var newFace: ui.get(entryName + ".newFace")
+            // The name as the table will hear it: typed, or the core's stand-in until then.
+            readonly property string playerName: nameField
+                ? (nameField.text !== "" ? nameField.text : nameField.placeholder) : ""
 
             width: names.width
             height: Theme.rowHeight
@@ -70,6 +73,9 @@ Item {
                     Layout.preferredWidth: Theme.portraitSmall
                     Layout.preferredHeight: Theme.portraitSmall
                     TapHandler { onTapped: row.newFace.click() }
+                    Accessible.role: Accessible.Button
+                    Accessible.name: qsTr("Face of %1").arg(row.playerName)
+                    Accessible.onPressAction: row.newFace.click()
                 }
 
                 AppTextField {
@@ -82,6 +88,7 @@ Item {
                                    ? row.nameField.maxLength : 32767
                     text: row.nameField ? row.nameField.text : ""
                     onTextEdited: row.nameField.text = text
+                    Accessible.name: qsTr("Name of %1").arg(placeholderText)
                     Connections {
                         target: row.nameField
                         function onTextChanged() {

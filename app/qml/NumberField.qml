@@ -32,6 +32,7 @@ RowLayout {
         maximumLength: row.item && row.item.maxLength > 0 ? row.item.maxLength : 32767
         text: row.item ? row.item.text : ""
         onTextEdited: row.item.text = text
+        Accessible.name: row.item ? row.item.caption : ""
 
         Connections {
             target: row.item

@@ -20,6 +20,8 @@ ColumnLayout {
         color: Theme.textDim
         font.pixelSize: Theme.fontLarge
         horizontalAlignment: Text.AlignHCenter
+        // The large line below reads the whole sentence, these words included.
+        Accessible.ignored: true
     }
     Text {
         objectName: root.label ? root.label.name : ""
@@ -35,5 +37,6 @@ ColumnLayout {
         maximumLineCount: root.passing ? 3 : 40
         elide: Text.ElideRight
         lineHeight: 1.1
+        Accessible.name: root.label ? root.label.text : ""
     }
 }

@@ -17,7 +17,8 @@ Item {
         color: Theme.scrim
         // Fades with the card, and no further than full: the grow overshoots.
         opacity: Math.max(0, Math.min(1, tween.xScale))
-        MouseArea { anchors.fill: parent }
+        // Not a control: a reader should pass over it to the card.
+        MouseArea { anchors.fill: parent; Accessible.ignored: true }
     }
 
     PanelCard {

@@ -1,0 +1,220 @@
+// What a screen reader hears of each screen a game passes through, through the real QML.
+#include <QAccessible>
+#include <QQmlContext>
+#include <QQmlProperty>
+#include <QTest>
+
+#include <span>
+
+#include "SetUpNames.h"
+#include "UiFixture.h"
+
+namespace {
+
+QAccessibleInterface* Reader(QQuickItem* item) {
+    return QAccessible::queryAccessibleInterface(item);
+}
+
+QString AccessibleName(QQuickItem* item) {
+    QAccessibleInterface* iface = Reader(item);
+    return iface != nullptr ? iface->text(QAccessible::Name) : QString();
+}
+
+// A press-taker that only keeps presses from what lies under a pop-in panel, and says so by
+// hiding from the reader.
+bool IsScrim(QQuickItem* item) {
+    return QQmlProperty(item, QStringLiteral("Accessible.ignored"), qmlContext(item))
+        .read()
+        .toBool();
+}
+
+bool HasTapHandler(const QQuickItem* item) {
+    const QObjectList children = item->children();
+    return std::any_of(children.begin(), children.end(),
+                       [](const QObject* child) { return child->inherits("QQuickTapHandler"); });
+}
+
+// What kind of input the item takes, or empty if it takes none.
+QString InputKind(QQuickItem* item) {
+    if (item->inherits("QQuickAbstractButton")) return QStringLiteral("button");
+    if (item->inherits("QQuickTextInput")) return QStringLiteral("text field");
+    if (item->inherits("QQuickSlider")) return QStringLiteral("slider");
+    if (HasTapHandler(item)) return QStringLiteral("tapped item");
+    if (item->inherits("QQuickMouseArea") && !IsScrim(item)) return QStringLiteral("mouse area");
+    return {};
+}
+
+// The item as a person fixing it would look for it: its name, or its type and where it sits.
+QString Describe(QQuickItem* item) {
+    QString where;
+    for (QQuickItem* p = item->parentItem(); p != nullptr && where.isEmpty(); p = p->parentItem()) {
+        where = p->objectName();
+    }
+    const QString name = item->objectName().isEmpty()
+                             ? QString::fromLatin1(item->metaObject()->className())
+                             : item->objectName();
+    return QStringLiteral("%1 (in %2)").arg(name, where.isEmpty() ? QStringLiteral("?") : where);
+}
+
+}  // namespace
+
+class AccessTest : public QObject {
+    Q_OBJECT
+
+    // Every input-taking item on show without a name, as "screen: kind item"; and the screen
+    // itself when it shows nothing to press, which would let a broken walk pass.
+    static QStringList Unnamed(const UiFixture& ui, const QString& screen) {
+        QStringList unnamed;
+        int controls = 0;
+        for (QQuickItem* item : ui.Drawn()) {
+            const QString kind = InputKind(item);
+            if (kind.isEmpty()) continue;
+            ++controls;
+            if (AccessibleName(item).trimmed().isEmpty()) {
+                unnamed << QStringLiteral("%1: %2 %3").arg(screen, kind, Describe(item));
+            }
+        }
+        if (controls == 0) unnamed << screen + QStringLiteral(": nothing to press on show");
+        return unnamed;
+    }
+
+    // The shown choice rows are radio buttons named after the player, checked as the core has
+    // them switched on.
+    static QStringList WrongChoiceRows(UiFixture& ui, const QString& screen) {
+        QStringList wrong;
+        int rows = 0;
+        for (QQuickItem* item : ui.Drawn()) {
+            const QString name = item->objectName();
+            if (!name.startsWith(QStringLiteral("chooseVoteDropdownContent["))) continue;
+            if (name.contains(u'.')) continue;  // a part of the row, not the row
+            ++rows;
+            QAccessibleInterface* iface = Reader(item);
+            QObject* entry = ui.host().bridge.get(name);
+            if (iface == nullptr) {
+                wrong << QStringLiteral("%1: %2 is hidden from a reader").arg(screen, name);
+                continue;
+            }
+            if (entry == nullptr) {
+                wrong << QStringLiteral("%1: %2 has no entry in the core").arg(screen, name);
+                continue;
+            }
+            if (iface->role() != QAccessible::RadioButton) {
+                wrong << QStringLiteral("%1: %2 is not a radio button").arg(screen, name);
+            }
+            if (iface->state().checked != entry->property("on").toBool()) {
+                wrong << QStringLiteral("%1: %2 checked is not the core's").arg(screen, name);
+            }
+            if (!iface->state().focusable) {
+                wrong << QStringLiteral("%1: %2 cannot take focus").arg(screen, name);
+            }
+            const QString player = ui.CoreLabel(name + QStringLiteral(".Title"));
+            if (!iface->text(QAccessible::Name).contains(player)) {
+                wrong << QStringLiteral("%1: %2 is read as \"%3\", not after %4")
+                             .arg(screen, name, iface->text(QAccessible::Name), player);
+            }
+        }
+        if (rows == 0) wrong << screen + QStringLiteral(": no choice rows on show");
+        return wrong;
+    }
+
+    // A line that hands the phone on is drawn in two parts, but read as the core's one sentence.
+    static QStringList MisreadHandOver(UiFixture& ui, const QString& screen, const char* label) {
+        QQuickItem* item = ui.Find(label);
+        if (item == nullptr) return {QStringLiteral("%1: %2 not on show").arg(screen, label)};
+        const QString heard = AccessibleName(item);
+        const QString said = ui.CoreLabel(label);
+        if (heard == said) return {};
+        return {
+            QStringLiteral("%1: %2 is read as \"%3\", not \"%4\"").arg(screen, label, heard, said)};
+    }
+
+private slots:
+    void initTestCase() { UiFixture::SetUpApplication(); }
+
+    void everyControlOfAGameHasAName() {
+        UiFixture ui(1);
+        QStringList problems;
+        auto look = [&](const QString& screen) {
+            ui.SettleTweens();
+            problems << Unnamed(ui, screen);
+        };
+
+        look(QStringLiteral("notice"));
+        QVERIFY(ui.ReachTheMainMenu());
+        look(QStringLiteral("main menu"));
+        QVERIFY(ui.Click("settingsButton"));
+        look(QStringLiteral("settings"));
+        QVERIFY(ui.Click("settingsMenuBack"));
+        ui.SettleTweens();
+        QVERIFY(ui.Click("howToPlayButton"));
+        look(QStringLiteral("how to play"));
+        QVERIFY(ui.Click("MainTutorialMenuBack"));
+        ui.SettleTweens();
+        QVERIFY(ui.Click("playButtonPressed"));
+        look(QStringLiteral("mode chooser"));
+        for (const SetUpNames& setUp : std::span(kSetUps).subspan(1)) {
+            QVERIFY2(ui.Click(setUp.button), setUp.button);
+            look(QString::fromLatin1(setUp.mode) + QStringLiteral(" set-up"));
+            QVERIFY(ui.Click(setUp.back));
+            ui.SettleTweens();
+        }
+        QVERIFY(ui.Click("ClassicPlayButton"));
+        look(QStringLiteral("classic set-up"));
+        QVERIFY(ui.Click("StartGameClassicButton"));  // nothing filled in: refused
+        look(QStringLiteral("pop-up"));
+        QVERIFY(ui.Click("popUpClose"));
+        ui.SettleTweens();
+        QVERIFY(ui.FillClassicSetUp(5, 1, 1));
+        QVERIFY(ui.Click("jesterToggle"));
+        QVERIFY(ui.Click("StartGameClassicButton"));
+        look(QStringLiteral("names"));
+        QVERIFY(ui.Click("PlayerNamesDecided"));
+        ui.Step();
+        look(QStringLiteral("reveal hand-over"));
+        problems << MisreadHandOver(ui, QStringLiteral("reveal hand-over"), "roleText");
+        QVERIFY(ui.Click("roleBottomButton"));
+        look(QStringLiteral("reveal"));
+        QVERIFY(ui.Click("PauseButton"));
+        look(QStringLiteral("pause"));
+        QVERIFY(ui.Click("UnPause"));
+        for (int press = 1; press < 10; ++press) QVERIFY(ui.Click("roleBottomButton"));
+        for (int night = 0; night < 2; ++night) {
+            QVERIFY(ui.PassAQuietNight([&] {
+                if (night != 0) return;
+                look(QStringLiteral("night"));
+                problems << WrongChoiceRows(ui, QStringLiteral("night"));
+            }));
+            if (night == 0) look(QStringLiteral("morning report"));
+            QVERIFY(ui.Click("deathBottomButton"));
+            ui.Step();
+            if (night == 0) look(QStringLiteral("day timer"));
+            QVERIFY(ui.Click("countdownBottomButton"));
+            ui.Step(0.2);
+        }
+        look(QStringLiteral("vote hand-over"));
+        problems << MisreadHandOver(ui, QStringLiteral("vote hand-over"), "chooseText");
+        for (int voter = 0; voter < 5; ++voter) {
+            QVERIFY(ui.Click("chooseBottomButton"));
+            if (voter > 0) QVERIFY(ui.Click("chooseVoteDropdownContent[1]"));
+            if (voter == 1) {
+                look(QStringLiteral("vote"));
+                problems << WrongChoiceRows(ui, QStringLiteral("vote"));
+            }
+            QVERIFY(ui.Click("chooseBottomButton"));
+        }
+        ui.Step();
+        look(QStringLiteral("death report"));
+        QVERIFY(ui.Click("deathBottomButton"));
+        QVERIFY(ui.Click("deathBottomButton"));
+        ui.Step(0.5);
+        look(QStringLiteral("end"));
+        QVERIFY(ui.Find("roleTitle") != nullptr);
+        for (const QString& problem : problems) qWarning("%s", qPrintable(problem));
+        QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("%1 found, the first: %2")
+                                                    .arg(problems.size())
+                                                    .arg(problems.value(0))));
+    }
+};
+
+QTEST_MAIN(AccessTest)
+#include "test_access.moc"
