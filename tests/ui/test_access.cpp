@@ -1,5 +1,6 @@
 // What a screen reader hears of each screen a game passes through, through the real QML.
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QQmlContext>
 #include <QQmlProperty>
 #include <QTest>
@@ -213,6 +214,63 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("%1 found, the first: %2")
                                                     .arg(problems.size())
                                                     .arg(problems.value(0))));
+    }
+
+    void aFaceIsNamedAfterItsPlayer_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("heard");
+        QTest::newRow("untouched: the core's stand-in") << QString() << "Face of Player2";
+        QTest::newRow("typed") << "Alice"
+                               << "Face of Alice";
+    }
+    void aFaceIsNamedAfterItsPlayer() {
+        QFETCH(QString, typed);
+        QFETCH(QString, heard);
+        UiFixture ui;
+        QVERIFY(ui.OpenClassicSetUp());
+        QVERIFY(ui.FillClassicSetUp(5, 1, 1));
+        QVERIFY(ui.Click("StartGameClassicButton"));
+        if (!typed.isEmpty()) QVERIFY(ui.TypeInto("playerNamesList[2].playerName", typed));
+        QQuickItem* face = ui.Find("playerNamesList[2].playerPortrait");
+        QVERIFY(face != nullptr);
+        QCOMPARE(AccessibleName(face), heard);
+    }
+
+    void aChoiceRowIsChosenByKeyOrByAReader_data() {
+        QTest::addColumn<int>("key");  // none: the reader's own press
+        QTest::newRow("space") << int(Qt::Key_Space);
+        QTest::newRow("return") << int(Qt::Key_Return);
+        QTest::newRow("enter") << int(Qt::Key_Enter);
+        QTest::newRow("reader") << 0;
+    }
+    void aChoiceRowIsChosenByKeyOrByAReader() {
+        QFETCH(int, key);
+        UiFixture ui(1);
+        QVERIFY(ui.OpenClassicSetUp());
+        QVERIFY(ui.FillClassicSetUp(5, 1, 1));
+        QVERIFY(ui.Click("StartGameClassicButton"));
+        QVERIFY(ui.Click("PlayerNamesDecided"));
+        ui.Step();
+        for (int press = 0; press < 10; ++press) QVERIFY(ui.Click("roleBottomButton"));
+        ui.Step(7.1);  // the narrator wakes the Mafia
+        const QString name = QStringLiteral("chooseVoteDropdownContent[2]");
+        QQuickItem* row = ui.Find(name);
+        QVERIFY(row != nullptr);
+        QObject* entry = ui.host().bridge.get(name);
+        QVERIFY(entry != nullptr);
+        QVERIFY(!entry->property("on").toBool());
+        if (key != 0) {
+            row->forceActiveFocus();
+            QVERIFY(row->hasActiveFocus());
+            QTest::keyClick(ui.window(), Qt::Key(key));
+        } else {
+            QAccessibleInterface* iface = Reader(row);
+            QVERIFY(iface != nullptr && iface->actionInterface() != nullptr);
+            iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        }
+        ui.Step();
+        QVERIFY(entry->property("on").toBool());
+        QVERIFY(Reader(row)->state().checked);
     }
 };
 
