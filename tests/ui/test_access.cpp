@@ -45,6 +45,14 @@ QString InputKind(QQuickItem* item) {
     return {};
 }
 
+// A reader announces these as something to press, switch, type into or move.
+bool IsControlRole(QAccessible::Role role) {
+    static const QAccessible::Role kControls[] = {QAccessible::PushButton, QAccessible::CheckBox,
+                                                  QAccessible::RadioButton,
+                                                  QAccessible::EditableText, QAccessible::Slider};
+    return std::find(std::begin(kControls), std::end(kControls), role) != std::end(kControls);
+}
+
 // The item as a person fixing it would look for it: its name, or its type and where it sits.
 QString Describe(QQuickItem* item) {
     QString where;
@@ -62,8 +70,9 @@ QString Describe(QQuickItem* item) {
 class AccessTest : public QObject {
     Q_OBJECT
 
-    // Every input-taking item on show without a name, as "screen: kind item"; and the screen
-    // itself when it shows nothing to press, which would let a broken walk pass.
+    // Every input-taking item on show without a name or a control's role, as "screen: kind
+    // item"; and the screen itself when it shows nothing to press, which would let a broken
+    // walk pass.
     static QStringList Unnamed(const UiFixture& ui, const QString& screen) {
         QStringList unnamed;
         int controls = 0;
@@ -73,6 +82,10 @@ class AccessTest : public QObject {
             ++controls;
             if (AccessibleName(item).trimmed().isEmpty()) {
                 unnamed << QStringLiteral("%1: %2 %3").arg(screen, kind, Describe(item));
+            } else if (!IsControlRole(Reader(item)->role())) {
+                unnamed << QStringLiteral("%1: %2 %3 has role %4, not a control's")
+                               .arg(screen, kind, Describe(item))
+                               .arg(int(Reader(item)->role()));
             }
         }
         if (controls == 0) unnamed << screen + QStringLiteral(": nothing to press on show");
