@@ -41,6 +41,7 @@ PanelCard {
                 id: choice
                 required property string entryName
                 required property var entry
+                required property int index
                 readonly property bool chosen: entry.on
                 width: choices.width
                 height: Theme.rowHeight
@@ -53,10 +54,20 @@ PanelCard {
                 readonly property string job: ui.get(entryName + ".Desc").text
 
                 function choose() { entry.on = true }
+                // The arrows only move along the list: the choice is made where the table agrees.
+                function moveFocus(step) {
+                    const next = index + step
+                    if (next < 0 || next >= choices.count) return
+                    choices.positionViewAtIndex(next, ListView.Contain)
+                    const row = choices.itemAtIndex(next)
+                    if (row) row.forceActiveFocus()
+                }
                 activeFocusOnTab: true
                 Keys.onSpacePressed: choose()
                 Keys.onReturnPressed: choose()
                 Keys.onEnterPressed: choose()
+                Keys.onUpPressed: moveFocus(-1)
+                Keys.onDownPressed: moveFocus(1)
                 Accessible.role: Accessible.RadioButton
                 Accessible.name: job !== "" ? player + ", " + job : player
                 Accessible.checkable: true

@@ -285,6 +285,53 @@ private slots:
         QVERIFY(entry->property("on").toBool());
         QVERIFY(Reader(row)->state().checked);
     }
+
+    void theArrowsMoveAlongTheChoiceRowsWithoutChoosing_data() {
+        QTest::addColumn<int>("from");  // -1: the last row
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("to");
+        QTest::newRow("down from the first") << 0 << int(Qt::Key_Down) << 1;
+        QTest::newRow("up from the second") << 1 << int(Qt::Key_Up) << 0;
+        QTest::newRow("up from the first stays") << 0 << int(Qt::Key_Up) << 0;
+        QTest::newRow("down from the last stays") << -1 << int(Qt::Key_Down) << -1;
+    }
+    void theArrowsMoveAlongTheChoiceRowsWithoutChoosing() {
+        QFETCH(int, from);
+        QFETCH(int, key);
+        QFETCH(int, to);
+        UiFixture ui(1);
+        QVERIFY(ui.OpenClassicSetUp());
+        QVERIFY(ui.FillClassicSetUp(5, 1, 1));
+        QVERIFY(ui.Click("StartGameClassicButton"));
+        QVERIFY(ui.Click("PlayerNamesDecided"));
+        ui.Step();
+        for (int press = 0; press < 10; ++press) QVERIFY(ui.Click("roleBottomButton"));
+        ui.Step(7.1);  // the narrator wakes the Mafia
+        QQuickItem* list = ui.Find("chooseVoteDropdownContent");
+        QVERIFY(list != nullptr);
+        const int last = list->property("count").toInt() - 1;
+        QVERIFY(last > 1);
+        auto row = [&](int index) {
+            return QStringLiteral("chooseVoteDropdownContent[%1]").arg(index < 0 ? last : index);
+        };
+        auto chosen = [&] {
+            QStringList on;
+            for (int i = 0; i <= last; ++i) {
+                if (ui.host().bridge.get(row(i))->property("on").toBool()) on << row(i);
+            }
+            return on;
+        };
+        const QStringList before = chosen();
+        QQuickItem* start = ui.Find(row(from));
+        QVERIFY(start != nullptr);
+        start->forceActiveFocus();
+        QTest::keyClick(ui.window(), Qt::Key(key));
+        ui.Step();
+        QQuickItem* focused = ui.window()->activeFocusItem();
+        QVERIFY(focused != nullptr);
+        QCOMPARE(focused->objectName(), row(to));
+        QCOMPARE(chosen(), before);
+    }
 };
 
 QTEST_MAIN(AccessTest)
