@@ -54,7 +54,7 @@ PanelCard {
                 readonly property string job: ui.get(entryName + ".Desc").text
 
                 function choose() { entry.on = true }
-                // The arrows only move along the list: the choice is made where the table agrees.
+                // Arrows only move along: passing a player never picks him.
                 function moveFocus(step) {
                     const next = index + step
                     if (next < 0 || next >= choices.count) return
