@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/RoundScripts.h"
 #include "model/Role.h"
 #include "platform/FrameLoop.h"
 #include "platform/Widgets.h"
@@ -173,9 +174,23 @@ private:
         std::initializer_list<const TextInput*> fields);
     // The Mafia count with every role switched on but the Mafia's own, and the Mafia's own.
     static RoleCounts CountRoles(const std::vector<RoleToggle>& toggles, int32_t mafia);
+    // The first refusal of the player count and the day's minutes, which every set-up checks
+    // first, or nothing when they are valid.
+    static std::optional<std::string> TableRefusal(int64_t players, int64_t minutes);
     // The first refusal of a classic or modern set-up's numbers, or nothing when they are valid.
     static std::optional<std::string> SetUpRefusal(int64_t players, int64_t mafia, int64_t minutes,
                                                    const RoleCounts& counts);
+    // What a valid set-up of any mode writes for the game about to be named: its settings
+    // (the town hall's only where the mode has one), and the mode's loop with the start and
+    // end states of entry `screens`.
+    struct GameSettings {
+        int32_t players;
+        int32_t dayMinutes;
+        std::optional<int32_t> townHallMinutes;
+        bool showOnlyFaction;
+    };
+    void SettleGame(const GameSettings& settings, const std::vector<RoundScripts>& loop,
+                    std::size_t screens);
     // From a valid set-up menu to the names: a fresh roster and its names list.
     void OpenNames(Panel& setupMenu, int32_t players, bool clearJobs);
     // Deals `prole` to a random Civilian and says who.

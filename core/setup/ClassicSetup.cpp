@@ -1,5 +1,4 @@
 // The classic set-up of ButtonManager: validation, settings and the deal.
-#include "flow/GameManager.h"
 #include "model/GameData.h"
 #include "presentation/UIManager.h"
 #include "setup/ButtonManager.h"
@@ -26,13 +25,9 @@ void ButtonManager::StartGameClassicButton() {
         return;
     }
 
-    gameData->playerNumber = players;
-    gameData->cTime = 30.0f;
-    gameData->DisscussionTime = static_cast<float>(minutes) * 60.0f;
-    gameData->showFullRolesAtDeath = !classicShowOnlyFactionInput->isOn;
+    SettleGame({players, minutes, std::nullopt, classicShowOnlyFactionInput->isOn},
+               gameData->gameModeClassic, /*screens=*/0);
     OpenNames(*ClassicGameSetupMenu, players, /*clearJobs=*/true);
-    gameManager->ChooseLoop(gameData->gameModeClassic, gameData->gameModeStartScreens[0],
-                            gameData->gameModeEndScreens[0]);
 
     for (int i = 0; i < mafia - counts.mafiaRoles; ++i) PlayerSetRole(Role::Mafia);
     for (const RoleToggle& t : classicRoleToggles) {

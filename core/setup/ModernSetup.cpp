@@ -1,5 +1,4 @@
 // The modern set-up of ButtonManager: a day and a town hall, public jobs and public town roles.
-#include "flow/GameManager.h"
 #include "model/GameData.h"
 #include "presentation/UIManager.h"
 #include "setup/ButtonManager.h"
@@ -30,14 +29,9 @@ void ButtonManager::StartGameModernButton() {
         return;
     }
 
-    gameData->playerNumber = players;
-    gameData->cTime = 30.0f;
-    gameData->DisscussionTime = static_cast<float>(dayMinutes) * 60.0f;
-    gameData->TownHallTime = static_cast<float>(townHallMinutes) * 60.0f;
-    gameData->showFullRolesAtDeath = !modernShowOnlyFactionInput->isOn;
+    SettleGame({players, dayMinutes, townHallMinutes, modernShowOnlyFactionInput->isOn},
+               gameData->gameModeModern, /*screens=*/1);
     OpenNames(*ModernGameSetupMenu, players, /*clearJobs=*/false);
-    gameManager->ChooseLoop(gameData->gameModeModern, gameData->gameModeStartScreens[1],
-                            gameData->gameModeEndScreens[1]);
 
     for (int i = 0; i < mafia - counts.mafiaRoles; ++i) PlayerSetRolePublic(Role::Mafia, false);
     for (const RoleToggle& t : modernRoleToggles) {

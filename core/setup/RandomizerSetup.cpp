@@ -2,7 +2,6 @@
 // role drawn by weighted chance, so that nobody knows which roles are in play.
 #include <cmath>
 
-#include "flow/GameManager.h"
 #include "model/GameData.h"
 #include "model/RoleTable.h"
 #include "platform/RandomSource.h"
@@ -73,27 +72,15 @@ void ButtonManager::StartGameRandomizerButton() {
     const int32_t players = (*numbers)[0];
     const int32_t dayMinutes = (*numbers)[1];
     const int32_t townHallMinutes = (*numbers)[2];
-    std::optional<std::string> refusal;
-    if (players < 4) {
-        refusal = "The number of players is too low.";
-    } else if (players > 15) {
-        refusal = "The number of players is too high.";
-    } else if (dayMinutes < 1) {
-        refusal = "Please enter a time for the length of the discussion period.";
-    }
-    if (refusal) {
+    // The randomizer asks for no Mafia count and no roles: only the table and the day are checked.
+    if (auto refusal = TableRefusal(players, dayMinutes)) {
         uiManager->PopUp(*refusal);
         return;
     }
 
-    gameData->playerNumber = players;
-    gameData->cTime = 30.0f;
-    gameData->DisscussionTime = static_cast<float>(dayMinutes) * 60.0f;
-    gameData->TownHallTime = static_cast<float>(townHallMinutes) * 60.0f;
-    gameData->showFullRolesAtDeath = !randomizerShowOnlyFactionInput->isOn;
+    SettleGame({players, dayMinutes, townHallMinutes, randomizerShowOnlyFactionInput->isOn},
+               gameData->gameModeRandomizer, /*screens=*/1);
     OpenNames(*RandomizerGameSetupMenu, players, /*clearJobs=*/false);
-    gameManager->ChooseLoop(gameData->gameModeRandomizer, gameData->gameModeStartScreens[1],
-                            gameData->gameModeEndScreens[1]);
 
     const float special = SpecialRoleChance();
     const int32_t slots = MafiaSlots(mafiaPrecentage, players);

@@ -1,5 +1,6 @@
 // What the three set-ups of ButtonManager share: the refusals of empty and non-numeric fields,
 // the count of the roles switched on, the names list and the deal to a random Civilian.
+#include "flow/GameManager.h"
 #include "model/GameData.h"
 #include "platform/RandomSource.h"
 #include "platform/TextFormat.h"
@@ -33,11 +34,16 @@ std::optional<std::vector<int32_t>> ButtonManager::WholeNumbers(
     return numbers;
 }
 
-std::optional<std::string> ButtonManager::SetUpRefusal(int64_t players, int64_t mafia,
-                                                       int64_t minutes, const RoleCounts& counts) {
+std::optional<std::string> ButtonManager::TableRefusal(int64_t players, int64_t minutes) {
     if (players < 4) return "The number of players is too low.";
     if (players > 15) return "The number of players is too high.";
     if (minutes < 1) return "Please enter a time for the length of the discussion period.";
+    return std::nullopt;
+}
+
+std::optional<std::string> ButtonManager::SetUpRefusal(int64_t players, int64_t mafia,
+                                                       int64_t minutes, const RoleCounts& counts) {
+    if (auto refusal = TableRefusal(players, minutes)) return refusal;
     if (mafia == players) return "You cannot have every player be a member of the mafia.";
     if (mafia > players) return "You cannot have more mafia members than there are players.";
     if (counts.roles > players) return "You cannot have more roles than there are players";
@@ -61,6 +67,17 @@ ButtonManager::RoleCounts ButtonManager::CountRoles(const std::vector<RoleToggle
         }
     }
     return counts;
+}
+
+void ButtonManager::SettleGame(const GameSettings& s, const std::vector<RoundScripts>& loop,
+                               std::size_t screens) {
+    gameData->playerNumber = s.players;
+    gameData->cTime = 30.0f;
+    gameData->DisscussionTime = static_cast<float>(s.dayMinutes) * 60.0f;
+    if (s.townHallMinutes) gameData->TownHallTime = static_cast<float>(*s.townHallMinutes) * 60.0f;
+    gameData->showFullRolesAtDeath = !s.showOnlyFaction;
+    gameManager->ChooseLoop(loop, gameData->gameModeStartScreens[screens],
+                            gameData->gameModeEndScreens[screens]);
 }
 
 void ButtonManager::OpenNames(Panel& setupMenu, int32_t players, bool clearJobs) {
