@@ -1,5 +1,8 @@
 // The main screen's tree: what a layout file would hold. Objects are named after the fields
 // that hold them; buttons bound to an operation are named after it.
+#include <functional>
+#include <string>
+
 #include "content/HowToPlay.h"
 #include "content/MenuTexts.h"
 #include "model/RoleTable.h"
@@ -53,6 +56,19 @@ std::vector<RoleToggle> RoleToggles(Panel& menu, const std::string& menuName,
         toggles.push_back({role.role, &toggle, publicToggle});
     }
     return toggles;
+}
+
+// The end of every set-up menu: whether the dead's roles are kept secret, Next (the button
+// `start`, which runs `onStart`), and Back to the mode chooser. `mode` starts the names
+// (classicDeathHeading, classicShowOnlyFactionInput); the menu's own name ends Back's.
+Toggle& SetUpMenuEnd(Panel& menu, const std::string& mode, const std::string& start,
+                     std::function<void()> onStart, Panel& chooser) {
+    menu.Add<Label>(mode + "DeathHeading", "When a player dies");
+    Toggle& secret =
+        menu.Add<Toggle>(mode + "ShowOnlyFactionInput", false, "Keep the roles of the dead secret");
+    menu.Add<Button>(start, "Next").onClick = std::move(onStart);
+    buttonNewMenu(menu.Add<Button>(menu.name + "Back", "Back"), menu, chooser);
+    return secret;
 }
 
 // A menu or panel that the start-up or a button shows.
@@ -164,14 +180,9 @@ void MainScreen::BuildClassicSetupMenu() {
     b.mafiaNumberInput = &menu.Add<TextInput>("mafiaNumberInput", true, "Mafia members");
     b.timeNumberInput = &menu.Add<TextInput>("timeNumberInput", true, "Discussion minutes");
     b.classicRoleToggles = RoleToggles(menu, "classic", "", /*publicToggles=*/false);
-    menu.Add<Label>("classicDeathHeading", "When a player dies");
-    b.classicShowOnlyFactionInput = &menu.Add<Toggle>("classicShowOnlyFactionInput", false,
-                                                      "Keep the roles of the dead secret");
-    menu.Add<Button>("StartGameClassicButton", "Next").onClick = [&b] {
-        b.StartGameClassicButton();
-    };
-    buttonNewMenu(menu.Add<Button>("ClassicGameSetupMenuBack", "Back"), menu,
-                  *b.GamemodeChooserMenu);
+    b.classicShowOnlyFactionInput = &SetUpMenuEnd(
+        menu, "classic", "StartGameClassicButton", [&b] { b.StartGameClassicButton(); },
+        *b.GamemodeChooserMenu);
 }
 
 void MainScreen::BuildModernSetupMenu() {
@@ -185,12 +196,9 @@ void MainScreen::BuildModernSetupMenu() {
     b.modernDayTimeInput = &menu.Add<TextInput>("modernDayTimeInput", true, "Day minutes");
     b.modernTownHallInput = &menu.Add<TextInput>("modernTownHallInput", true, "Town hall minutes");
     b.modernRoleToggles = RoleToggles(menu, "modern", "modern", /*publicToggles=*/true);
-    menu.Add<Label>("modernDeathHeading", "When a player dies");
-    b.modernShowOnlyFactionInput =
-        &menu.Add<Toggle>("modernShowOnlyFactionInput", false, "Keep the roles of the dead secret");
-    menu.Add<Button>("StartGameModernButton", "Next").onClick = [&b] { b.StartGameModernButton(); };
-    buttonNewMenu(menu.Add<Button>("ModernGameSetupMenuBack", "Back"), menu,
-                  *b.GamemodeChooserMenu);
+    b.modernShowOnlyFactionInput = &SetUpMenuEnd(
+        menu, "modern", "StartGameModernButton", [&b] { b.StartGameModernButton(); },
+        *b.GamemodeChooserMenu);
     buttonNewMenu(*modeButtons_[0], *b.GamemodeChooserMenu, menu);
 }
 
@@ -212,14 +220,9 @@ void MainScreen::BuildRandomizerSetupMenu() {
     for (Toggle* t : {b.randomizerLowToggle, b.randomizerMediumToggle, b.randomizerHighToggle}) {
         b.randomizerFrequency.Join(*t);
     }
-    menu.Add<Label>("randomizerDeathHeading", "When a player dies");
-    b.randomizerShowOnlyFactionInput = &menu.Add<Toggle>("randomizerShowOnlyFactionInput", false,
-                                                         "Keep the roles of the dead secret");
-    menu.Add<Button>("StartGameRandomizerButton", "Next").onClick = [&b] {
-        b.StartGameRandomizerButton();
-    };
-    buttonNewMenu(menu.Add<Button>("RandomizerGameSetupMenuBack", "Back"), menu,
-                  *b.GamemodeChooserMenu);
+    b.randomizerShowOnlyFactionInput = &SetUpMenuEnd(
+        menu, "randomizer", "StartGameRandomizerButton", [&b] { b.StartGameRandomizerButton(); },
+        *b.GamemodeChooserMenu);
     buttonNewMenu(*modeButtons_[1], *b.GamemodeChooserMenu, menu);
 }
 
