@@ -132,6 +132,20 @@ class AccessTest : public QObject {
     }
 
     // A line that hands the phone on is drawn in two parts, but read as the core's one sentence.
+    // A classic game of five from the main menu to the Mafia's choice list on the first night.
+    static bool WakeTheMafia(UiFixture& ui) {
+        if (!ui.OpenClassicSetUp() || !ui.FillClassicSetUp(5, 1, 1) ||
+            !ui.Click("StartGameClassicButton") || !ui.Click("PlayerNamesDecided")) {
+            return false;
+        }
+        ui.Step();
+        for (int press = 0; press < 10; ++press) {
+            if (!ui.Click("roleBottomButton")) return false;
+        }
+        ui.Step(7.1);  // the narrator wakes the Mafia
+        return true;
+    }
+
     static QStringList MisreadHandOver(UiFixture& ui, const QString& screen, const char* label) {
         QQuickItem* item = ui.Find(label);
         if (item == nullptr) return {QStringLiteral("%1: %2 not on show").arg(screen, label)};
@@ -259,13 +273,7 @@ private slots:
     void aChoiceRowIsChosenByKeyOrByAReader() {
         QFETCH(int, key);
         UiFixture ui(1);
-        QVERIFY(ui.OpenClassicSetUp());
-        QVERIFY(ui.FillClassicSetUp(5, 1, 1));
-        QVERIFY(ui.Click("StartGameClassicButton"));
-        QVERIFY(ui.Click("PlayerNamesDecided"));
-        ui.Step();
-        for (int press = 0; press < 10; ++press) QVERIFY(ui.Click("roleBottomButton"));
-        ui.Step(7.1);  // the narrator wakes the Mafia
+        QVERIFY(WakeTheMafia(ui));
         const QString name = QStringLiteral("chooseVoteDropdownContent[2]");
         QQuickItem* row = ui.Find(name);
         QVERIFY(row != nullptr);
@@ -300,13 +308,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, to);
         UiFixture ui(1);
-        QVERIFY(ui.OpenClassicSetUp());
-        QVERIFY(ui.FillClassicSetUp(5, 1, 1));
-        QVERIFY(ui.Click("StartGameClassicButton"));
-        QVERIFY(ui.Click("PlayerNamesDecided"));
-        ui.Step();
-        for (int press = 0; press < 10; ++press) QVERIFY(ui.Click("roleBottomButton"));
-        ui.Step(7.1);  // the narrator wakes the Mafia
+        QVERIFY(WakeTheMafia(ui));
         QQuickItem* list = ui.Find("chooseVoteDropdownContent");
         QVERIFY(list != nullptr);
         const int last = list->property("count").toInt() - 1;
