@@ -62,6 +62,10 @@ public:
 // handler has returned, at the end of the frame.
 class ScreenLoader {
 public:
+    // The app's screens, by the index a load asks for.
+    static constexpr int kVolumeWarningScreen = 0;
+    static constexpr int kMainScreen = 1;
+
     virtual ~ScreenLoader() = default;
     virtual void LoadScreen(int index) = 0;
     virtual void ReloadCurrentScreen() = 0;

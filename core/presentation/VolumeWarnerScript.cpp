@@ -16,7 +16,7 @@ void VolumeWarnerScript::hideObject() {
 }
 
 void VolumeWarnerScript::OnShrunk() {
-    screens_.LoadScreen(kMainScreen);
+    screens_.LoadScreen(ScreenLoader::kMainScreen);
 }
 
 }  // namespace mafia

@@ -17,9 +17,6 @@ public:
 
     void hideObject();
 
-    // The screen the app opens once the warning is dismissed.
-    static constexpr int kMainScreen = 1;
-
 protected:
     void OnShrunk() override;
 

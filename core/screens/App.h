@@ -17,10 +17,6 @@ namespace mafia {
 // over, so no object is freed under the handler that asked.
 class App : public ScreenLoader {
 public:
-    // The app's screens, by the index a load asks for.
-    static constexpr int kVolumeWarningScreen = 0;
-    static constexpr int kMainScreen = 1;
-
     // The phone opens on the volume warning; the driver and most tests go straight to the
     // main screen. A screen's first frame runs as it is loaded.
     explicit App(AppServices services, int firstScreen = kMainScreen);
