@@ -1,11 +1,9 @@
 #include "setup/ButtonManager.h"
 
 #include "content/AppSettings.h"
-#include "content/MenuTexts.h"
 #include "flow/GameManager.h"
 #include "model/GameData.h"
 #include "model/RoleTable.h"
-#include "platform/RandomSource.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
 #include "presentation/AudioManager.h"

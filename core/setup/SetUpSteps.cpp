@@ -6,7 +6,6 @@
 #include "platform/TextFormat.h"
 #include "presentation/UIManager.h"
 #include "setup/ButtonManager.h"
-#include "setup/PlayerNameButton.h"
 
 namespace mafia {
 
