@@ -35,9 +35,11 @@ int main(int argc, char** argv) {
     mafia::SeededRandom random(std::random_device{}());
     QtDebugLog log;
     QtSettingsStore settings;
+    // An empty location (no writable place on this device) is refused by the folder, never
+    // read as the current folder; the game then keeps nothing between runs.
     mafia::FileDataFolder data(
-        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
-    QtUrlOpener urls(log, QString::fromStdString(data.Path()));
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString(), log);
+    QtUrlOpener urls(log, data);
     QtAudioOutput audio(log);
     LoggedAdvertService adverts(log);
     CoreHost host(mafia::AppServices{random, log, settings, data, urls, audio, adverts},

@@ -39,9 +39,15 @@ std::optional<double> ParseNumber(const std::string& text) {
 
 Driver::Driver(std::ostream& out, std::ostream& err, std::optional<std::string> dataDir)
     : out_(out), err_(err) {
+    // What goes wrong with the data folder happens mostly at the start, before any `log on`,
+    // so it is said on standard error as well as in the log.
+    storageLog_.onLine = [this](const std::string& line) {
+        err_ << "warning: " << line << '\n';
+        log_.Write(line);
+    };
     if (dataDir) {
-        data_ = std::make_unique<FileDataFolder>(*dataDir);
-        settings_ = std::make_unique<FileSettings>(*data_, "/settings.txt");
+        data_ = std::make_unique<FileDataFolder>(*dataDir, storageLog_);
+        settings_ = std::make_unique<FileSettings>(*data_, storageLog_, FileSettings::kFileName);
     } else {
         data_ = std::make_unique<MemoryDataFolder>();
         settings_ = std::make_unique<MemorySettings>();

@@ -18,7 +18,8 @@ namespace mafia {
 // never a crash, and makes the run fail.
 class Driver {
 public:
-    // Without `dataDir` the stored settings and app record live in memory.
+    // Without `dataDir` the stored settings and app record live in memory. A `dataDir` that
+    // FileDataFolder::Unusable refuses is the caller's to turn away first.
     Driver(std::ostream& out, std::ostream& err, std::optional<std::string> dataDir = {});
 
     // Runs one command; false when it was refused.
@@ -36,6 +37,7 @@ private:
     std::ostream& err_;
     SeededRandom random_;
     MemoryLog log_;
+    MemoryLog storageLog_;
     bool echoLog_ = false;
     std::unique_ptr<DataFolder> data_;
     std::unique_ptr<SettingsStore> settings_;

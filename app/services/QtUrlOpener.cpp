@@ -3,11 +3,10 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QUrl>
 
-QtUrlOpener::QtUrlOpener(mafia::DebugLog& log, QString documentFolder)
-    : log_(log), folder_(std::move(documentFolder)) {}
+QtUrlOpener::QtUrlOpener(mafia::DebugLog& log, mafia::DataFolder& documents)
+    : log_(log), documents_(documents) {}
 
 void QtUrlOpener::Open(const std::string& url) {
     const QString text = QString::fromStdString(url);
@@ -29,16 +28,12 @@ QString QtUrlOpener::Publish(const QString& name) {
         log_.Write("the app ships no document named " + name.toStdString());
         return {};
     }
-    const QByteArray bytes = shipped.readAll();
-    const QString path = QDir(folder_).filePath(name);
-    QFile existing(path);
-    if (existing.open(QIODevice::ReadOnly) && existing.readAll() == bytes) return path;
-    existing.close();
-    QSaveFile copy(path);
-    if (!QDir().mkpath(folder_) || !copy.open(QIODevice::WriteOnly) ||
-        copy.write(bytes) != bytes.size() || !copy.commit()) {
-        log_.Write("could not copy " + name.toStdString() + " into " + folder_.toStdString());
-        return {};
-    }
-    return path;
+    const QByteArray shippedBytes = shipped.readAll();
+    const std::string bytes(shippedBytes.constData(),
+                            static_cast<std::size_t>(shippedBytes.size()));
+    const std::string file = name.toStdString();
+    // Written through the folder, like every file of the app: whole, or not at all and logged
+    // there.
+    if (documents_.Read(file) != bytes && !documents_.Write(file, bytes)) return {};
+    return QDir(QString::fromStdString(documents_.Path())).filePath(name);
 }

@@ -6,10 +6,10 @@
 
 // Hands web pages and mailto links to the device's own handler. A URL without a scheme names a
 // document that ships with the app (`qrc:/docs/NAME`): the device's viewer cannot read the
-// app's resources, so the document is copied into `documentFolder` and opened from there.
+// app's resources, so the document is copied into the data folder and opened from there.
 class QtUrlOpener : public mafia::UrlOpener {
 public:
-    QtUrlOpener(mafia::DebugLog& log, QString documentFolder);
+    QtUrlOpener(mafia::DebugLog& log, mafia::DataFolder& documents);
     void Open(const std::string& url) override;
 
 private:
@@ -18,5 +18,5 @@ private:
     QString Publish(const QString& name);
 
     mafia::DebugLog& log_;
-    QString folder_;
+    mafia::DataFolder& documents_;
 };

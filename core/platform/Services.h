@@ -21,7 +21,8 @@ public:
 };
 
 // The app's persistent data folder. A file that cannot be read is reported as absent;
-// a write replaces the whole file or leaves the old one, and says which.
+// a write replaces the whole file or leaves the old one, and says which. What goes wrong is the
+// folder's to log, once; its callers add no line of their own for it.
 class DataFolder {
 public:
     virtual ~DataFolder() = default;

@@ -49,15 +49,16 @@ std::optional<ButtonManager::Save> ButtonManager::ReadSave(const std::string& by
 }
 
 void ButtonManager::saveGame() {
-    if (!data_.Write(kSaveFile, SaveBytes(CreateSave(gameData->currentGameVersion)))) {
-        log_.Write("could not write the app record in " + data_.Path());
-    }
+    // A failed write is the folder's to log, once; the game goes on without the record.
+    data_.Write(kSaveFile, SaveBytes(CreateSave(gameData->currentGameVersion)));
 }
 
 void ButtonManager::loadGame() {
     if (!data_.Exists(kSaveFile)) return;
+    // Nothing read: the folder has said why. Bytes that are no record are this class's to say.
     const std::optional<std::string> bytes = data_.Read(kSaveFile);
-    const std::optional<Save> save = bytes ? ReadSave(*bytes) : std::nullopt;
+    if (!bytes) return;
+    const std::optional<Save> save = ReadSave(*bytes);
     if (!save) {
         log_.Write("the app record could not be read; it counts as absent");
         return;

@@ -124,7 +124,7 @@ public:
 
     static Save CreateSave(int32_t version);
     // Writes a record of this build's version over the old one; a folder that cannot be
-    // written leaves the game playable and logs one line.
+    // written leaves the game playable, and the folder logs it.
     void saveGame();
     // Reads the record into `GameData.savedGameVersion`; a missing or unreadable one leaves it.
     void loadGame();

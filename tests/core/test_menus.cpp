@@ -123,7 +123,8 @@ TEST(AppRecord, IsATagAFormatAndTheVersionAndReadsBackByteForByte) {
     }
 }
 
-// A phone whose storage is full or locked.
+// A phone whose storage is full or locked. A real folder logs the failure itself, once (see
+// tests/storage), so this one stays silent and any line would be the game's own.
 class ReadOnlyFolder : public MemoryDataFolder {
 public:
     bool Write(const std::string&, const std::string&) override { return false; }
@@ -136,9 +137,11 @@ TEST(AppRecord, AFolderThatCannotBeWrittenLeavesTheGamePlayable) {
     App app(AppServices{random, services.log, services.settings, folder, services.urls,
                         services.audio, services.adverts});
     EXPECT_TRUE(Shown(app, "gameUpdatesMenu"));
-    EXPECT_EQ(std::count(services.log.lines.begin(), services.log.lines.end(),
-                         "could not write the app record in memory:"),
-              1);
+    EXPECT_EQ(std::count_if(
+                  services.log.lines.begin(), services.log.lines.end(),
+                  [](const std::string& line) { return line.find("record") != std::string::npos; }),
+              0)
+        << "a failed write is the folder's to log, not a second time the game's";
     ASSERT_TRUE(app.Click("GameUpdatesMenuClose").ok());
     EXPECT_NO_THROW(OpenClassicSetUp(app));
     EXPECT_TRUE(Shown(app, "ClassicGameSetupMenu"));

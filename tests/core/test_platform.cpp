@@ -4,17 +4,13 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
-#include "platform/FileDataFolder.h"
-#include "platform/FileSettings.h"
 #include "platform/FrameLoop.h"
 #include "platform/Input.h"
 #include "platform/Scene.h"
@@ -767,122 +763,6 @@ TEST(ScriptedRandom, AnOutOfRangeIntGivesTheLowEnd) {
         EXPECT_EQ(random.RandomInt(c.a, c.b), c.expected);
         // A refused value is still used up.
         EXPECT_TRUE(random.ints.empty());
-    }
-}
-
-// ---------------------------------------------------------------------------------------------
-// Files on disk
-
-class FileServicesTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::random_device entropy;
-        folder = std::filesystem::temp_directory_path() /
-                 ("mafia-" + std::string(info->name()) + "-" + std::to_string(entropy()));
-        std::filesystem::remove_all(folder);
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
-    std::vector<std::string> Listing() const {
-        std::vector<std::string> names;
-        for (const auto& e : std::filesystem::directory_iterator(folder))
-            names.push_back(e.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-    std::filesystem::path folder;
-};
-
-TEST_F(FileServicesTest, WriteThenReadGivesTheSameBytesAndLeavesNoTemporaryFile) {
-    FileDataFolder data(folder);
-    EXPECT_TRUE(std::filesystem::is_directory(folder));
-    const std::string bytes("a\0b\r\n\xff\x01 end", 12);
-    ASSERT_EQ(bytes.size(), 12u);
-    ASSERT_TRUE(data.Write("mafia.save", bytes));
-    EXPECT_TRUE(data.Exists("mafia.save"));
-    EXPECT_EQ(data.Read("mafia.save"), bytes);
-    EXPECT_EQ(Listing(), (std::vector<std::string>{"mafia.save"}));
-
-    // A shorter write replaces the whole file.
-    ASSERT_TRUE(data.Write("mafia.save", "x"));
-    EXPECT_EQ(data.Read("mafia.save"), "x");
-    EXPECT_EQ(Listing(), (std::vector<std::string>{"mafia.save"}));
-}
-
-TEST_F(FileServicesTest, AMissingFileIsAbsent) {
-    FileDataFolder data(folder);
-    EXPECT_FALSE(data.Exists("mafia.save"));
-    EXPECT_EQ(data.Read("mafia.save"), std::nullopt);
-    EXPECT_EQ(data.Read("/mafia.save"), std::nullopt);
-}
-
-TEST_F(FileServicesTest, ALeadingSlashStaysInsideTheFolder) {
-    for (const std::string name : {"/mafia.save", "//mafia.save", "mafia.save"}) {
-        SCOPED_TRACE(name);
-        FileDataFolder data(folder);
-        ASSERT_TRUE(data.Write(name, "saved " + name));
-        EXPECT_TRUE(std::filesystem::is_regular_file(folder / "mafia.save"));
-        EXPECT_TRUE(data.Exists(name));
-        EXPECT_TRUE(data.Exists("mafia.save"));
-        EXPECT_EQ(data.Read("mafia.save"), "saved " + name);
-        EXPECT_EQ(Listing(), (std::vector<std::string>{"mafia.save"}));
-    }
-}
-
-TEST_F(FileServicesTest, SettingsSurviveANewStoreOverTheSameFolder) {
-    FileDataFolder data(folder);
-    {
-        FileSettings settings(data, "/settings.txt");
-        EXPECT_FLOAT_EQ(settings.GetFloat("VolVoices", 3.0f), 3.0f);
-        settings.SetFloat("VolVoices", -2.49877f);
-        settings.SetFloat("VolMusic", 0.1f);
-        settings.SetFloat("VolMusic", -80.0f);
-        EXPECT_EQ(settings.GetFloat("VolMusic", 0.0f), -80.0f);
-    }
-    FileSettings reread(data, "/settings.txt");
-    EXPECT_EQ(reread.GetFloat("VolVoices", 0.0f), -2.49877f);
-    EXPECT_EQ(reread.GetFloat("VolMusic", 0.0f), -80.0f);
-    EXPECT_EQ(reread.GetFloat("Missing", 9.5f), 9.5f);
-}
-
-TEST_F(FileServicesTest, SettingsRoundTripKeepsTheFileBytesIdentical) {
-    FileDataFolder data(folder);
-    {
-        FileSettings settings(data, "settings.txt");
-        settings.SetFloat("b", 1.0f / 3.0f);
-        settings.SetFloat("a", -2.49877f);
-        settings.SetFloat("c", 0.75f);
-    }
-    const auto written = data.Read("settings.txt");
-    ASSERT_TRUE(written.has_value());
-    FileSettings reread(data, "settings.txt");
-    reread.SetFloat("a", reread.GetFloat("a", 0.0f));
-    EXPECT_EQ(data.Read("settings.txt"), written);
-    EXPECT_EQ(Listing(), (std::vector<std::string>{"settings.txt"}));
-}
-
-TEST_F(FileServicesTest, AGarbageSettingsFileReadsAsAbsentValues) {
-    const std::vector<std::string> garbage = {
-        std::string("\0\xff\x01\x02", 4),
-        "VolMusic notanumber\n",
-        "VolMusic 1.5junk\n",
-        "VolMusic\n",
-        "",
-    };
-    for (const std::string& bytes : garbage) {
-        SCOPED_TRACE(testing::Message() << "contents of size " << bytes.size());
-        FileDataFolder data(folder);
-        ASSERT_TRUE(data.Write("settings.txt", bytes));
-        FileSettings settings(data, "settings.txt");
-        EXPECT_EQ(settings.GetFloat("VolMusic", 7.0f), 7.0f);
-        // The store keeps working and writes a readable file over the bad one.
-        settings.SetFloat("VolMusic", 2.0f);
-        FileSettings reread(data, "settings.txt");
-        EXPECT_EQ(reread.GetFloat("VolMusic", 7.0f), 2.0f);
     }
 }
 

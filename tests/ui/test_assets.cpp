@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "content/AppSettings.h"
+#include "platform/FileDataFolder.h"
 #include "presentation/AudioManager.h"
 #include "services/QtAudioOutput.h"
 #include "services/QtUrlOpener.h"
@@ -150,7 +151,8 @@ private slots:
         QVERIFY(shipped.contains("Privacy policy"));
         UrlCatcher device({QStringLiteral("file")});
         mafia::MemoryLog log;
-        QtUrlOpener urls(log, folder);
+        mafia::FileDataFolder data(folder.toStdString(), log);
+        QtUrlOpener urls(log, data);
         urls.Open(mafia::content::kPrivacyPolicyPage);
         QCOMPARE(ReadAll(copy), shipped);
         // A copy an older version left behind is written over.
@@ -187,7 +189,9 @@ private slots:
             QDir(dir.path()).mkpath(QStringLiteral("docs")));  // a place a way out could write to
         UrlCatcher device({QStringLiteral("file")});
         mafia::MemoryLog log;
-        QtUrlOpener urls(log, dir.filePath(folder));
+        // A folder that cannot be used says so once, and the copy then adds no second line.
+        mafia::FileDataFolder data(dir.filePath(folder).toStdString(), log);
+        QtUrlOpener urls(log, data);
         urls.Open(name.toStdString());
         QVERIFY(device.opened.isEmpty());
         QCOMPARE(log.lines.size(), std::size_t{1});
@@ -204,7 +208,8 @@ private slots:
         QTemporaryDir dir;
         UrlCatcher device({QStringLiteral("https"), QStringLiteral("mailto")});
         mafia::MemoryLog log;
-        QtUrlOpener urls(log, dir.path());
+        mafia::FileDataFolder data(dir.path().toStdString(), log);
+        QtUrlOpener urls(log, data);
         urls.Open(url.toStdString());
         QCOMPARE(device.opened, QList<QUrl>{QUrl(url)});
         QVERIFY(QDir(dir.path()).isEmpty());  // nothing is copied for it

@@ -1,0 +1,275 @@
+// POSIX calls live here and nowhere else in the core.
+#include "platform/OsFiles.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <random>
+#include <string_view>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+namespace mafia::os {
+namespace {
+
+constexpr std::string_view kTemporaryMark = ".tmp-";
+constexpr std::size_t kSuffixLength = 16;
+// A name taken by someone else's file moves the writer on to a fresh one, a few times.
+constexpr int kNameAttempts = 8;
+
+std::string Reason(int error) {
+    return std::generic_category().message(error);
+}
+
+std::string Step(const char* step, int error) {
+    return std::string(step) + ": " + Reason(error);
+}
+
+bool IsTemporaryName(const std::string& name) {
+    const std::size_t tail = kTemporaryMark.size() + kSuffixLength;
+    if (name.size() < 2 + tail || name.front() != '.') return false;
+    const std::size_t mark = name.size() - tail;
+    if (name.compare(mark, kTemporaryMark.size(), kTemporaryMark) != 0) return false;
+    for (std::size_t i = mark + kTemporaryMark.size(); i < name.size(); ++i) {
+        const char c = name[i];
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+    }
+    return true;
+}
+
+// Closes its descriptor on every way out of a step.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+    // Closes now, for the callers that must know whether the close itself failed.
+    int Close() {
+        const int result = ::close(fd_);
+        fd_ = -1;
+        return result;
+    }
+
+private:
+    int fd_;
+};
+
+int Retrying(const std::function<int()>& call) {
+    int result = 0;
+    do {
+        result = call();
+    } while (result < 0 && errno == EINTR);
+    return result;
+}
+
+bool WriteAll(int fd, const std::string& bytes, int& error) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            error = n < 0 ? errno : EIO;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+Folder::~Folder() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+Folder::Folder(Folder&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+
+Folder& Folder::operator=(Folder&& other) noexcept {
+    if (this != &other) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = std::exchange(other.fd_, -1);
+    }
+    return *this;
+}
+
+Folder Folder::Open(const std::string& path, std::string& why) {
+    if (path.empty()) {
+        why = "the path is empty";
+        return Folder();
+    }
+    const int fd =
+        Retrying([&] { return ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
+    if (fd < 0) {
+        why = Reason(errno);
+        return Folder();
+    }
+    return Folder(fd);
+}
+
+bool Folder::Has(const std::string& name) const {
+    struct stat entry {};
+    return fd_ >= 0 && ::fstatat(fd_, name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+Folder::ReadResult Folder::Read(const std::string& name, std::size_t maxBytes) const {
+    using Outcome = ReadResult::Outcome;
+    auto refused = [](std::string why) {
+        return ReadResult{.outcome = Outcome::kRefused, .bytes = {}, .why = std::move(why)};
+    };
+    const std::string tooLarge = "is larger than " + std::to_string(maxBytes) + " bytes";
+    if (fd_ < 0) return ReadResult{};
+    // Looked at before it is opened: opening a FIFO or a device can wait or do something.
+    struct stat entry {};
+    if (::fstatat(fd_, name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno == ENOENT) return ReadResult{};
+        return refused("could not be looked at (" + Reason(errno) + ")");
+    }
+    if (S_ISLNK(entry.st_mode)) return refused("is a link");
+    if (!S_ISREG(entry.st_mode)) return refused("is not a regular file");
+    if (static_cast<uintmax_t>(entry.st_size) > maxBytes) return refused(tooLarge);
+
+    Descriptor file(Retrying([&] {
+        return ::openat(fd_, name.c_str(),
+                        O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    }));
+    if (file.get() < 0) {
+        if (errno == ENOENT) return ReadResult{};
+        if (errno == ELOOP) return refused("is a link");
+        return refused("could not be opened (" + Reason(errno) + ")");
+    }
+    // Whatever was swapped in between the look and the open is looked at again.
+    if (::fstat(file.get(), &entry) != 0) {
+        return refused("could not be looked at (" + Reason(errno) + ")");
+    }
+    if (!S_ISREG(entry.st_mode)) return refused("is not a regular file");
+
+    // A file that grows while it is read, or that says it is smaller than it is, stops at the cap.
+    std::string bytes;
+    bytes.reserve(std::min<std::size_t>(static_cast<std::size_t>(entry.st_size), maxBytes) + 1);
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(file.get(), buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return refused("could not be read (" + Reason(errno) + ")");
+        if (n == 0) break;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+        if (bytes.size() > maxBytes) return refused(tooLarge);
+    }
+    return ReadResult{.outcome = Outcome::kRead, .bytes = std::move(bytes), .why = {}};
+}
+
+Folder::WriteResult Folder::Replace(const std::string& name, const std::string& bytes,
+                                    const std::function<std::string()>& suffix) const {
+    auto failed = [](std::string why) {
+        return WriteResult{.replaced = false, .why = std::move(why)};
+    };
+    if (fd_ < 0) return failed("the folder is not open");
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        const std::string temporary = TemporaryName(name, suffix());
+        Descriptor file(Retrying([&] {
+            return ::openat(fd_, temporary.c_str(),
+                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        }));
+        if (file.get() < 0) {
+            // Whatever holds that name is not ours to touch.
+            if (errno == EEXIST) continue;
+            return failed(Step("making the temporary file", errno));
+        }
+        auto removed = [&](std::string why) {
+            ::unlinkat(fd_, temporary.c_str(), 0);
+            return failed(std::move(why));
+        };
+        // Held until the rename, so that an app starting meanwhile sees a live writer's file.
+        // Where locks are not supported the cleaner cannot lock it either, and leaves it be.
+        Retrying([&] { return ::flock(file.get(), LOCK_EX); });
+        struct stat made {};
+        if (::fstat(file.get(), &made) != 0) {
+            return removed(Step("looking at the temporary file", errno));
+        }
+        // A cleaner took it between its making and the lock: start again under a new name.
+        if (made.st_nlink == 0) continue;
+
+        int error = 0;
+        if (!WriteAll(file.get(), bytes, error)) return removed(Step("writing", error));
+        if (::fsync(file.get()) != 0) return removed(Step("flushing", errno));
+        if (::renameat(fd_, temporary.c_str(), fd_, name.c_str()) != 0) {
+            return removed(Step("renaming into place", errno));
+        }
+        WriteResult done{.replaced = true, .why = {}};
+        if (file.Close() != 0) done.why = Step("closing", errno);
+        // Without this the rename itself may be lost to a power cut. Some file systems cannot
+        // flush a folder (EINVAL); nothing more can be done there.
+        if (::fsync(fd_) != 0 && errno != EINVAL && done.why.empty()) {
+            done.why = Step("flushing the folder", errno);
+        }
+        return done;
+    }
+    return failed("making the temporary file: every name tried was taken");
+}
+
+int Folder::RemoveDeadTemporaries() const {
+    if (fd_ < 0) return 0;
+    const int listing = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
+    if (listing < 0) return 0;
+    DIR* dir = ::fdopendir(listing);
+    if (dir == nullptr) {
+        ::close(listing);
+        return 0;
+    }
+    ::rewinddir(dir);
+    std::vector<std::string> candidates;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (IsTemporaryName(entry->d_name)) candidates.emplace_back(entry->d_name);
+    }
+    ::closedir(dir);
+
+    int removed = 0;
+    for (const std::string& name : candidates) {
+        Descriptor file(
+            ::openat(fd_, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        struct stat entry {};
+        if (file.get() < 0 || ::fstat(file.get(), &entry) != 0 || !S_ISREG(entry.st_mode)) continue;
+        // A live writer holds the lock until its rename; a killed one holds nothing.
+        if (::flock(file.get(), LOCK_EX | LOCK_NB) != 0) continue;
+        if (::unlinkat(fd_, name.c_str(), 0) == 0) ++removed;
+    }
+    return removed;
+}
+
+std::string Folder::ProbeWrite(const std::function<std::string()>& suffix) const {
+    if (fd_ < 0) return "the folder is not open";
+    const std::string probe = TemporaryName("probe", suffix());
+    Descriptor file(Retrying([&] {
+        return ::openat(fd_, probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                        0600);
+    }));
+    if (file.get() < 0) return Reason(errno);
+    ::unlinkat(fd_, probe.c_str(), 0);
+    return {};
+}
+
+std::string Folder::TemporaryName(const std::string& name, const std::string& suffix) {
+    return "." + name + std::string(kTemporaryMark) + suffix;
+}
+
+std::string Folder::RandomSuffix() {
+    std::random_device source;
+    const uint64_t bits = (static_cast<uint64_t>(source()) << 32) | source();
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string suffix(kSuffixLength, '0');
+    for (std::size_t i = 0; i < kSuffixLength; ++i) suffix[i] = kDigits[(bits >> (4 * i)) & 0xFu];
+    return suffix;
+}
+
+}  // namespace mafia::os

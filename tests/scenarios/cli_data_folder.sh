@@ -1,0 +1,37 @@
+#!/bin/sh
+# The driver's --data: a folder that cannot keep the app's data is refused before the game
+# starts, and a data file that is no regular file neither hangs the start nor goes unsaid.
+# Usage: cli_data_folder.sh PATH-TO-mafia-gm-cli
+cli=$1
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+failed=0
+fail() {
+  echo "FAIL: $*"
+  failed=1
+}
+
+: >"$root/a-file"
+for data in '' "$root/a-file" "$root/a-file/data"; do
+  err=$(printf 'dump\n' | "$cli" --data "$data" 2>&1 >/dev/null)
+  code=$?
+  [ "$code" -eq 2 ] || fail "--data '$data' exited with $code"
+  case $err in
+    "error: --data '$data' cannot keep the app's data: "*) ;;
+    *) fail "--data '$data' said: $err" ;;
+  esac
+done
+err=$(printf 'dump\n' | "$cli" --data 2>&1 >/dev/null)
+[ $? -eq 2 ] && [ "$err" = "error: --data takes a folder" ] || fail "--data alone said: $err"
+
+# A FIFO where the settings are: the start goes on, says so once, and the game plays.
+mkdir "$root/data"
+mkfifo "$root/data/settings.txt"
+out=$(printf 'dump\nclick GameUpdatesMenuClose\n' | timeout 10 "$cli" --data "$root/data" 2>"$root/err")
+code=$?
+[ "$code" -eq 0 ] || fail "a FIFO at settings.txt: exit $code"
+[ "$(cat "$root/err")" = "warning: settings.txt in $root/data is not a regular file; it counts as absent" ] ||
+  fail "a FIFO at settings.txt was said as: $(cat "$root/err")"
+echo "$out" | grep -qx "MainMenu" || fail "no main menu over a FIFO at settings.txt"
+[ -f "$root/data/mafia.save" ] || fail "no record was written"
+exit $failed

@@ -1,0 +1,150 @@
+// The whole app over a data folder on disk that misbehaves: it starts, plays on, and says what
+// went wrong once.
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <string>
+
+#include "StorageFixture.h"
+#include "core/NamedCase.h"
+#include "platform/FileDataFolder.h"
+#include "platform/FileSettings.h"
+#include "screens/App.h"
+#include "setup/ButtonManager.h"
+#include "support/MemoryServices.h"
+#include "support/MenuRoad.h"
+#include "support/ScriptedRandom.h"
+
+namespace mafia {
+namespace {
+
+namespace fs = std::filesystem;
+using test::Contents;
+using test::Plant;
+using namespace std::chrono_literals;
+
+// One run of the app over a data folder on disk, as the driver makes it.
+struct DiskApp {
+    explicit DiskApp(const fs::path& folder)
+        : data(folder.string(), log),
+          settings(data, log, FileSettings::kFileName),
+          app(AppServices{random, log, settings, data, urls, audio, adverts}) {}
+
+    bool Shown(const std::string& name) {
+        SceneObject* object = app.scene().Find(name);
+        return object != nullptr && object->IsShown();
+    }
+    // Closes the notice and moves both sliders, as a person setting up the phone would.
+    void CloseTheNoticeAndSetTheLevels() {
+        ASSERT_TRUE(app.Click("GameUpdatesMenuClose").ok());
+        app.Advance(0.6);
+        ASSERT_TRUE(app.Click("settingsButton").ok());
+        for (const float level : {0.5f, 0.25f, 1.0f}) {
+            ASSERT_TRUE(app.Slide("voicesSlider", level).ok());
+            ASSERT_TRUE(app.Slide("musicSlider", level).ok());
+        }
+        ASSERT_TRUE(app.Click("settingsMenuBack").ok());
+        app.Advance(0.6);
+    }
+    std::size_t LinesAbout(const std::string& text) const {
+        return std::count_if(log.lines.begin(), log.lines.end(), [&](const std::string& line) {
+            return line.find(text) != std::string::npos;
+        });
+    }
+
+    MemoryLog log;
+    FileDataFolder data;
+    FileSettings settings;
+    ScriptedRandom random;
+    RecordingUrlOpener urls;
+    RecordingAudio audio;
+    RecordingAdverts adverts;
+    App app;
+};
+
+using AppStorageTest = test::StorageTest;
+
+TEST_F(AppStorageTest, FifosAtBothFilesNeitherHangTheStartNorStopTheGame) {
+    fs::create_directories(folder);
+    ASSERT_EQ(mkfifo((folder / "settings.txt").c_str(), 0600), 0);
+    ASSERT_EQ(mkfifo((folder / "mafia.save").c_str(), 0600), 0);
+    const test::ChildRun run = test::RunInChild(
+        [&] {
+            DiskApp a(folder);
+            EXPECT_TRUE(a.Shown("gameUpdatesMenu")) << "the record counts as absent";
+            EXPECT_FLOAT_EQ(a.app.main().buttonManager.voicesSlider->value, 0.75f);
+            EXPECT_EQ(a.LinesAbout("is not a regular file; it counts as absent"), 2u);
+            // The start's own record replaces the FIFO with a good record.
+            EXPECT_EQ(a.data.Read(ButtonManager::kSaveFile),
+                      ButtonManager::SaveBytes(ButtonManager::CreateSave(1)));
+            a.CloseTheNoticeAndSetTheLevels();
+            EXPECT_NO_THROW(OpenClassicSetUp(a.app));
+        },
+        5s);
+    EXPECT_TRUE(run.finished) << "killed after " << run.took.count() << " ms";
+    EXPECT_EQ(run.exitCode, 0);
+}
+
+TEST_F(AppStorageTest, ATruncatedLevelTakesItsDefaultInsteadOfMutingTheVoices) {
+    fs::create_directories(folder);
+    Plant(folder / "settings.txt", "VolMusic 0.25\nVolVoices 0.\n");
+    DiskApp a(folder);
+    const ButtonManager& menus = a.app.main().buttonManager;
+    EXPECT_FLOAT_EQ(menus.voicesSlider->value, 0.75f);
+    EXPECT_NEAR(a.audio.levels["VolVoices"], -2.4988f, 1e-3f);
+    EXPECT_FLOAT_EQ(menus.musicSlider->value, 0.25f);
+    EXPECT_EQ(a.LinesAbout("settings.txt in " + folder.string() + " is partly unreadable: line 2"),
+              1u);
+}
+
+struct Unwritable : test::NamedCase {
+    std::function<fs::path(const fs::path& root)> prepare;
+    rlim_t fileSizeLimit;  // 0: none
+};
+
+class UnwritableTest : public test::StorageTest,
+                       public ::testing::WithParamInterface<Unwritable> {};
+
+TEST_P(UnwritableTest, TheGameGoesOnWithOneLogLine) {
+    const fs::path path = GetParam().prepare(root);
+    const test::ChildRun run = test::RunInChild(
+        [&] {
+            if (GetParam().fileSizeLimit != 0) {
+                std::signal(SIGXFSZ, SIG_IGN);
+                rlimit limit{};
+                getrlimit(RLIMIT_FSIZE, &limit);
+                limit.rlim_cur = GetParam().fileSizeLimit;
+                ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+            }
+            DiskApp a(path);
+            EXPECT_TRUE(a.Shown("gameUpdatesMenu"));
+            a.CloseTheNoticeAndSetTheLevels();
+            EXPECT_EQ(a.settings.GetFloat("VolVoices", 0), 1.0f) << "kept for this run";
+            EXPECT_NO_THROW(OpenClassicSetUp(a.app));
+            EXPECT_TRUE(a.Shown("ClassicGameSetupMenu"));
+            EXPECT_EQ(a.LinesAbout(path.string()), 1u) << ::testing::PrintToString(a.log.lines);
+        },
+        5s);
+    EXPECT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, UnwritableTest,
+                         ::testing::Values(Unwritable{{"ItsParentIsAFile"},
+                                                      [](const fs::path& root) {
+                                                          Plant(root / "a-file", "");
+                                                          return root / "a-file" / "data";
+                                                      },
+                                                      0},
+                                           // A full disk: every write fails part way.
+                                           Unwritable{
+                                               {"EveryWriteIsCutShort"},
+                                               [](const fs::path& root) { return root / "data"; },
+                                               8}),
+                         test::CaseName());
+
+}  // namespace
+}  // namespace mafia

@@ -1,0 +1,145 @@
+// Writers that race each other, and writers killed mid-write: a reader sees the whole old file
+// or the whole new one, never a mixture, never nothing.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "StorageFixture.h"
+#include "platform/FileDataFolder.h"
+#include "support/MemoryServices.h"
+
+namespace mafia {
+namespace {
+
+namespace fs = std::filesystem;
+using test::Contents;
+using test::Plant;
+using namespace std::chrono_literals;
+using ConcurrentWritesTest = test::StorageTest;
+
+// Contents of different lengths and letters, so that a mixture or a cut is never one of them.
+std::vector<std::string> Versions() {
+    return {std::string(20000, 'a') + "\n", std::string(300, 'b') + "\n",
+            std::string(9000, 'c') + "\n", std::string(40000, 'd') + "\n",
+            std::string(1, 'e') + "\n"};
+}
+
+// Starts a process that writes `contents` in turn to `name`, as fast as it can, until killed.
+// It writes one byte to `ready` once its folder is open.
+pid_t StartWriter(const fs::path& folder, const std::string& name,
+                  const std::vector<std::string>& contents, int ready) {
+    const pid_t child = fork();
+    if (child != 0) return child;
+    MemoryLog log;
+    FileDataFolder data(folder.string(), log);
+    if (ready >= 0 && write(ready, "r", 1) != 1) _exit(2);
+    for (std::size_t i = 0;; ++i) data.Write(name, contents[i % contents.size()]);
+}
+
+void Stop(pid_t child) {
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+}
+
+TEST_F(ConcurrentWritesTest, TwoWriterProcessesNeverTearTheFileForAReader) {
+    const std::vector<std::string> versions = Versions();
+    MemoryLog log;
+    FileDataFolder reader(folder.string(), log);
+    ASSERT_TRUE(reader.Write("settings.txt", versions[4]));
+    const std::set<std::string> whole(versions.begin(), versions.end());
+
+    const pid_t first = StartWriter(folder, "settings.txt", {versions[0], versions[1]}, -1);
+    const pid_t second = StartWriter(folder, "settings.txt", {versions[2], versions[3]}, -1);
+    ASSERT_GT(first, 0);
+    ASSERT_GT(second, 0);
+    int reads = 0;
+    int torn = 0;
+    int absent = 0;
+    int changes = 0;
+    std::string last = versions[4];
+    std::set<std::string> seen;
+    const auto start = std::chrono::steady_clock::now();
+    // Enough reads that the writers were seen to race, and a bound on the time either way.
+    while ((reads < 20000 || changes < 200) && std::chrono::steady_clock::now() - start < 8s) {
+        const std::optional<std::string> read = reader.Read("settings.txt");
+        ++reads;
+        if (!read) {
+            ++absent;
+            continue;
+        }
+        if (whole.count(*read) == 0) {
+            ++torn;
+            continue;
+        }
+        if (*read != last) ++changes;
+        last = *read;
+        seen.insert(*read);
+    }
+    Stop(first);
+    Stop(second);
+    std::printf("%d reads, %d changes seen, %d torn, %d absent\n", reads, changes, torn, absent);
+    EXPECT_EQ(torn, 0);
+    EXPECT_EQ(absent, 0);
+    EXPECT_GE(changes, 200) << "the writers did not race";
+    EXPECT_EQ(seen.size(), 5u) << "every version of both writers was read whole";
+    EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+    // What the two kills left is gone at the next start.
+    FileDataFolder next(folder.string(), log);
+    EXPECT_EQ(Listing(), std::vector<std::string>{"settings.txt"});
+}
+
+TEST_F(ConcurrentWritesTest, KillsAtRandomMomentsLeaveAWholeFileAndNothingThatPilesUp) {
+    const std::vector<std::string> versions = {std::string(30000, 'a') + "\n", "b\n"};
+    {
+        MemoryLog log;
+        ASSERT_TRUE(FileDataFolder(folder.string(), log).Write("mafia.save", versions[1]));
+    }
+    std::mt19937 random(2024);
+    std::uniform_int_distribution<int> microseconds(0, 3000);
+    constexpr int kKills = 250;
+    int leftByAKill = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (int kill = 0; kill < kKills; ++kill) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        const pid_t child = StartWriter(folder, "mafia.save", versions, ready[1]);
+        ASSERT_GT(child, 0);
+        close(ready[1]);
+        char byte = 0;
+        ASSERT_EQ(read(ready[0], &byte, 1), 1);
+        close(ready[0]);
+        std::this_thread::sleep_for(std::chrono::microseconds(microseconds(random)));
+        Stop(child);
+
+        const std::string contents = Contents(folder / "mafia.save");
+        ASSERT_TRUE(contents == versions[0] || contents == versions[1])
+            << "kill " << kill << " left " << contents.size() << " bytes";
+        if (!Temporaries().empty()) ++leftByAKill;
+        // The next start, whoever makes it, clears what the killed writer left.
+        MemoryLog log;
+        FileDataFolder next(folder.string(), log);
+        ASSERT_EQ(Temporaries(), std::vector<std::string>{}) << "after kill " << kill;
+        ASSERT_TRUE(log.lines.empty()) << log.lines.front();
+    }
+    const auto took = std::chrono::steady_clock::now() - start;
+    std::printf(
+        "%d kills in %lld ms, %d left a temporary file\n", kKills,
+        static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()),
+        leftByAKill);
+    EXPECT_GT(leftByAKill, 0) << "no kill landed mid-write, so nothing was shown";
+    EXPECT_EQ(Listing(), std::vector<std::string>{"mafia.save"});
+}
+
+}  // namespace
+}  // namespace mafia
