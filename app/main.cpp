@@ -12,11 +12,12 @@
 
 #include "bridge/CoreHost.h"
 #include "platform/FileDataFolder.h"
+#include "platform/FileSettings.h"
 #include "platform/SeededRandom.h"
+#include "services/LegacySettings.h"
 #include "services/LoggedAdvertService.h"
 #include "services/QtAudioOutput.h"
 #include "services/QtDebugLog.h"
-#include "services/QtSettingsStore.h"
 #include "services/QtUrlOpener.h"
 
 Q_IMPORT_QML_PLUGIN(MafiaGMPlugin)
@@ -34,11 +35,13 @@ int main(int argc, char** argv) {
 
     mafia::SeededRandom random(std::random_device{}());
     QtDebugLog log;
-    QtSettingsStore settings;
     // An empty location (no writable place on this device) is refused by the folder, never
     // read as the current folder; the game then keeps nothing between runs.
     mafia::FileDataFolder data(
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString(), log);
+    const bool settingsKept = data.Exists(mafia::FileSettings::kFileName);
+    mafia::FileSettings settings(data, log, mafia::FileSettings::kFileName);
+    if (!settingsKept) ImportLegacySettings(LegacySettingsFile(), settings, log);
     QtUrlOpener urls(log, data);
     QtAudioOutput audio(log);
     LoggedAdvertService adverts(log);
