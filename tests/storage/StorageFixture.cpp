@@ -85,7 +85,7 @@ ChildRun RunInChild(const std::function<void()>& body, std::chrono::milliseconds
     pollfd done{.fd = ends[0], .events = POLLIN, .revents = 0};
     const int ready = poll(&done, 1, static_cast<int>(deadline.count()));
     close(ends[0]);
-    if (ready == 0) kill(child, SIGKILL);
+    if (ready <= 0) kill(child, SIGKILL);
     int status = 0;
     rusage usage{};
     wait4(child, &status, 0, &usage);
