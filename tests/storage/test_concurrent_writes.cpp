@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -97,6 +98,33 @@ TEST_F(ConcurrentWritesTest, TwoWriterProcessesNeverTearTheFileForAReader) {
     // What the two kills left is gone at the next start.
     FileDataFolder next(folder.string(), log);
     EXPECT_EQ(Listing(), std::vector<std::string>{"settings.txt"});
+}
+
+// Each start removes temporary files left by killed writers; one that a running writer is
+// still filling must survive any number of starts beside it.
+TEST_F(ConcurrentWritesTest, StartsBesideARunningWriterNeverTakeItsTemporaryFile) {
+    const std::vector<std::string> versions = {std::string(30000, 'a') + "\n", "b\n"};
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        MemoryLog log;
+        FileDataFolder data(folder.string(), log);
+        int failed = 0;
+        for (int i = 0; i < 400; ++i) failed += data.Write("mafia.save", versions[i % 2]) ? 0 : 1;
+        _exit(std::min(failed, 100));
+    }
+    int starts = 0;
+    int status = 0;
+    while (waitpid(writer, &status, WNOHANG) == 0) {
+        MemoryLog log;
+        FileDataFolder start(folder.string(), log);
+        ++starts;
+    }
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0)
+        << "writes that failed (of 400), beside " << starts << " starts";
+    EXPECT_GT(starts, 100);
+    EXPECT_EQ(Listing(), std::vector<std::string>{"mafia.save"});
 }
 
 TEST_F(ConcurrentWritesTest, KillsAtRandomMomentsLeaveAWholeFileAndNothingThatPilesUp) {
