@@ -22,7 +22,6 @@ namespace mafia {
 namespace {
 
 namespace fs = std::filesystem;
-using test::Contents;
 using test::Plant;
 using namespace std::chrono_literals;
 

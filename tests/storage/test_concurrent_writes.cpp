@@ -1,6 +1,7 @@
 // Writers that race each other, and writers killed mid-write: a reader sees the whole old file
 // or the whole new one, never a mixture, never nothing.
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,7 +25,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::Contents;
-using test::Plant;
 using namespace std::chrono_literals;
 using ConcurrentWritesTest = test::StorageTest;
 
@@ -35,23 +35,37 @@ std::vector<std::string> Versions() {
             std::string(1, 'e') + "\n"};
 }
 
-// Starts a process that writes `contents` in turn to `name`, as fast as it can, until killed.
+// A process that writes `contents` in turn to `name`, as fast as it can, until it is killed:
+// by Stop, when the writer goes out of scope (a failed assertion), or when the test dies.
 // It writes one byte to `ready` once its folder is open.
-pid_t StartWriter(const fs::path& folder, const std::string& name,
-                  const std::vector<std::string>& contents, int ready) {
-    const pid_t child = fork();
-    if (child != 0) return child;
-    MemoryLog log;
-    FileDataFolder data(folder.string(), log);
-    if (ready >= 0 && write(ready, "r", 1) != 1) _exit(2);
-    for (std::size_t i = 0;; ++i) data.Write(name, contents[i % contents.size()]);
-}
+class Writer {
+public:
+    Writer(const fs::path& folder, const std::string& name,
+           const std::vector<std::string>& contents, int ready = -1)
+        : pid_(fork()) {
+        if (pid_ != 0) return;
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        MemoryLog log;
+        FileDataFolder data(folder.string(), log);
+        if (ready >= 0 && write(ready, "r", 1) != 1) _exit(2);
+        for (std::size_t i = 0;; ++i) data.Write(name, contents[i % contents.size()]);
+    }
+    ~Writer() { Stop(); }
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
 
-void Stop(pid_t child) {
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-}
+    bool started() const { return pid_ > 0; }
+    void Stop() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGKILL);
+        int status = 0;
+        waitpid(pid_, &status, 0);
+        pid_ = -1;
+    }
+
+private:
+    pid_t pid_;
+};
 
 TEST_F(ConcurrentWritesTest, TwoWriterProcessesNeverTearTheFileForAReader) {
     const std::vector<std::string> versions = Versions();
@@ -60,10 +74,10 @@ TEST_F(ConcurrentWritesTest, TwoWriterProcessesNeverTearTheFileForAReader) {
     ASSERT_TRUE(reader.Write("settings.txt", versions[4]));
     const std::set<std::string> whole(versions.begin(), versions.end());
 
-    const pid_t first = StartWriter(folder, "settings.txt", {versions[0], versions[1]}, -1);
-    const pid_t second = StartWriter(folder, "settings.txt", {versions[2], versions[3]}, -1);
-    ASSERT_GT(first, 0);
-    ASSERT_GT(second, 0);
+    Writer first(folder, "settings.txt", {versions[0], versions[1]});
+    Writer second(folder, "settings.txt", {versions[2], versions[3]});
+    ASSERT_TRUE(first.started());
+    ASSERT_TRUE(second.started());
     int reads = 0;
     int torn = 0;
     int absent = 0;
@@ -87,8 +101,8 @@ TEST_F(ConcurrentWritesTest, TwoWriterProcessesNeverTearTheFileForAReader) {
         last = *read;
         seen.insert(*read);
     }
-    Stop(first);
-    Stop(second);
+    first.Stop();
+    second.Stop();
     std::printf("%d reads, %d changes seen, %d torn, %d absent\n", reads, changes, torn, absent);
     EXPECT_EQ(torn, 0);
     EXPECT_EQ(absent, 0);
@@ -107,6 +121,7 @@ TEST_F(ConcurrentWritesTest, StartsBesideARunningWriterNeverTakeItsTemporaryFile
     const pid_t writer = fork();
     ASSERT_GE(writer, 0);
     if (writer == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
         MemoryLog log;
         FileDataFolder data(folder.string(), log);
         int failed = 0;
@@ -138,26 +153,26 @@ TEST_F(ConcurrentWritesTest, KillsAtRandomMomentsLeaveAWholeFileAndNothingThatPi
     constexpr int kKills = 250;
     int leftByAKill = 0;
     const auto start = std::chrono::steady_clock::now();
-    for (int kill = 0; kill < kKills; ++kill) {
+    for (int round = 0; round < kKills; ++round) {
         int ready[2];
         ASSERT_EQ(pipe(ready), 0);
-        const pid_t child = StartWriter(folder, "mafia.save", versions, ready[1]);
-        ASSERT_GT(child, 0);
+        Writer child(folder, "mafia.save", versions, ready[1]);
+        ASSERT_TRUE(child.started());
         close(ready[1]);
         char byte = 0;
         ASSERT_EQ(read(ready[0], &byte, 1), 1);
         close(ready[0]);
         std::this_thread::sleep_for(std::chrono::microseconds(microseconds(random)));
-        Stop(child);
+        child.Stop();
 
         const std::string contents = Contents(folder / "mafia.save");
         ASSERT_TRUE(contents == versions[0] || contents == versions[1])
-            << "kill " << kill << " left " << contents.size() << " bytes";
+            << "kill " << round << " left " << contents.size() << " bytes";
         if (!Temporaries().empty()) ++leftByAKill;
         // The next start, whoever makes it, clears what the killed writer left.
         MemoryLog log;
         FileDataFolder next(folder.string(), log);
-        ASSERT_EQ(Temporaries(), std::vector<std::string>{}) << "after kill " << kill;
+        ASSERT_EQ(Temporaries(), std::vector<std::string>{}) << "after kill " << round;
         ASSERT_TRUE(log.lines.empty()) << log.lines.front();
     }
     const auto took = std::chrono::steady_clock::now() - start;
