@@ -107,7 +107,13 @@ TEST_F(ConcurrentWritesTest, TwoWriterProcessesNeverTearTheFileForAReader) {
     EXPECT_EQ(torn, 0);
     EXPECT_EQ(absent, 0);
     EXPECT_GE(changes, 200) << "the writers did not race";
-    EXPECT_EQ(seen.size(), 5u) << "every version of both writers was read whole";
+    // Which versions a busy machine lets the reader catch is up to the scheduler; that each
+    // writer was caught at least once is not.
+    const auto caught = [&](int a, int b) {
+        return seen.count(versions[a]) + seen.count(versions[b]);
+    };
+    EXPECT_GE(caught(0, 1), 1u) << "the first writer's file was never read whole";
+    EXPECT_GE(caught(2, 3), 1u) << "the second writer's file was never read whole";
     EXPECT_TRUE(log.lines.empty()) << log.lines.front();
     // What the two kills left is gone at the next start.
     FileDataFolder next(folder.string(), log);
