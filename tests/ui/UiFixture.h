@@ -72,7 +72,7 @@ public:
     bool PassAQuietNight(const std::function<void()>& whileTheMafiaChoose = nullptr);
     // The text the core holds for the label `name` on the screen on show.
     QString CoreLabel(const QString& name);
-    // With MAFIA_GM_SHOTS=DIR set, saves what the window shows as DIR/NN-label.png.
+    // With MAFIA_GM_SHOTS=DIR set, saves what the window shows as DIR/program-NN-label.png.
     void Shot(const QString& label);
 
     static void SetUpApplication();

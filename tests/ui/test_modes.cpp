@@ -202,6 +202,7 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::newRow("390x844") << QSize(390, 844);
         QTest::newRow("360x640") << QSize(360, 640);
+        QTest::newRow("430x932") << QSize(430, 932);
     }
     void modernGameThroughTheRealQml() {
         QFETCH(QSize, size);
@@ -245,6 +246,7 @@ private slots:
             QCOMPARE(Shown(ui, "countdownTitle"), QStringLiteral("Day"));
             QCOMPARE(FirstCutOff(ui, {"countdownText", "countdownTimer", "countdownBottomButton"}),
                      QString());
+            if (round == 0) ui.Shot("day-sheriff-" + tag);
             QVERIFY(ui.Click("countdownBottomButton"));
             ui.Step(0.2);
             QCOMPARE(Shown(ui, "countdownTitle"), QStringLiteral("Town Hall"));
@@ -260,6 +262,7 @@ private slots:
         // The accusation: the phone goes round, and all but Ann name her.
         QCOMPARE(Shown(ui, "chooseTitle"), QStringLiteral("Trial"));
         QCOMPARE(Shown(ui, "chooseText"), QStringLiteral("Ann."));
+        ui.Shot("trial-pass-" + tag);
         for (int voter = 0; voter < 5; ++voter) {
             QVERIFY(ui.Click("chooseBottomButton"));
             QCOMPARE(Shown(ui, "chooseTitle"), names[voter] + ", vote to put on trial:");
