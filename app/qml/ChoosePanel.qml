@@ -3,9 +3,17 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import MafiaGM
 
-// The choose panel: a prompt, the list of players to pick from, and the button that picks.
+// The choose panel: a prompt, the list of players to pick from, and the button that picks; or
+// what a role learns, or the phone handed on to the next voter.
 PanelCard {
+    id: card
+    readonly property bool choosing: ui.chooseVoteDropdown.shown
+    // Nothing to choose and nothing to press: words for a table whose eyes are shut or just
+    // opening, read from across it.
+    readonly property bool prompt: !choosing && !ui.chooseBottomButton.shown
+
     visible: ui.chooseObject.shown
+    quiet: prompt
 
     ColumnLayout {
         anchors.fill: parent
@@ -18,13 +26,13 @@ PanelCard {
             visible: text !== ""
             text: ui.chooseTitle.text
             textFormat: Text.PlainText
-            color: Theme.text
+            color: card.prompt ? Theme.textFaint : Theme.text
             font.pixelSize: Theme.fontLarge
             font.bold: true
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
         }
-        PanelText { label: ui.chooseText; Layout.fillWidth: true }
+        PanelText { label: ui.chooseText; active: card.choosing; Layout.fillWidth: true }
 
         ListView {
             id: choices
@@ -36,6 +44,7 @@ PanelCard {
             spacing: Theme.px(8)
             model: ui.chooseVoteDropdownContent
             boundsBehavior: Flickable.StopAtBounds
+            ScrollHint { flickable: choices; fade: Theme.surface }
 
             delegate: Rectangle {
                 id: choice
@@ -134,12 +143,33 @@ PanelCard {
                 TapHandler { onTapped: choice.choose() }
             }
         }
-        Item { Layout.fillHeight: true; visible: !choices.visible }
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: !card.choosing
+
+            PanelText {
+                label: ui.chooseText
+                active: !card.choosing
+                anchors.centerIn: parent
+                width: parent.width
+                pixelSize: card.prompt ? Theme.fontTitle : Theme.fontLarge
+                font.bold: card.prompt
+                color: card.prompt ? Theme.textFaint : Theme.text
+            }
+        }
 
         AppButton {
             Layout.fillWidth: true
             item: ui.chooseBottomButton
             label: ui.chooseBottomButtonText
         }
+    }
+
+    // Where the reveal hands the phone on too.
+    HandOver {
+        label: ui.chooseText
+        anchors.centerIn: parent
+        width: parent.width - Theme.margin * 2
     }
 }

@@ -44,6 +44,7 @@ Item {
         spacing: Theme.px(10)
         model: ui.playerNamesList
         boundsBehavior: Flickable.StopAtBounds
+        ScrollHint { flickable: names }
 
         delegate: Rectangle {
             id: row

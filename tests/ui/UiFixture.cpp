@@ -347,6 +347,16 @@ QString UiFixture::CoreLabel(const QString& name) {
     return label != nullptr ? QString::fromStdString(label->text) : QStringLiteral("<no label>");
 }
 
+QString UiFixture::ShownReveal() const {
+    QQuickItem* lead = Find("roleTextLead");
+    QQuickItem* role = Find("roleText");
+    QQuickItem* rest = Find("roleTextRest");
+    if (lead == nullptr || role == nullptr || rest == nullptr) return {};
+    // The breaks between the role and the rest are the layout's, the same for every reveal.
+    return lead->property("text").toString() + role->property("text").toString() + "\n\n" +
+           rest->property("text").toString();
+}
+
 void UiFixture::Shot(const QString& label) {
     const QString dir = qEnvironmentVariable("MAFIA_GM_SHOTS");
     if (dir.isEmpty() || window_ == nullptr) return;

@@ -72,6 +72,9 @@ public:
     bool PassAQuietNight(const std::function<void()>& whileTheMafiaChoose = nullptr);
     // The text the core holds for the label `name` on the screen on show.
     QString CoreLabel(const QString& name);
+    // The role revealed as the screen draws it, its three parts (the words before the role,
+    // the role, the rest) joined back as the core's text; empty when no reveal shows.
+    QString ShownReveal() const;
     // With MAFIA_GM_SHOTS=DIR set, saves what the window shows as DIR/program-NN-label.png.
     void Shot(const QString& label);
 

@@ -37,7 +37,9 @@ class ModesTest : public QObject {
         return {};
     }
     // The reveal's first line names the job the town sees.
-    static QString PublicLine(UiFixture& ui) { return Shown(ui, "roleText").section(u'\n', 0, 0); }
+    static QString PublicLine(UiFixture& ui) {
+        return Shown(ui, "roleTextLead").section(u'\n', 0, 0);
+    }
 
 private slots:
     void initTestCase() { UiFixture::SetUpApplication(); }
@@ -93,7 +95,7 @@ private slots:
             QVERIFY(ui.Click("roleBottomButton"));
             if (seat == sheriff) {
                 QCOMPARE(PublicLine(ui), QStringLiteral("To the public you are a: ") + job);
-                QVERIFY(ui.ShowsWhole("roleText"));
+                QCOMPARE(FirstCutOff(ui, {"roleTextLead", "roleText", "roleTextRest"}), QString());
             }
             QVERIFY(ui.Click("roleBottomButton"));
         }
@@ -229,8 +231,10 @@ private slots:
         QCOMPARE(players[4].role, mafia::Role::Mafia);
         for (int seat = 0; seat < 5; ++seat) {
             QVERIFY(ui.Click("roleBottomButton"));
-            QCOMPARE(Shown(ui, "roleText"), ui.CoreLabel("roleText"));
-            QCOMPARE(FirstCutOff(ui, {"roleTitle", "roleText", "roleBottomButton"}), QString());
+            QCOMPARE(ui.ShownReveal(), ui.CoreLabel("roleText"));
+            QCOMPARE(FirstCutOff(ui, {"roleTitle", "roleTextLead", "roleText", "roleTextRest",
+                                      "roleBottomButton"}),
+                     QString());
             if (seat == 3) {
                 QCOMPARE(PublicLine(ui), QStringLiteral("To the public you are a: Sheriff"));
                 ui.Shot("reveal-public-" + tag);

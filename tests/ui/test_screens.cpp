@@ -116,8 +116,9 @@ private slots:
             QCOMPARE(text->property("text").toString(), expected);
             if (seat == 0) ui.Shot("reveal-pass");
             QVERIFY(ui.Click("roleBottomButton"));
-            const QString reveal = ui.Find("roleText")->property("text").toString();
-            QVERIFY2(reveal.startsWith(QStringLiteral("You are a ")), qPrintable(reveal));
+            QCOMPARE(ui.ShownReveal(), ui.CoreLabel("roleText"));
+            QVERIFY2(ui.ShownReveal().startsWith(QStringLiteral("You are a ")),
+                     qPrintable(ui.ShownReveal()));
             if (seat == 0) ui.Shot("reveal-role");
             QVERIFY(ui.Click("roleBottomButton"));
         }
