@@ -11,6 +11,7 @@ PanelCard {
     // Nothing to choose and nothing to press: words for a table whose eyes are shut or just
     // opening, read from across it.
     readonly property bool prompt: !choosing && !ui.chooseBottomButton.shown
+    readonly property bool handingOver: ui.chooseText.passTo !== ""
 
     visible: ui.chooseObject.shown
     quiet: prompt
@@ -27,7 +28,8 @@ PanelCard {
             text: ui.chooseTitle.text
             textFormat: Text.PlainText
             color: card.prompt ? Theme.textFaint : Theme.text
-            font.pixelSize: Theme.fontLarge
+            // A hand-over's title as large as the reveal's, where the phone goes round alike.
+            font.pixelSize: card.handingOver ? Theme.fontTitle : Theme.fontLarge
             font.bold: true
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
@@ -44,7 +46,7 @@ PanelCard {
             spacing: Theme.px(8)
             model: ui.chooseVoteDropdownContent
             boundsBehavior: Flickable.StopAtBounds
-            ScrollHint { flickable: choices; fade: Theme.surface }
+            ScrollHint { id: choicesHint; flickable: choices; fade: Theme.surface }
 
             delegate: Rectangle {
                 id: choice
@@ -52,7 +54,7 @@ PanelCard {
                 required property var entry
                 required property int index
                 readonly property bool chosen: entry.on
-                width: choices.width
+                width: choices.width - choicesHint.barRoom
                 height: Theme.rowHeight
                 radius: Theme.radius
                 color: chosen ? Theme.accentSoft : Theme.surfaceRaised

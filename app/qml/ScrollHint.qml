@@ -12,6 +12,8 @@ Item {
     readonly property bool scrolls: flickable !== null && flickable.contentHeight > flickable.height + 1
     readonly property bool more: scrolls
                                  && flickable.contentY + flickable.height < flickable.contentHeight - 1
+    // What a list's rows leave free on their right for the bar, while it shows.
+    readonly property real barRoom: scrolls ? Theme.px(10) : 0
 
     Rectangle {
         objectName: "moreBelow"
