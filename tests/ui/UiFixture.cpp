@@ -321,7 +321,10 @@ static bool TextSpills(const QQuickItem* text) {
 bool UiFixture::ShowsWhole(const QString& name) const {
     QQuickItem* item = Find(name);
     if (item == nullptr || TextSpills(item)) return false;
-    if (TextSpills(item->property("contentItem").value<QQuickItem*>())) return false;
+    // Every text drawn inside it too: a button's caption, a switch's name and its line.
+    for (QQuickItem* drawn : Drawn()) {
+        if (item->isAncestorOf(drawn) && TextSpills(drawn)) return false;
+    }
     const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
     for (QQuickItem* p = item->parentItem(); p != nullptr; p = p->parentItem()) {
         if (!p->clip()) continue;

@@ -65,7 +65,8 @@ public:
     // Types how many play, how many are Mafia and how long the day talks into the set-up.
     bool FillClassicSetUp(int players, int mafia, int minutes);
     // The named item is drawn whole: inside the window and every clipping item round it, and
-    // its text (a button's too) neither elided nor spilling out of it.
+    // its text, and every text drawn inside it (a button's caption), neither elided nor
+    // spilling out of what holds it.
     bool ShowsWhole(const QString& name) const;
     // From nightfall to the morning report, in a game whose only night role is the Mafia and
     // who spare everyone; `whileTheMafiaChoose` runs while their choice list shows.
