@@ -4,7 +4,6 @@ import MafiaGM
 
 // The role panel: the phone handed round, each player's role revealed, and the end of the game.
 PanelCard {
-    id: card
     visible: ui.roleObject.shown
 
     ColumnLayout {

@@ -8,8 +8,6 @@
 #include <QTest>
 #include <QTextLayout>
 
-#include <span>
-
 #include "SetUpNames.h"
 #include "UiFixture.h"
 #include "model/GameData.h"
@@ -129,8 +127,8 @@ Light LightOf(const QImage& image) {
     return {sum / static_cast<double>(pixels.size()), pixels[pixels.size() / 2]};
 }
 
-// From the main menu through a classic game of five whose only night role is the Mafia, with
-// `names` typed in seat order, to the first player's hand-over.
+// From the main menu through a classic game of five whose only night role is the Mafia, the
+// first seats named `names`, to the first player's hand-over.
 bool DealClassic(UiFixture& ui, const QStringList& names = {}, bool jester = true) {
     if (!ui.OpenClassicSetUp() || !ui.FillClassicSetUp(5, 1, 1)) return false;
     if (jester && !ui.Click("jesterToggle")) return false;
@@ -188,6 +186,7 @@ private slots:
         const QList<int> starts = LineStarts(shown);
         QVERIFY2(!starts.isEmpty(), "its lines could not be laid out again");
         if (oneLine) QCOMPARE(starts.size(), 1);
+        if (!oneLine) QVERIFY2(starts.size() > 1, "too long for one line, yet drawn on one");
         for (int line = 1; line < starts.size(); ++line) {
             const QChar before = Text(shown).at(starts[line] - 1);
             QVERIFY2(before == u' ' || before == u'-',
@@ -263,6 +262,42 @@ private slots:
         QVERIFY(ui.Click("countdownBottomButton"));
         ui.Step(0.2);
         look("town hall");
+        QVERIFY(ui.Click("countdownBottomButton"));
+        ui.Step(0.2);
+        // A second round, to the first trial: all but Player0, the Jester, accuse him, and
+        // find him guilty.
+        QVERIFY(ui.PassAQuietNight());
+        QVERIFY(ui.Click("deathBottomButton"));
+        ui.Step();
+        QVERIFY(ui.Click("countdownBottomButton"));
+        ui.Step(0.2);
+        QVERIFY(ui.Click("countdownBottomButton"));
+        ui.Step(0.2);
+        look("the accusation's hand-over");
+        for (int voter = 0; voter < 5; ++voter) {
+            QVERIFY(ui.Click("chooseBottomButton"));
+            if (voter > 0) QVERIFY(ui.Click("chooseVoteDropdownContent[1]"));
+            if (voter == 1) look("the accusation");
+            QVERIFY(ui.Click("chooseBottomButton"));
+        }
+        look("the accused");
+        QVERIFY(ui.Click("chooseBottomButton"));
+        ui.Step(1);
+        look("the defence");
+        QVERIFY(ui.Click("countdownBottomButton"));
+        for (int voter = 1; voter < 5; ++voter) {
+            if (voter == 1) look("the sentence's hand-over");
+            QVERIFY(ui.Click("trialBottomButton"));
+            if (voter == 1) look("the sentence");
+            QVERIFY(ui.Click("trialBottomButton"));
+        }
+        ui.Step();
+        look("the death report");
+        QVERIFY(ui.Click("deathBottomButton"));
+        QVERIFY(ui.Click("deathBottomButton"));
+        ui.Step(0.5);
+        QCOMPARE(Text(ui.Find("roleTitle")), QStringLiteral("Jester Wins"));
+        look("the end");
         for (const QString& problem : cut) qWarning("%s", qPrintable(problem));
         QVERIFY2(
             cut.isEmpty(),
@@ -300,7 +335,8 @@ private slots:
                      qPrintable(Text(prompt)));
             QVERIFY(std::abs(text.center().x() - middle.x()) < 2);
             QCOMPARE(prompt->property("horizontalAlignment").toInt(), int(Qt::AlignHCenter));
-            // A game card, with a few words on it, sheds about 0.017 on average.
+            // The game's usual card, with the same words small on it, sheds about 0.017 on
+            // average and 0.013 mostly.
             const Light light = LightOf(ui.window()->grabWindow());
             QVERIFY2(light.mean < 0.012 && light.median < 0.004,
                      qPrintable(QStringLiteral("%1: %2 on average, %3 mostly")
