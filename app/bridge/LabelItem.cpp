@@ -2,6 +2,20 @@
 
 #include "platform/Widgets.h"
 #include "presentation/HandOver.h"
+#include "presentation/RoleReveal.h"
+
+namespace {
+
+RevealView ViewOf(const std::optional<mafia::RevealedRoleParts>& parts) {
+    if (!parts) return {};
+    QString rest = QString::fromStdString(parts->rest);
+    // The sentence goes on below the role, so the breaks that set it apart are the layout's.
+    while (rest.startsWith(u'\n')) rest.remove(0, 1);
+    return {QString::fromStdString(parts->role), QString::fromStdString(parts->lead), rest,
+            QString::fromStdString(parts->side)};
+}
+
+}  // namespace
 
 void LabelItem::Sync() {
     SceneItem::Sync();
@@ -15,4 +29,6 @@ void LabelItem::Sync() {
     passLead_ = handOver ? QString::fromStdString(handOver->lead) : QString();
     passEnd_ = handOver ? QString::fromStdString(handOver->end) : QString();
     Refresh(passTo_, name, &LabelItem::passToChanged);
+    Refresh(reveal_, ViewOf(label != nullptr ? mafia::RevealedRoleOn(*label) : std::nullopt),
+            &LabelItem::revealChanged);
 }

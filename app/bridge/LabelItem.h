@@ -2,15 +2,31 @@
 
 #include "bridge/SceneItem.h"
 
+// A role a label reveals, as the view shows it; all empty while it reveals none.
+struct RevealView {
+    QString role;
+    QString lead;
+    QString rest;
+    QString side;
+    bool operator==(const RevealView&) const = default;
+};
+
 // A text label. While the text hands the phone to somebody, `passTo` holds the name the core
 // gave with it and `passLead` and `passEnd` the words round it, so that the screen can show
-// the name in large type; otherwise all three are empty.
+// the name in large type; otherwise all three are empty. Likewise while it reveals a role:
+// `revealRole` holds the role's words, `revealLead` the words before them, `revealRest` the rest
+// without the line breaks it starts on, and `revealSide` the side the role plays for ("town",
+// "mafia", "independent"), which the screen colours it by.
 class LabelItem : public SceneItem {
     Q_OBJECT
     Q_PROPERTY(QString text READ text NOTIFY textChanged)
     Q_PROPERTY(QString passTo READ passTo NOTIFY passToChanged)
     Q_PROPERTY(QString passLead READ passLead NOTIFY passToChanged)
     Q_PROPERTY(QString passEnd READ passEnd NOTIFY passToChanged)
+    Q_PROPERTY(QString revealRole READ revealRole NOTIFY revealChanged)
+    Q_PROPERTY(QString revealLead READ revealLead NOTIFY revealChanged)
+    Q_PROPERTY(QString revealRest READ revealRest NOTIFY revealChanged)
+    Q_PROPERTY(QString revealSide READ revealSide NOTIFY revealChanged)
 
 public:
     using SceneItem::SceneItem;
@@ -19,15 +35,22 @@ public:
     QString passTo() const { return passTo_; }
     QString passLead() const { return passLead_; }
     QString passEnd() const { return passEnd_; }
+    QString revealRole() const { return reveal_.role; }
+    QString revealLead() const { return reveal_.lead; }
+    QString revealRest() const { return reveal_.rest; }
+    QString revealSide() const { return reveal_.side; }
     void Sync() override;
 
 signals:
     void textChanged();
     void passToChanged();
+    void revealChanged();
 
 private:
     QString text_;
     QString passTo_;
     QString passLead_;
     QString passEnd_;
+    // The four change together, so one signal serves them.
+    RevealView reveal_;
 };

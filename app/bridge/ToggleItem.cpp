@@ -14,6 +14,9 @@ void ToggleItem::Sync() {
     const auto* toggle = core<mafia::Toggle>();
     Refresh(caption_, toggle != nullptr ? QString::fromStdString(toggle->caption) : QString(),
             &ToggleItem::captionChanged);
+    Refresh(description_,
+            toggle != nullptr ? QString::fromStdString(toggle->description) : QString(),
+            &ToggleItem::descriptionChanged);
     Refresh(on_, toggle != nullptr && toggle->isOn, &ToggleItem::onChanged);
     Refresh(interactable_, toggle != nullptr && toggle->interactable,
             &ToggleItem::interactableChanged);

@@ -8,6 +8,8 @@
 class ToggleItem : public SceneItem {
     Q_OBJECT
     Q_PROPERTY(QString caption READ caption NOTIFY captionChanged)
+    // A line under the caption on what switching it on means; empty for none.
+    Q_PROPERTY(QString description READ description NOTIFY descriptionChanged)
     Q_PROPERTY(bool on READ on WRITE setOn NOTIFY onChanged)
     Q_PROPERTY(bool interactable READ interactable NOTIFY interactableChanged)
     // The name of the toggle this one qualifies and is drawn with; empty for one on its own.
@@ -17,6 +19,7 @@ public:
     using SceneItem::SceneItem;
 
     QString caption() const { return caption_; }
+    QString description() const { return description_; }
 
     bool on() const { return on_; }
     void setOn(bool on);
@@ -26,12 +29,14 @@ public:
 
 signals:
     void captionChanged();
+    void descriptionChanged();
     void onChanged();
     void interactableChanged();
     void partOfChanged();
 
 private:
     QString caption_;
+    QString description_;
     bool on_ = false;
     bool interactable_ = false;
     QString partOf_;

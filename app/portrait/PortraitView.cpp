@@ -36,6 +36,18 @@ void Tint(QImage& image, const QColor& tint) {
     }
 }
 
+// Each pixel's colour as its grey of the same lightness; premultiplied greys stay premultiplied.
+void Desaturate(QImage& image) {
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = line[x];
+            const int grey = qGray(p);
+            line[x] = qRgba(grey, grey, grey, qAlpha(p));
+        }
+    }
+}
+
 }  // namespace
 
 PortraitView::PortraitView(QQuickItem* parent) : QQuickPaintedItem(parent) {
@@ -56,9 +68,16 @@ void PortraitView::setPortrait(QObject* portrait) {
     update();
 }
 
-QImage PortraitView::Render(const PortraitItem& portrait, int side) {
+void PortraitView::setGreyed(bool greyed) {
+    if (greyed == greyed_) return;
+    greyed_ = greyed;
+    emit greyedChanged();
+    update();
+}
+
+QImage PortraitView::Render(const PortraitItem& portrait, int side, bool greyed) {
     static QCache<QString, QImage> faces(64);
-    const QString key = portrait.look() + QString::number(side);
+    const QString key = portrait.look() + QString::number(side) + (greyed ? u'g' : u'c');
     if (const QImage* cached = faces.object(key)) return *cached;
 
     QImage face(side, side, QImage::Format_ARGB32_Premultiplied);
@@ -77,6 +96,7 @@ QImage PortraitView::Render(const PortraitItem& portrait, int side) {
         stack.drawImage(0, 0, drawn);
     }
     stack.end();
+    if (greyed) Desaturate(face);
     faces.insert(key, new QImage(face));
     return face;
 }
@@ -90,7 +110,7 @@ void PortraitView::paint(QPainter* painter) {
     const qreal ratio = window() != nullptr ? window()->effectiveDevicePixelRatio() : 1.0;
     const int side = static_cast<int>(std::min(width(), height()) * ratio);
     if (side <= 0) return;
-    const QImage face = Render(*portrait_, side);
+    const QImage face = Render(*portrait_, side, greyed_);
     const qreal logical = side / ratio;
     painter->drawImage(QRectF((width() - logical) / 2, (height() - logical) / 2, logical, logical),
                        face);

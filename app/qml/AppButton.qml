@@ -28,7 +28,7 @@ Button {
         implicitHeight: Theme.buttonHeight
         radius: height / 2
         color: control.primary ? (control.down ? Theme.accentFillDown : Theme.accentFill)
-                               : (control.down ? Theme.outline : Theme.surfaceRaised)
+                               : (control.down ? Theme.surfacePressed : Theme.surfaceRaised)
         border.color: control.primary ? Theme.accent : Theme.outline
         border.width: 1
     }

@@ -3,9 +3,18 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import MafiaGM
 
-// The choose panel: a prompt, the list of players to pick from, and the button that picks.
+// The choose panel: a prompt, the list of players to pick from, and the button that picks; or
+// what a role learns, or the phone handed on to the next voter.
 PanelCard {
+    id: card
+    readonly property bool choosing: ui.chooseVoteDropdown.shown
+    // Nothing to choose and nothing to press: words for a table whose eyes are shut or just
+    // opening, read from across it.
+    readonly property bool prompt: !choosing && !ui.chooseBottomButton.shown
+    readonly property bool handingOver: ui.chooseText.passTo !== ""
+
     visible: ui.chooseObject.shown
+    quiet: prompt
 
     ColumnLayout {
         anchors.fill: parent
@@ -18,13 +27,14 @@ PanelCard {
             visible: text !== ""
             text: ui.chooseTitle.text
             textFormat: Text.PlainText
-            color: Theme.text
-            font.pixelSize: Theme.fontLarge
+            color: card.prompt ? Theme.textFaint : Theme.text
+            // A hand-over's title as large as the reveal's, where the phone goes round alike.
+            font.pixelSize: card.handingOver ? Theme.fontTitle : Theme.fontLarge
             font.bold: true
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
         }
-        PanelText { label: ui.chooseText; Layout.fillWidth: true }
+        PanelText { label: ui.chooseText; active: card.choosing; Layout.fillWidth: true }
 
         ListView {
             id: choices
@@ -36,6 +46,7 @@ PanelCard {
             spacing: Theme.px(8)
             model: ui.chooseVoteDropdownContent
             boundsBehavior: Flickable.StopAtBounds
+            ScrollHint { id: choicesHint; flickable: choices; fade: Theme.surface }
 
             delegate: Rectangle {
                 id: choice
@@ -43,7 +54,7 @@ PanelCard {
                 required property var entry
                 required property int index
                 readonly property bool chosen: entry.on
-                width: choices.width
+                width: choices.width - choicesHint.barRoom
                 height: Theme.rowHeight
                 radius: Theme.radius
                 color: chosen ? Theme.accentSoft : Theme.surfaceRaised
@@ -134,12 +145,33 @@ PanelCard {
                 TapHandler { onTapped: choice.choose() }
             }
         }
-        Item { Layout.fillHeight: true; visible: !choices.visible }
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: !card.choosing
+
+            PanelText {
+                label: ui.chooseText
+                active: !card.choosing
+                anchors.centerIn: parent
+                width: parent.width
+                pixelSize: card.prompt ? Theme.fontTitle : Theme.fontLarge
+                font.bold: card.prompt
+                color: card.prompt ? Theme.textFaint : Theme.text
+            }
+        }
 
         AppButton {
             Layout.fillWidth: true
             item: ui.chooseBottomButton
             label: ui.chooseBottomButtonText
         }
+    }
+
+    // Where the reveal hands the phone on too.
+    HandOver {
+        label: ui.chooseText
+        anchors.centerIn: parent
+        width: parent.width - Theme.margin * 2
     }
 }

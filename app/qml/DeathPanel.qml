@@ -27,6 +27,9 @@ PanelCard {
             objectName: "deathPlayerPortrait"
             portrait: ui.deathPlayerPortrait
             visible: ui.deathPlayerPortrait.shown
+            // Everyone on this screen has died: no smile in full colour.
+            greyed: true
+            opacity: 0.7
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredWidth: Theme.portraitLarge
             Layout.preferredHeight: Theme.portraitLarge

@@ -23,7 +23,7 @@ Item {
             text: "\u275a\u275a"
             background: Rectangle {
                 radius: width / 2
-                color: pause.down ? Theme.outline : Theme.surfaceRaised
+                color: pause.down ? Theme.surfacePressed : Theme.surfaceRaised
                 border.color: Theme.outline
             }
             font.pixelSize: Theme.fontSmall

@@ -30,7 +30,7 @@ Item {
         contentHeight: sections.implicitHeight
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        ScrollIndicator.vertical: ScrollIndicator {}
+        ScrollHint { flickable: scroller }
 
         ColumnLayout {
             id: sections

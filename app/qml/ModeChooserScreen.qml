@@ -55,6 +55,7 @@ Item {
             Mode { button: ui.ModernPlayButton; description: ui.modernModeText }
             Mode { button: ui.RandomizerPlayButton; description: ui.randomizerModeText }
         }
+        ScrollHint { flickable: scroller }
     }
 
     AppButton {

@@ -44,6 +44,7 @@ Item {
         spacing: Theme.px(10)
         model: ui.playerNamesList
         boundsBehavior: Flickable.StopAtBounds
+        ScrollHint { id: namesScroll; flickable: names }
 
         delegate: Rectangle {
             id: row
@@ -55,7 +56,7 @@ Item {
             readonly property string playerName: nameField
                 ? (nameField.text !== "" ? nameField.text : nameField.placeholder) : ""
 
-            width: names.width
+            width: names.width - namesScroll.barRoom
             height: Theme.rowHeight
             radius: Theme.radius
             color: Theme.surface

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MafiaGM
 
-// The role panel: the role reveal and the end of the game.
+// The role panel: the phone handed round, each player's role revealed, and the end of the game.
 PanelCard {
     visible: ui.roleObject.shown
 
@@ -24,19 +24,24 @@ PanelCard {
         }
 
         Flickable {
+            id: body
             Layout.fillWidth: true
             Layout.fillHeight: true
             contentWidth: width
-            contentHeight: Math.max(height, roleText.implicitHeight)
+            contentHeight: Math.max(height, words.implicitHeight)
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            PanelText {
-                id: roleText
-                label: ui.roleText
-                pixelSize: Theme.fontLarge
-                width: parent.width
-                anchors.verticalCenter: parent.verticalCenter
+
+            ColumnLayout {
+                id: words
+                width: body.width
+                // In the middle while it fits, from the top once it scrolls.
+                y: Math.max(0, (body.height - implicitHeight) / 2)
+                spacing: 0
+                RevealText { label: ui.roleText; Layout.fillWidth: true }
+                PanelText { label: ui.roleText; pixelSize: Theme.fontLarge; Layout.fillWidth: true }
             }
+            ScrollHint { flickable: body; fade: Theme.surface }
         }
 
         AppButton {
@@ -44,5 +49,12 @@ PanelCard {
             item: ui.roleBottomButton
             label: ui.roleBottomButtonText
         }
+    }
+
+    // Where the vote hands the phone on too.
+    HandOver {
+        label: ui.roleText
+        anchors.centerIn: parent
+        width: parent.width - Theme.margin * 2
     }
 }

@@ -45,14 +45,37 @@ Switch {
         }
     }
 
-    contentItem: Text {
-        rightPadding: control.indicator.width + control.spacing
-        text: control.text
-        textFormat: Text.PlainText
-        font: control.font
-        color: control.qualifier ? Theme.textDim : Theme.text
-        verticalAlignment: Text.AlignVCenter
-        wrapMode: Text.Wrap
+    // The role's name, and under it what the role does, where the core says.
+    contentItem: Item {
+        readonly property real clear: control.indicator.width + control.spacing
+        readonly property bool hasLine: line.text !== ""
+        implicitWidth: Math.max(caption.implicitWidth, line.implicitWidth) + clear
+        implicitHeight: caption.implicitHeight + (hasLine ? gap + line.implicitHeight : 0)
+        readonly property real gap: Theme.px(2)
+
+        Text {
+            id: caption
+            width: parent.width - parent.clear
+            // Beside the indicator while there is no line under it.
+            y: parent.hasLine ? 0 : (parent.height - height) / 2
+            text: control.text
+            textFormat: Text.PlainText
+            font: control.font
+            color: control.qualifier ? Theme.textDim : Theme.text
+            wrapMode: Text.Wrap
+        }
+        Text {
+            id: line
+            objectName: control.item ? control.item.name + "Description" : ""
+            y: caption.y + caption.height + parent.gap
+            width: parent.width - parent.clear
+            visible: parent.hasLine
+            text: control.item ? control.item.description : ""
+            textFormat: Text.PlainText
+            color: Theme.textDim
+            font.pixelSize: Theme.fontSmall
+            wrapMode: Text.Wrap
+        }
     }
 
     Binding on checked {

@@ -46,7 +46,7 @@ RowLayout {
                     anchors.rightMargin: segment.last ? 0 : -radius
                     radius: segment.first || segment.last ? height / 2 : 0
                     color: segment.checked ? row.tint
-                                           : segment.down ? Theme.outline : Theme.surfaceRaised
+                                           : segment.down ? Theme.surfacePressed : Theme.surfaceRaised
                     border.color: segment.checked ? row.tint : Theme.outline
                     border.width: 1
                 }

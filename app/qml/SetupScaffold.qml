@@ -51,6 +51,7 @@ Item {
                 Layout.bottomMargin: Theme.spacing
             }
         }
+        ScrollHint { flickable: scroller }
     }
 
     BackAndNext {

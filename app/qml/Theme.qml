@@ -14,8 +14,14 @@ QtObject {
     readonly property color surface: "#1d1f2e"
     // The game's cards let the phase's background glow through at their edges.
     readonly property color card: "#e61d1f2e"
+    // The card while the table's eyes are shut: the screen must not light the room.
+    readonly property color cardQuiet: "#f404050a"
     readonly property color surfaceRaised: "#282b3f"
-    readonly property color outline: "#3a3e57"
+    // The edge of a card, a row or a secondary button, at 3:1 on every dark background; on the
+    // bright phases the card's own fill is the edge.
+    readonly property color outline: "#9497b2"
+    // A secondary button or a segment held down.
+    readonly property color surfacePressed: "#3a3e57"
     readonly property color accent: "#e3574b"
     // A deeper red under white captions, which the lighter accent cannot carry at 4.5:1.
     readonly property color accentFill: "#c03c31"
@@ -32,6 +38,11 @@ QtObject {
     readonly property color town: "#6fb6ff"
     readonly property color mafia: "#e3574b"
     readonly property color independent: "#c68cff"
+    // The colour of a side the core names ("town", "mafia", "independent").
+    function sideColour(side) {
+        return side === "town" ? town : side === "mafia" ? mafia
+                                      : side === "independent" ? independent : text
+    }
     // Drawn on a side's bright tint (a chosen segment, a switched-on knob): none of the tints
     // is dark enough under the light text.
     readonly property color onTint: background
@@ -46,7 +57,8 @@ QtObject {
     readonly property color nightTop: "#0b1033"
     readonly property color nightBottom: "#020308"
     readonly property color morningTop: "#f08a5d"
-    readonly property color morningBottom: "#3d5a99"
+    // Bright all the way down, so that the cards' fill stands out from it everywhere.
+    readonly property color morningBottom: "#7391d0"
 
     readonly property string fontFamily: "DejaVu Sans"
     readonly property int fontSmall: px(15)

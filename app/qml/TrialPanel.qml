@@ -30,6 +30,7 @@ PanelCard {
             Layout.preferredWidth: Theme.portraitLarge
             Layout.preferredHeight: Theme.portraitLarge
         }
+        HandOver { label: ui.trialText; Layout.fillWidth: true }
         PanelText { label: ui.trialText; Layout.fillWidth: true; pixelSize: Theme.fontLarge }
         Item { Layout.fillHeight: true }
         AppButton {

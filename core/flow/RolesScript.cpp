@@ -2,8 +2,10 @@
 
 #include "flow/GameManager.h"
 #include "model/GameData.h"
+#include "model/RoleTable.h"
 #include "platform/Services.h"
 #include "presentation/HandOver.h"
+#include "presentation/RoleReveal.h"
 #include "presentation/UIManager.h"
 
 namespace mafia {
@@ -24,12 +26,17 @@ void RoleRevealScript::Start() {
 void RoleRevealScript::BottomButton() {
     if (roleShowHidden) {
         roleShowHidden = false;
-        uiManager->roleText->text = RevealText(roleShowCurrentNumber);
+        const RevealWords words = Reveal(roleShowCurrentNumber);
+        const RoleInfo* row =
+            FindRole(gameData->players[static_cast<std::size_t>(roleShowCurrentNumber)].role);
+        ShowRevealedRole(*uiManager->roleText, words.lead, words.role,
+                         row != nullptr ? row->side : Side::Town, words.rest);
         uiManager->roleBottomButtonText->text = "Next";
         return;
     }
     roleShowHidden = true;
     uiManager->roleText->text.clear();
+    uiManager->roleText->revealed.reset();
     ++roleShowCurrentNumber;
     if (roleShowCurrentNumber < static_cast<int32_t>(gameData->players.size())) {
         PassTo(roleShowCurrentNumber);
@@ -40,14 +47,14 @@ void RoleRevealScript::BottomButton() {
     gameManager->moveToNextState = true;
 }
 
-std::string RolesScript::RevealText(int32_t player) const {
-    return "You are a " + gameData->RoleName(player) + ".\n\n" + gameData->Desc(player);
+RoleRevealScript::RevealWords RolesScript::Reveal(int32_t player) const {
+    return {"You are a ", gameData->RoleName(player) + ".", "\n\n" + gameData->Desc(player)};
 }
 
-std::string RoleDoubleRoleScript::RevealText(int32_t player) const {
-    return "To the public you are a: " + gameData->players[static_cast<std::size_t>(player)].job +
-           "\n and your private role is: " + gameData->RoleName(player) + "\n\n" +
-           gameData->Desc(player);
+RoleRevealScript::RevealWords RoleDoubleRoleScript::Reveal(int32_t player) const {
+    return {"To the public you are a: " + gameData->players[static_cast<std::size_t>(player)].job +
+                "\n and your private role is: ",
+            gameData->RoleName(player), "\n\n" + gameData->Desc(player)};
 }
 
 }  // namespace mafia

@@ -18,7 +18,13 @@ public:
     void BottomButton() override;
 
 protected:
-    virtual std::string RevealText(int32_t player) const = 0;
+    // The reveal's sentence round the role's name, which the screen sets apart.
+    struct RevealWords {
+        std::string lead;
+        std::string role;
+        std::string rest;
+    };
+    virtual RevealWords Reveal(int32_t player) const = 0;
 
 private:
     void PassTo(int32_t player);
@@ -27,13 +33,13 @@ private:
 // Shows the secret role only.
 class RolesScript : public RoleRevealScript {
 protected:
-    std::string RevealText(int32_t player) const override;
+    RevealWords Reveal(int32_t player) const override;
 };
 
 // Shows the public job as well, for the modes that have public jobs.
 class RoleDoubleRoleScript : public RoleRevealScript {
 protected:
-    std::string RevealText(int32_t player) const override;
+    RevealWords Reveal(int32_t player) const override;
 };
 
 }  // namespace mafia

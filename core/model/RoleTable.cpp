@@ -18,7 +18,8 @@ const std::array kRoles = {
         .name = "Civilian",
         .investigation = "Civilian",
         .description = "Faction: Civilian.\n\nGoal: kill all mafia members.\n\nAbilities: none.",
-        .summary = "Civilian (town): no power of his own; finds the Mafia by talking and voting.",
+        .guideName = "Civilian (town)",
+        .summary = "no power of his own; finds the Mafia by talking and voting.",
         .deathLine = acTrialCivilian,
     },
     RoleInfo{
@@ -29,7 +30,8 @@ const std::array kRoles = {
         .investigation = "Member of the Mafia",
         .description = "Faction: Mafia.\n\nGoal: kill all civilians.\n\nAbilities: Can murder "
                        "people during the night.",
-        .summary = "Mafia: wakes with the other members each night to choose who to kill.",
+        .guideName = "Mafia",
+        .summary = "wakes with the other members each night to choose who to kill.",
         .killerRank = 0,
         .wakeClip = acMafiaOpenEyes,
         .wakeIfPresentClip = acIfMafiaOpenEyes,
@@ -44,7 +46,8 @@ const std::array kRoles = {
         .description = "Faction: Civilian.\n\nGoal: kill all mafia members.\n\nAbilities: Can "
                        "save one person during the night. Cannot be the person you saved last "
                        "round.",
-        .summary = "Doctor (town): saves one player each night, never the same one twice running.",
+        .guideName = "Doctor (town)",
+        .summary = "saves one player each night, never the same one twice running.",
         .toggleStem = "doctor",
         .canBePublic = true,
         .weight = 0.5f,
@@ -61,7 +64,8 @@ const std::array kRoles = {
         .investigation = "Civilian",
         .description = "Faction: Civilian.\n\nGoal: kill all mafia members.\n\nAbilities: can "
                        "look at peoples roles during the night.",
-        .summary = "Detective (town): investigates a player each night and learns his side.",
+        .guideName = "Detective (town)",
+        .summary = "investigates a player each night and learns his side.",
         .toggleStem = "detective",
         .canBePublic = true,
         .weight = 0.3f,
@@ -79,8 +83,8 @@ const std::array kRoles = {
         .description = "Faction: Mafia.\n\nGoal: kill all civilians.\n\nAbilities: Can murder "
                        "people during the night. If investigate, you will appear to be a "
                        "civilian.",
-        .summary =
-            "Godfather (Mafia): kills with the Mafia, but reads as a civilian to the Detective.",
+        .guideName = "Godfather (Mafia)",
+        .summary = "kills with the Mafia, but reads as a civilian to the Detective.",
         .toggleStem = "godfather",
         .weight = 0.6f,
         .killerRank = 2,
@@ -95,8 +99,9 @@ const std::array kRoles = {
         .description = "Faction: Independent.\n\nGoal: have you and your lover be the last one's "
                        "alive.\n\nAbilities: Fall in love with someone. If one of you dies, you "
                        "both die.",
-        .summary = "Lover (his own side): falls in love on the first night; if one of the two "
-                   "dies, so does the other, and they win as the last two alive.",
+        .guideName = "Lover (his own side)",
+        .summary = "falls in love on the first night; if one of the two dies, so does the other, "
+                   "and they win as the last two alive.",
         .toggleStem = "lover",
         .weight = 0.1f,
         .wakeClip = acLoverOpenEyes,
@@ -111,7 +116,8 @@ const std::array kRoles = {
         .investigation = "Independent",
         .description = "Faction: Independent.\n\nGoal: Get yourself put on trial and found guilty "
                        "by any means possible.\n\nAbilities: none.",
-        .summary = "Jester (his own side): wins by getting himself condemned by the town.",
+        .guideName = "Jester (his own side)",
+        .summary = "wins by getting himself condemned by the town.",
         .toggleStem = "jester",
         .weight = 0.1f,
         .deathLine = acTrialJester,
@@ -124,7 +130,8 @@ const std::array kRoles = {
         .investigation = "Civilian",
         .description = "Faction: Civilian.\n\nGoal: kill all mafia members.\n\nAbilities: Can "
                        "shoot someone during the day, at any time.",
-        .summary = "Sheriff (town): may shoot one player, once, openly during the day.",
+        .guideName = "Sheriff (town)",
+        .summary = "may shoot one player, once, openly during the day.",
         .toggleStem = "sheriff",
         .canBePublic = true,
         .weight = 0.8f,
@@ -139,8 +146,8 @@ const std::array kRoles = {
         .investigation = "Civilian",
         .description = "Faction: Civilian.\n\nGoal: kill all mafia members.\n\nAbilities: Votes "
                        "cast by you will be worth double. ANNOUNCE YOU ARE THE MAYOR NOW!",
-        .summary =
-            "Mayor (town): his vote counts twice, and he says who he is as soon as he is dealt.",
+        .guideName = "Mayor (town)",
+        .summary = "his vote counts twice, and he says who he is as soon as he is dealt.",
         .toggleStem = "mayor",
         .canBePublic = true,
         .weight = 1.0f,
@@ -156,7 +163,8 @@ const std::array kRoles = {
         .description = "Faction: Civilian.\n\nGoal: kill all mafia members.\n\nAbilities: During "
                        "the night you can watch someone, and will be given a list of people that "
                        "visited them.",
-        .summary = "Lookout (town): watches a player at night and learns who visited him.",
+        .guideName = "Lookout (town)",
+        .summary = "watches a player at night and learns who visited him.",
         .toggleStem = "lookout",
         .canBePublic = true,
         .weight = 0.2f,
@@ -174,8 +182,8 @@ const std::array kRoles = {
         .description = "Faction: Civilian.\n\nGoal: kill all mafia members.\n\nAbilities: During "
                        "the night you can watch someone, and anyone who visits them will get "
                        "shot. You can only shoot once!",
-        .summary = "Vigilante (town): watches a player at night and shoots everyone who visits "
-                   "him; once a game.",
+        .guideName = "Vigilante (town)",
+        .summary = "watches a player at night and shoots everyone who visits him; once a game.",
         .toggleStem = "vigilante",
         .canBePublic = true,
         .weight = 0.1f,
@@ -193,8 +201,8 @@ const std::array kRoles = {
         .description = "Faction: Mafia.\n\nGoal: kill all civilians.\n\nAbilities: You will be "
                        "able to stop someone from preforming their role in the night. It cannot "
                        "be the same person two nights in a row.",
-        .summary = "Disabler (Mafia): blocks one player's night power, never the same player two "
-                   "nights running.",
+        .guideName = "Disabler (Mafia)",
+        .summary = "blocks one player's night power, never the same player two nights running.",
         .toggleStem = "disabler",
         .weight = 0.2f,
         .killerRank = 1,
@@ -211,8 +219,8 @@ const std::array kRoles = {
         .description = "Faction: Mafia.\n\nGoal: kill all civilians.\n\nAbilities: You can frame "
                        "someone, so if they are investigated they will look like a member of the "
                        "mafia.",
-        .summary =
-            "Framer (Mafia): frames a player, who then reads as Mafia to the Detective that night.",
+        .guideName = "Framer (Mafia)",
+        .summary = "frames a player, who then reads as Mafia to the Detective that night.",
         .toggleStem = "framer",
         .weight = 0.3f,
         .killerRank = 1,
@@ -228,8 +236,8 @@ const std::array kRoles = {
         .investigation = "Independent",
         .description = "Faction: Independent.\n\nGoal: be the last person alive.\n\nAbilities: "
                        "Can murder people during the night.",
-        .summary = "Serial Killer (his own side): kills one player each night and wins as the last "
-                   "one alive.",
+        .guideName = "Serial Killer (his own side)",
+        .summary = "kills one player each night and wins as the last one alive.",
         .toggleStem = "serialKiller",
         .weight = 0.1f,
         .wakeClip = acSerialKillerOpenEyes,

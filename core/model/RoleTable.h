@@ -24,7 +24,9 @@ struct RoleInfo {
     const char* name;
     const char* investigation;
     const char* description;
-    // One line for the guide: what it does and whose side it is on.
+    // One line for the guide, "Doctor (town): saves one player ...": who, and whose side he is
+    // on, then what he does. The set-up shows what he does under the role's toggle.
+    const char* guideName = "";
     const char* summary = "";
     // The stem its set-up toggles are named from: "doctor" gives doctorToggle,
     // modernDoctorToggle and modernDoctorPublicToggle. Null for a role no toggle deals.

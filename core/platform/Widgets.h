@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,15 @@ public:
     std::string text;
     // The player the text hands the phone to, as data for a large-type display.
     std::string passTo;
+    // The role the text tells its reader he holds, as data for a screen that sets it apart in
+    // its side's colour: where the words stand in the text, the words (the role's name, with the
+    // full stop where the sentence ends on it), and the side ("town", "mafia", "independent").
+    struct Revealed {
+        std::size_t at = 0;
+        std::string words;
+        std::string side;
+    };
+    std::optional<Revealed> revealed;
 };
 
 // A text field. `wholeNumber` asks the front end to let only digits and a sign be typed; the
@@ -85,6 +95,8 @@ public:
 
     bool isOn;
     std::string caption;
+    // A line under the caption on what switching it on means; empty for none.
+    std::string description;
     // A toggle that is shown but cannot be switched now (its state is kept).
     bool interactable = true;
     // The name of the toggle this one qualifies (a role's Public switch, its role's), for a

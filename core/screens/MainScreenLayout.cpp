@@ -19,7 +19,7 @@ Button& LabelledButton(SceneObject& parent, const std::string& name, Label*& lab
     return button;
 }
 
-// "doctor" as it stands inside a longer name: "modernDoctorToggle".
+// "doctor" as it stands inside a longer name, "modernDoctorToggle"; a clause as a sentence.
 std::string Capitalized(std::string stem) {
     if (!stem.empty() && stem.front() >= 'a' && stem.front() <= 'z') stem.front() -= 'a' - 'A';
     return stem;
@@ -46,6 +46,8 @@ std::vector<RoleToggle> RoleToggles(Panel& menu, const std::string& menuName,
         const std::string stem =
             togglePrefix.empty() ? role.toggleStem : togglePrefix + Capitalized(role.toggleStem);
         Toggle& toggle = side.Add<Toggle>(stem + "Toggle", false, role.name);
+        // A first-time table does not know what a Lookout or a Framer does.
+        toggle.description = Capitalized(role.summary);
         Toggle* publicToggle = nullptr;
         if (publicToggles && role.canBePublic) {
             publicToggle = &side.Add<Toggle>(stem + "PublicToggle", false, "Public");
@@ -145,7 +147,7 @@ void MainScreen::BuildTutorialMenu() {
     std::string roles;
     for (const RoleInfo& role : Roles()) {
         if (*role.summary == '\0') continue;
-        roles += (roles.empty() ? "" : "\n") + std::string(role.summary);
+        roles += (roles.empty() ? "" : "\n") + std::string(role.guideName) + ": " + role.summary;
     }
     addSection(content::kRolesHeading, roles);
     buttonNewMenu(menu.Add<Button>("MainTutorialMenuBack", "Back"), menu, *b.MainMenu);

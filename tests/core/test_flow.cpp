@@ -15,6 +15,7 @@
 #include "flow/RolesScript.h"
 #include "model/GameData.h"
 #include "platform/FrameLoop.h"
+#include "presentation/RoleReveal.h"
 #include "presentation/UIManager.h"
 #include "presentation/playerVoteButton.h"
 #include "support/MemoryServices.h"
@@ -772,6 +773,8 @@ TEST_F(RoleRevealTest, PhoneGoesRoundAndTheEighthPressFinishes) {
         EXPECT_EQ(Text(), presses[i].text);
         EXPECT_EQ(Caption(), presses[i].caption);
         EXPECT_EQ(t.ui().roleTitle->text, "Roles");
+        // The next player must not see the last one's role set apart over his hand-over.
+        EXPECT_EQ(RevealedRoleOn(*t.ui().roleText).has_value(), presses[i].text.starts_with("You"));
 
         // Nobody may skip a player with the other button.
         t.gameManager().topButtonPressed();
@@ -791,6 +794,7 @@ TEST_F(RoleRevealTest, PhoneGoesRoundAndTheEighthPressFinishes) {
 struct RevealCase : test::NamedCase {
     RS first;
     std::string text;
+    std::string role;  // the words set apart
 };
 
 class RoleRevealTextTest : public RoleRevealTest,
@@ -808,15 +812,57 @@ TEST_P(RoleRevealTextTest, ShowsTheRoleOfThePlayerHoldingThePhone) {
     EXPECT_EQ(Text(), c.text);
     EXPECT_EQ(t.ui().roleTitle->text, "Roles");
     EXPECT_EQ(Caption(), "Next");
+    const std::optional<RevealedRoleParts> parts = RevealedRoleOn(*t.ui().roleText);
+    ASSERT_TRUE(parts);
+    EXPECT_EQ(parts->lead + parts->role + parts->rest, c.text);
+    EXPECT_EQ(parts->role, c.role);
+    EXPECT_EQ(parts->side, "mafia");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Scripts, RoleRevealTextTest,
-    ::testing::Values(RevealCase{"SecretRoleOnly", RS::RoleState, kMafiaReveal},
+    ::testing::Values(RevealCase{"SecretRoleOnly", RS::RoleState, kMafiaReveal,
+                                 "Member of the Mafia."},
                       RevealCase{"PublicJobAndSecretRole", RS::RoleDoubleRoleState,
                                  "To the public you are a: Carpenter\n and your private role is: "
                                  "Member of the Mafia\n\nFaction: Mafia.\n\nGoal: kill all "
-                                 "civilians.\n\nAbilities: Can murder people during the night."}),
+                                 "civilians.\n\nAbilities: Can murder people during the night.",
+                                 "Member of the Mafia"}),
+    test::CaseName());
+
+struct RevealSideCase : test::NamedCase {
+    Role role;
+    const char* words;
+    const char* side;
+};
+
+class RoleRevealSideTest : public RoleRevealTest,
+                           public ::testing::WithParamInterface<RevealSideCase> {};
+
+// The side the role plays for, which the screen colours it by, is the one the set-up groups it
+// under; the Lover's faction is the town's, but he plays for himself.
+TEST_P(RoleRevealSideTest, TheRoleStandsApartWithTheSideItPlaysFor) {
+    const RevealSideCase& c = GetParam();
+    Start();
+    t.app.Advance(0.1);
+    t.gameData().players[0].role = c.role;
+    ASSERT_TRUE(t.app.Click("roleBottomButton").ok());
+    const std::optional<RevealedRoleParts> parts = RevealedRoleOn(*t.ui().roleText);
+    ASSERT_TRUE(parts);
+    EXPECT_EQ(parts->lead, "You are a ");
+    EXPECT_EQ(parts->role, c.words);
+    EXPECT_EQ(parts->side, c.side);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roles, RoleRevealSideTest,
+    ::testing::Values(RevealSideCase{"Civilian", Role::Civilian, "Civilian.", "town"},
+                      RevealSideCase{"Doctor", Role::Doctor, "Doctor.", "town"},
+                      RevealSideCase{"Godfather", Role::Godfather, "Godfather.", "mafia"},
+                      RevealSideCase{"Disabler", Role::Disabler, "Disabler.", "mafia"},
+                      RevealSideCase{"Lover", Role::Lover, "Lover.", "independent"},
+                      RevealSideCase{"SerialKiller", Role::SerialKiller, "Serial Killer.",
+                                     "independent"}),
     test::CaseName());
 
 }  // namespace

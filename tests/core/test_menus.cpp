@@ -334,6 +334,70 @@ TEST(MenuRoad, HowToPlayCoversTheGameTheModesAndEveryRole) {
     }
 }
 
+// A first-time table learns what each role does where it switches the role on; the Public switch
+// under a role is not a role and says nothing more.
+struct ToggleLineCase : test::NamedCase {
+    const char* toggle;
+    const char* line;
+};
+
+class RoleToggleLineTest : public ::testing::TestWithParam<ToggleLineCase> {};
+
+TEST_P(RoleToggleLineTest, SaysWhatTheRoleDoes) {
+    const ToggleLineCase& c = GetParam();
+    test::TestApp t;
+    const auto* toggle = dynamic_cast<const Toggle*>(t.app.scene().Find(c.toggle));
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_EQ(toggle->description, c.line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Toggles, RoleToggleLineTest,
+    ::testing::Values(
+        ToggleLineCase{"Doctor", "doctorToggle",
+                       "Saves one player each night, never the same one twice running."},
+        ToggleLineCase{"Lookout", "lookoutToggle",
+                       "Watches a player at night and learns who visited him."},
+        ToggleLineCase{"Framer", "framerToggle",
+                       "Frames a player, who then reads as Mafia to the Detective that night."},
+        ToggleLineCase{"ModernDisabler", "modernDisablerToggle",
+                       "Blocks one player's night power, never the same player two nights "
+                       "running."},
+        ToggleLineCase{"ModernSerialKiller", "modernSerialKillerToggle",
+                       "Kills one player each night and wins as the last one alive."},
+        ToggleLineCase{"PublicSwitch", "modernDoctorPublicToggle", ""},
+        ToggleLineCase{"SecretRolesSwitch", "classicShowOnlyFactionInput", ""}),
+    test::CaseName());
+
+// Every role switch of both set-ups carries its own role's line, the one the guide gives it.
+TEST(RoleToggleLines, EveryRoleSwitchCarriesItsRolesLineFromTheGuide) {
+    test::TestApp t(test::TestApp::MainMenu);
+    ASSERT_TRUE(t.app.Click("howToPlayButton").ok());
+    const auto* guide = dynamic_cast<const Label*>(t.app.scene().Find(
+        "tutorialSections[" +
+        std::to_string(t.app.scene().Find("tutorialSections")->children.size() - 1) + "].body"));
+    ASSERT_NE(guide, nullptr);
+    int checked = 0;
+    for (const RoleToggle& r : t.menus().classicRoleToggles) {
+        for (const RoleToggle& m : t.menus().modernRoleToggles) {
+            if (m.role != r.role) continue;
+            SCOPED_TRACE(r.toggle->name);
+            const std::string& line = r.toggle->description;
+            ASSERT_FALSE(line.empty());
+            EXPECT_EQ(m.toggle->description, line);
+            EXPECT_TRUE(line.front() >= 'A' && line.front() <= 'Z') << line;
+            EXPECT_EQ(line.find(r.toggle->caption), std::string::npos) << "it repeats the caption";
+            // In the guide after the role's name and side, as a clause.
+            std::string clause = line;
+            clause.front() = static_cast<char>(clause.front() - 'A' + 'a');
+            EXPECT_NE(guide->text.find(r.toggle->caption), std::string::npos);
+            EXPECT_NE(guide->text.find("): " + clause), std::string::npos) << clause;
+            ++checked;
+        }
+    }
+    EXPECT_EQ(checked, static_cast<int>(t.menus().classicRoleToggles.size()));
+}
+
 struct ModeCase : test::NamedCase {
     const char* button;
     const char* menu;

@@ -11,6 +11,7 @@
 #include "flow/GameManager.h"
 #include "model/GameData.h"
 #include "presentation/HandOver.h"
+#include "presentation/RoleReveal.h"
 #include "presentation/UIManager.h"
 #include "presentation/playerPortrait.h"
 #include "screens/SceneDump.h"
@@ -226,6 +227,34 @@ TEST(HandOverTest, TheNameComesWithTheSentenceAndGoesWithIt) {
     EXPECT_TRUE(HandOverOn(label));
     label.passTo.clear();
     EXPECT_FALSE(HandOverOn(label)) << "a sentence alone names nobody";
+}
+
+// The role a reveal sets apart holds only while the label still says it where it was written.
+TEST(RevealedRoleTest, TheRoleComesWithTheRevealAndGoesWithIt) {
+    Label label("label");
+    EXPECT_FALSE(RevealedRoleOn(label));
+
+    ShowRevealedRole(label, "You are a ", "Framer.", Side::Mafia, "\n\nFaction: Mafia.");
+    EXPECT_EQ(label.text, "You are a Framer.\n\nFaction: Mafia.");
+    std::optional<RevealedRoleParts> parts = RevealedRoleOn(label);
+    ASSERT_TRUE(parts);
+    EXPECT_EQ(parts->lead, "You are a ");
+    EXPECT_EQ(parts->role, "Framer.");
+    EXPECT_EQ(parts->rest, "\n\nFaction: Mafia.");
+    EXPECT_EQ(parts->side, "mafia");
+
+    label.text = "Pass the phone to Bob.";
+    EXPECT_FALSE(RevealedRoleOn(label)) << "a plain write left the role behind";
+    label.text = "You are";
+    EXPECT_FALSE(RevealedRoleOn(label)) << "a shorter text still reached for the role";
+    label.text = "You are a Framer.";
+    EXPECT_TRUE(RevealedRoleOn(label)) << "the same words in the same place are still the role";
+
+    ShowRevealedRole(label, "", "Lover", Side::Independent, "");
+    parts = RevealedRoleOn(label);
+    ASSERT_TRUE(parts);
+    EXPECT_EQ(parts->lead + parts->role + parts->rest, "Lover");
+    EXPECT_EQ(parts->side, "independent");
 }
 
 TEST(PopUpTest, ShowsTheLatestMessageUntilClosed) {

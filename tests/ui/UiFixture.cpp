@@ -77,6 +77,15 @@ ManualAnimationClock& SharedClock() {
     return *sharedClock;
 }
 
+// MAFIA_GM_SHOTS_SIZE=360x640 opens every window at that size, so that one run shows each screen
+// the tests pass through as a phone of that size draws it; invalid when unset or unreadable.
+QSize ShotSize() {
+    static const QRegularExpression kSize(QStringLiteral("^(\\d+)x(\\d+)$"));
+    const QRegularExpressionMatch size = kSize.match(qEnvironmentVariable("MAFIA_GM_SHOTS_SIZE"));
+    if (!size.hasMatch()) return {};
+    return {size.captured(1).toInt(), size.captured(2).toInt()};
+}
+
 }  // namespace
 
 void UiFixture::SetUpApplication() {
@@ -97,6 +106,7 @@ UiFixture::UiFixture(uint32_t seed, Opening opening) : random_(seed) {
     if (window_ != nullptr) {
         // Before any event is handled: the grow-ins of the first screen start on this clock.
         clock_ = &SharedClock();
+        if (const QSize size = ShotSize(); size.isValid()) window_->resize(size);
         window_->show();
         if (!QTest::qWaitForWindowExposed(window_)) qWarning("the window was never exposed");
     }
@@ -311,7 +321,10 @@ static bool TextSpills(const QQuickItem* text) {
 bool UiFixture::ShowsWhole(const QString& name) const {
     QQuickItem* item = Find(name);
     if (item == nullptr || TextSpills(item)) return false;
-    if (TextSpills(item->property("contentItem").value<QQuickItem*>())) return false;
+    // Every text drawn inside it too: a button's caption, a switch's name and its line.
+    for (QQuickItem* drawn : Drawn()) {
+        if (item->isAncestorOf(drawn) && TextSpills(drawn)) return false;
+    }
     const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
     for (QQuickItem* p = item->parentItem(); p != nullptr; p = p->parentItem()) {
         if (!p->clip()) continue;
@@ -337,12 +350,25 @@ QString UiFixture::CoreLabel(const QString& name) {
     return label != nullptr ? QString::fromStdString(label->text) : QStringLiteral("<no label>");
 }
 
+QString UiFixture::ShownReveal() const {
+    QQuickItem* lead = Find("roleTextLead");
+    QQuickItem* role = Find("roleText");
+    QQuickItem* rest = Find("roleTextRest");
+    if (lead == nullptr || role == nullptr || rest == nullptr) return {};
+    // The breaks between the role and the rest are the layout's, the same for every reveal.
+    return lead->property("text").toString() + role->property("text").toString() + "\n\n" +
+           rest->property("text").toString();
+}
+
 void UiFixture::Shot(const QString& label) {
     const QString dir = qEnvironmentVariable("MAFIA_GM_SHOTS");
     if (dir.isEmpty() || window_ == nullptr) return;
     QDir().mkpath(dir);
-    static int shots = 0;  // numbered across every test of the run, in the order taken
-    const QString file =
-        QStringLiteral("%1/%2-%3.png").arg(dir).arg(++shots, 2, 10, QChar(u'0')).arg(label);
+    static int shots = 0;  // numbered across every test of the program, in the order taken
+    // After the program, as several programs may save into one folder at once.
+    const QString file = QStringLiteral("%1/%2-%3-%4.png")
+                             .arg(dir, QCoreApplication::applicationName())
+                             .arg(++shots, 2, 10, QChar(u'0'))
+                             .arg(label);
     window_->grabWindow().save(file);
 }

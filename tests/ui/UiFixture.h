@@ -65,14 +65,18 @@ public:
     // Types how many play, how many are Mafia and how long the day talks into the set-up.
     bool FillClassicSetUp(int players, int mafia, int minutes);
     // The named item is drawn whole: inside the window and every clipping item round it, and
-    // its text (a button's too) neither elided nor spilling out of it.
+    // its text, and every text drawn inside it (a button's caption), neither elided nor
+    // spilling out of what holds it.
     bool ShowsWhole(const QString& name) const;
     // From nightfall to the morning report, in a game whose only night role is the Mafia and
     // who spare everyone; `whileTheMafiaChoose` runs while their choice list shows.
     bool PassAQuietNight(const std::function<void()>& whileTheMafiaChoose = nullptr);
     // The text the core holds for the label `name` on the screen on show.
     QString CoreLabel(const QString& name);
-    // With MAFIA_GM_SHOTS=DIR set, saves what the window shows as DIR/NN-label.png.
+    // The role revealed as the screen draws it, its three parts (the words before the role,
+    // the role, the rest) joined back as the core's text; empty when no reveal shows.
+    QString ShownReveal() const;
+    // With MAFIA_GM_SHOTS=DIR set, saves what the window shows as DIR/program-NN-label.png.
     void Shot(const QString& label);
 
     static void SetUpApplication();

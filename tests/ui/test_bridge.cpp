@@ -13,6 +13,7 @@
 #include "platform/SeededRandom.h"
 #include "platform/Widgets.h"
 #include "presentation/HandOver.h"
+#include "presentation/RoleReveal.h"
 #include "screens/App.h"
 #include "support/InMemoryServices.h"
 #include "support/MenuRoad.h"
@@ -120,6 +121,54 @@ private slots:
         QCOMPARE(label->passTo(), QString());
         QCOMPARE(label->passLead(), QString());
         QCOMPARE(spy.count(), 2);
+    }
+
+    // The role's words and side, and the rest of the sentence without the breaks before it, as
+    // long as the label reveals it; a new reveal signals once however many parts change.
+    void aRevealCarriesTheRoleUntilTheLabelSaysSomethingElse() {
+        CoreOnly c;
+        mafia::Label& core = *c.app.main().uiManager.popUpText;
+        auto* label = qobject_cast<LabelItem*>(c.bridge.get("popUpText"));
+        QSignalSpy spy(label, &LabelItem::revealChanged);
+        mafia::ShowRevealedRole(core, "You are a ", "Lover.", mafia::Side::Independent,
+                                "\n\nFaction: Independent.\n\nGoal: win.");
+        c.bridge.Sync();
+        c.bridge.Sync();
+        QCOMPARE(label->revealLead(), QStringLiteral("You are a "));
+        QCOMPARE(label->revealRole(), QStringLiteral("Lover."));
+        QCOMPARE(label->revealRest(), QStringLiteral("Faction: Independent.\n\nGoal: win."));
+        QCOMPARE(label->revealSide(), QStringLiteral("independent"));
+        QCOMPARE(spy.count(), 1);
+        mafia::ShowRevealedRole(core, "You are a ", "Framer.", mafia::Side::Mafia, "");
+        c.bridge.Sync();
+        QCOMPARE(label->revealRole(), QStringLiteral("Framer."));
+        QCOMPARE(label->revealSide(), QStringLiteral("mafia"));
+        QCOMPARE(label->revealRest(), QString());
+        QCOMPARE(spy.count(), 2);
+        mafia::ShowHandOver(core, "Bob");
+        c.bridge.Sync();
+        QCOMPARE(label->revealRole(), QString());
+        QCOMPARE(label->revealSide(), QString());
+        QCOMPARE(label->revealLead(), QString());
+        QCOMPARE(spy.count(), 3);
+    }
+
+    void aRoleToggleCarriesWhatTheRoleDoes() {
+        CoreOnly c;
+        auto* toggle = qobject_cast<ToggleItem*>(c.bridge.get("lookoutToggle"));
+        QVERIFY(toggle != nullptr);
+        QCOMPARE(toggle->description(),
+                 QStringLiteral("Watches a player at night and learns who visited him."));
+        QSignalSpy spy(toggle, &ToggleItem::descriptionChanged);
+        auto* core = dynamic_cast<mafia::Toggle*>(c.app.scene().Find("lookoutToggle"));
+        core->description = "Keeps watch.";
+        c.bridge.Sync();
+        c.bridge.Sync();
+        QCOMPARE(toggle->description(), QStringLiteral("Keeps watch."));
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(
+            qobject_cast<ToggleItem*>(c.bridge.get("classicShowOnlyFactionInput"))->description(),
+            QString());
     }
 
     // A role's Public switch works only while the role is on; the view greys it out.

@@ -37,7 +37,9 @@ class ModesTest : public QObject {
         return {};
     }
     // The reveal's first line names the job the town sees.
-    static QString PublicLine(UiFixture& ui) { return Shown(ui, "roleText").section(u'\n', 0, 0); }
+    static QString PublicLine(UiFixture& ui) {
+        return Shown(ui, "roleTextLead").section(u'\n', 0, 0);
+    }
 
 private slots:
     void initTestCase() { UiFixture::SetUpApplication(); }
@@ -93,7 +95,7 @@ private slots:
             QVERIFY(ui.Click("roleBottomButton"));
             if (seat == sheriff) {
                 QCOMPARE(PublicLine(ui), QStringLiteral("To the public you are a: ") + job);
-                QVERIFY(ui.ShowsWhole("roleText"));
+                QCOMPARE(FirstCutOff(ui, {"roleTextLead", "roleText", "roleTextRest"}), QString());
             }
             QVERIFY(ui.Click("roleBottomButton"));
         }
@@ -202,6 +204,7 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::newRow("390x844") << QSize(390, 844);
         QTest::newRow("360x640") << QSize(360, 640);
+        QTest::newRow("430x932") << QSize(430, 932);
     }
     void modernGameThroughTheRealQml() {
         QFETCH(QSize, size);
@@ -228,8 +231,10 @@ private slots:
         QCOMPARE(players[4].role, mafia::Role::Mafia);
         for (int seat = 0; seat < 5; ++seat) {
             QVERIFY(ui.Click("roleBottomButton"));
-            QCOMPARE(Shown(ui, "roleText"), ui.CoreLabel("roleText"));
-            QCOMPARE(FirstCutOff(ui, {"roleTitle", "roleText", "roleBottomButton"}), QString());
+            QCOMPARE(ui.ShownReveal(), ui.CoreLabel("roleText"));
+            QCOMPARE(FirstCutOff(ui, {"roleTitle", "roleTextLead", "roleText", "roleTextRest",
+                                      "roleBottomButton"}),
+                     QString());
             if (seat == 3) {
                 QCOMPARE(PublicLine(ui), QStringLiteral("To the public you are a: Sheriff"));
                 ui.Shot("reveal-public-" + tag);
@@ -245,6 +250,7 @@ private slots:
             QCOMPARE(Shown(ui, "countdownTitle"), QStringLiteral("Day"));
             QCOMPARE(FirstCutOff(ui, {"countdownText", "countdownTimer", "countdownBottomButton"}),
                      QString());
+            if (round == 0) ui.Shot("day-sheriff-" + tag);
             QVERIFY(ui.Click("countdownBottomButton"));
             ui.Step(0.2);
             QCOMPARE(Shown(ui, "countdownTitle"), QStringLiteral("Town Hall"));
@@ -260,6 +266,7 @@ private slots:
         // The accusation: the phone goes round, and all but Ann name her.
         QCOMPARE(Shown(ui, "chooseTitle"), QStringLiteral("Trial"));
         QCOMPARE(Shown(ui, "chooseText"), QStringLiteral("Ann."));
+        ui.Shot("trial-pass-" + tag);
         for (int voter = 0; voter < 5; ++voter) {
             QVERIFY(ui.Click("chooseBottomButton"));
             QCOMPARE(Shown(ui, "chooseTitle"), names[voter] + ", vote to put on trial:");

@@ -116,8 +116,9 @@ private slots:
             QCOMPARE(text->property("text").toString(), expected);
             if (seat == 0) ui.Shot("reveal-pass");
             QVERIFY(ui.Click("roleBottomButton"));
-            const QString reveal = ui.Find("roleText")->property("text").toString();
-            QVERIFY2(reveal.startsWith(QStringLiteral("You are a ")), qPrintable(reveal));
+            QCOMPARE(ui.ShownReveal(), ui.CoreLabel("roleText"));
+            QVERIFY2(ui.ShownReveal().startsWith(QStringLiteral("You are a ")),
+                     qPrintable(ui.ShownReveal()));
             if (seat == 0) ui.Shot("reveal-role");
             QVERIFY(ui.Click("roleBottomButton"));
         }
@@ -192,6 +193,7 @@ private slots:
         };
         QCOMPARE(text("chooseText"), QStringLiteral("Place the phone in the middle."));
         QVERIFY(ui.Find("chooseBottomButton") == nullptr);  // nothing to press while it lies there
+        ui.Shot("night-place-phone");
 
         ui.Step(7);
         QCOMPARE(ui.host().bridge.get("backgrounds")->property("night").toDouble(), 1.0);
@@ -199,6 +201,7 @@ private slots:
         QVERIFY(ui.Click("chooseVoteDropdownContent[1]"));  // Player0
         ui.Shot("night-mafia");
         QVERIFY(ui.Click("chooseBottomButton"));
+        ui.Shot("night-close-eyes");
 
         ui.Step(5);
         QVERIFY(ui.Click("chooseVoteDropdownContent[5]"));  // the Doctor, Player6
@@ -229,6 +232,7 @@ private slots:
 
         ui.Step(5);
         QCOMPARE(text("chooseText"), QStringLiteral("Everybody wake up!"));
+        ui.Shot("night-wake-up");
         ui.Step(3.5);
         QCOMPARE(ui.host().app.main().gameData.deadPlayers, std::vector<int32_t>{0});
         QCOMPARE(ui.host().bridge.get("backgrounds")->property("morning").toDouble(), 1.0);

@@ -56,6 +56,17 @@ const QStringList kPhases{"background",  "redTop",     "redBottom",    "dayTop",
                           "dayBottom",   "trialTop",   "trialBottom",  "nightTop",
                           "nightBottom", "morningTop", "morningBottom"};
 
+// Where a card's own fill hardly differs from the phase, and its outline must show its edge.
+const QStringList kDarkPhases{"background",  "redTop",   "redBottom",  "trialTop",
+                              "trialBottom", "nightTop", "nightBottom"};
+
+// The five phases as the screen draws them, a gradient from the first colour to the second.
+const QList<QPair<QString, QString>> kGradients{{"redTop", "redBottom"},
+                                                {"dayTop", "dayBottom"},
+                                                {"trialTop", "trialBottom"},
+                                                {"nightTop", "nightBottom"},
+                                                {"morningTop", "morningBottom"}};
+
 constexpr double kText = 4.5;
 // Only for 24 px bold or 31 px regular and larger at scale 1, and never for a caption that
 // shrinks to fit.
@@ -137,9 +148,9 @@ class ThemeTest : public QObject {
              "text",
              {"accentFill", "accentFillDown"},
              kText},
-            {"a secondary button's, a segment's, a choice row's name, the pause sign",
+            {"a secondary button's, a segment's, a choice row's name, the pause sign, held or not",
              "text",
-             {"surfaceRaised", "outline"},
+             {"surfaceRaised", "surfacePressed"},
              kText},
             {"the volume warning's title, 44 px bold; the chosen segment against the others",
              "gold",
@@ -167,6 +178,23 @@ class ThemeTest : public QObject {
             {"the chosen choice ring and its dot", "accent", {"accentSoft"}, kControl},
             {"the chosen choice row's name", "text", {"accentSoft"}, kText},
             {"the chosen choice row's job", "textDim", {"accentSoft"}, kText},
+            {"the role revealed, large bold, in the Town's colour, on the red of the deal", "town",
+             Beneath("card", kMenu), kLargeText},
+            {"the role revealed in the Mafia's colour", "mafia", Beneath("card", kMenu),
+             kLargeText},
+            {"the role revealed in the Independents' colour", "independent", Beneath("card", kMenu),
+             kLargeText},
+            {"the night's prompt and its title while eyes are shut, both large bold", "textFaint",
+             Beneath("cardQuiet", kPhases), kLargeText},
+            {"a card's edge where the phase is dark, and the window's", "outline", kDarkPhases,
+             kControl},
+            {"the edge of a row, a secondary button or a segment, on a card or a menu, and "
+             "against its own fill",
+             "outline",
+             card + Beneath("cardQuiet", kPhases) + kMenu +
+                 QStringList{"surface", "surfaceRaised", "surfacePressed"},
+             kControl},
+            {"a list's scroll bar on a card", "controlLine", card, kControl},
             {"the pause screen's title and hint", "text", Beneath("scrim", kPhases), kText},
             {"the pause screen's hint", "textDim", Beneath("scrim", kPhases), kText},
         };
@@ -252,6 +280,35 @@ private slots:
                      qPrintable(QStringLiteral("%1 on %2: %3:1, needs %4:1")
                                     .arg(foreground, entry, QString::number(ratio, 'f', 2),
                                          QString::number(minimum))));
+        }
+    }
+
+    // A card's edge shows all the way down every phase: where the card's fill is close to what
+    // is behind it, its outline stands out instead. Along a gradient the colour behind changes,
+    // and neither end is the worst place, so it is measured every twentieth of the way.
+    void aCardStandsOutAllTheWayDownEveryPhase() {
+        const QColor card = Colour("card");
+        const QColor outline = Colour("outline");
+        QVERIFY(card.isValid() && outline.isValid());
+        for (const auto& [top, bottom] : kGradients) {
+            const QColor from = Colour(top);
+            const QColor to = Colour(bottom);
+            QVERIFY2(from.isValid() && to.isValid(), qPrintable(top + " or " + bottom));
+            for (int step = 0; step <= 20; ++step) {
+                const float t = static_cast<float>(step) / 20.0f;
+                const QColor behind =
+                    QColor::fromRgbF(from.redF() + (to.redF() - from.redF()) * t,
+                                     from.greenF() + (to.greenF() - from.greenF()) * t,
+                                     from.blueF() + (to.blueF() - from.blueF()) * t);
+                const double fill = Contrast(Over(card, behind), behind);
+                const double edge = Contrast(outline, behind);
+                QVERIFY2(std::max(fill, edge) >= kControl,
+                         qPrintable(QStringLiteral("%1 to %2 at %3: the fill %4:1, the edge %5:1")
+                                        .arg(top, bottom)
+                                        .arg(t)
+                                        .arg(fill, 0, 'f', 2)
+                                        .arg(edge, 0, 'f', 2)));
+            }
         }
     }
 
