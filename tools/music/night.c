@@ -74,7 +74,8 @@ static double hannwin(long n, double start_s, double len_s)
     return 0.5 - 0.5 * cos(TAU * t / len_s);
 }
 
-/* a soft roll-off of the harmonics above corner_hz (1 below, 1/4 an octave up) */
+/* a soft roll-off of the harmonics: about 1 up to corner_hz, 1/2 an octave
+ * above it, then falling as 1/f^4 */
 static double rolloff(double hz, double corner_hz)
 {
     double r = hz / corner_hz;

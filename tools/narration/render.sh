@@ -92,7 +92,8 @@ tmp="$(mktemp -d /tmp/narration.XXXXXX)"
 trap 'rm -rf "$tmp"' EXIT
 mkdir -p "$outdir"
 
-# loudness FILE -> "integrated_LUFS true_peak_dBTP" (BS.1770-4, 4x oversampled peak)
+# loudness FILE -> "integrated_LUFS true_peak_dBTP" (BS.1770-4; ffmpeg finds the
+# true peak on the signal oversampled to 192 kHz)
 loudness() {
     ffmpeg -nostdin -nostats -hide_banner -i "$1" -af ebur128=peak=true -f null - 2>&1 |
         awk '/Integrated loudness:/{s=1} s && $1=="I:"{i=$2} /True peak:/{t=1} t && $1=="Peak:"{p=$2}
