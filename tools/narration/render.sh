@@ -3,7 +3,7 @@
 #
 # Everything runs offline from Debian packages:
 #   apt-get install -y --no-install-recommends \
-#       festival festvox-us-slt-hts sox libsox-fmt-all vorbis-tools
+#       festival festvox-us-slt-hts sox libsox-fmt-all vorbis-tools ffmpeg
 #
 # Per line:
 #   1. festival text2wave, voice cmu_us_slt_arctic_hts, spoken at 0.95 of its
@@ -13,11 +13,21 @@
 #      artefacts of a time-stretch), resample to 22050 Hz, trim the silence
 #      at both ends, a small-room reverb, trim the reverb tail, 5 ms / 40 ms
 #      edge fades;
-#   3. RMS loudness set to TARGET_RMS_DB, with the peak kept at or below
-#      PEAK_MAX_DB (a line whose peak would go over is turned down instead);
-#   4. oggenc, Vorbis quality OGG_QUALITY, fixed stream serial so that
-#      re-rendering gives identical files; the decoded peak is checked and
-#      the line re-encoded quieter if the codec pushed it over -1 dBFS.
+#   3. ffmpeg: the line is set to TARGET_LUFS integrated (BS.1770, ebur128) and
+#      goes through a gentle RMS compressor (2:1 above COMP_THRESHOLD_DB, soft
+#      knee), which takes about 3 dB off the loudest syllables and so evens
+#      out the words of a line, as a loud table needs;
+#   4. make-up gain back to TARGET_LUFS, then a look-ahead peak limiter run at
+#      4x the sample rate (so that it catches the peaks between samples, as a
+#      true-peak meter sees them), back to 22050 Hz;
+#   5. oggenc, Vorbis quality OGG_QUALITY, fixed stream serial so that
+#      re-rendering gives identical files.  The decoded .ogg is measured: the
+#      make-up gain is corrected until its integrated loudness is within
+#      LUFS_TOLERANCE of TARGET_LUFS, and the limiter's ceiling is lowered in
+#      0.5 dB steps until its true peak is at most TRUE_PEAK_MAX_DB (Vorbis
+#      moves the peaks a little);
+#   6. the decoded length is checked against the time the game gives the
+#      line before the next one can cut it off (max_seconds below).
 #
 # Usage: tools/narration/render.sh [clip ...]   (no argument: every line)
 set -euo pipefail
@@ -31,17 +41,35 @@ VOICE=cmu_us_slt_arctic_hts
 HTS_RATE=0.95          # hts_engine speaking rate (<1 is slower)
 SPEED=0.92             # sox speed factor (<1 is lower and slower)
 RATE=22050             # output sample rate
-TARGET_RMS_DB=-20.0    # whole-file RMS of every line, dBFS
-PEAK_MAX_DB=-1.5       # peak ceiling before encoding, dBFS
-PEAK_LIMIT_DB=-1.0     # hard ceiling of the decoded .ogg, dBFS
+TARGET_LUFS=-16.0      # integrated loudness of every line (a phone on a loud table)
+LUFS_TOLERANCE=0.1     # the decoded file must be this close to TARGET_LUFS
+COMP_THRESHOLD_DB=-14  # compressor threshold on the line set to TARGET_LUFS
+LIMIT_DB=-2.0          # first ceiling of the limiter, dBFS at 4x oversampling
+TRUE_PEAK_MAX_DB=-1.5  # true peak of the decoded .ogg, dBTP
 OGG_QUALITY=2
 REVERB=(reverb 20 60 40 100 5 -6)   # reverberance, HF damping, room scale, depth, pre-delay ms, wet dB
+COMPRESSOR="acompressor=threshold=${COMP_THRESHOLD_DB}dB:ratio=2:knee=4:attack=5:release=150:detection=rms"
+UP="aresample=$((RATE * 4)):resampler=soxr:precision=28"
+DOWN="aresample=${RATE}:resampler=soxr:precision=28"
+
+# The longest a line may last, in seconds: the time the game leaves it before
+# the next line can start on the one voice channel (and cut it), less the
+# quiet the table needs after it.
+max_seconds() {
+    case "$1" in
+        acTurningNightTime) echo 5.5 ;;  # 7 s before the first role is called
+        acCloseEyes)        echo 3.0 ;;  # 5 s before the next role's call; >= 2 s of quiet
+        acEverybodyOpen)    echo 2.6 ;;  # 3 s before the morning's line
+        acIf*OpenEyes)      echo 3.5 ;;  # an absent role's screen waits at least 4 s
+        *)                  echo 6.0 ;;  # waits for a press; longer holds the table up
+    esac
+}
 
 die() { echo "render.sh: $*" >&2; exit 1; }
 
 # --- tools ------------------------------------------------------------------
-for t in text2wave festival sox soxi oggenc awk; do
-    command -v "$t" >/dev/null 2>&1 || die "missing tool '$t' (apt-get install festival festvox-us-slt-hts sox libsox-fmt-all vorbis-tools)"
+for t in text2wave festival sox soxi oggenc ffmpeg awk; do
+    command -v "$t" >/dev/null 2>&1 || die "missing tool '$t' (apt-get install festival festvox-us-slt-hts sox libsox-fmt-all vorbis-tools ffmpeg)"
 done
 [ -d /usr/share/festival/voices/us/${VOICE} ] || die "festival voice ${VOICE} not installed (apt-get install festvox-us-slt-hts)"
 case "$(sox -h 2>&1)" in *vorbis*) ;; *) die "sox lacks Ogg Vorbis support (apt-get install libsox-fmt-all)";; esac
@@ -64,13 +92,21 @@ tmp="$(mktemp -d /tmp/narration.XXXXXX)"
 trap 'rm -rf "$tmp"' EXIT
 mkdir -p "$outdir"
 
-# stats FILE -> "peak_dB rms_dB seconds"
-stats() {
-    sox "$1" -n stats 2>&1 | awk '/^Pk lev dB/{p=$4} /^RMS lev dB/{r=$4} /^Length s/{l=$3} END{print p, r, l}'
+# loudness FILE -> "integrated_LUFS true_peak_dBTP" (BS.1770-4; ffmpeg finds the
+# true peak on the signal oversampled to 192 kHz)
+loudness() {
+    ffmpeg -nostdin -nostats -hide_banner -i "$1" -af ebur128=peak=true -f null - 2>&1 |
+        awk '/Integrated loudness:/{s=1} s && $1=="I:"{i=$2} /True peak:/{t=1} t && $1=="Peak:"{p=$2}
+             END{if (i == "" || p == "") exit 1; print i, p}'
 }
+# ffmpeg_af IN OUT FILTERS CODEC: one ffmpeg filter pass, byte-stable output
+ffmpeg_af() {
+    ffmpeg -nostdin -v error -y -i "$1" -af "$3" -c:a "$4" -bitexact "$2"
+}
+within() { awk -v v="$1" -v lo="$2" -v hi="$3" 'BEGIN{exit !(v>=lo && v<=hi)}'; }
 
-echo "voice: $VOICE (festival $(festival --version | sed -n 's/.*System: \([^:]*\):.*/\1/p')), $(sox --version | sed 's/^.*: *//')"
-printf '%-26s %7s %8s %8s %7s\n' clip seconds peak_dB rms_dB bytes
+echo "voice: $VOICE (festival $(festival --version | sed -n 's/.*System: \([^:]*\):.*/\1/p')), $(sox --version | sed 's/^.*: *//'), $(ffmpeg -version | sed -n '1s/ Copyright.*//p')"
+printf '%-26s %7s %6s %7s %7s %7s\n' clip seconds LUFS dBTP limit bytes
 
 n=0
 serial=1000
@@ -84,30 +120,47 @@ while IFS=$'\t' read -r clip line; do
         || { cat "$tmp/$clip.log" >&2; die "text2wave failed on $clip"; }
 
     # shape, trim, reverb; the tail of the reverb is trimmed again afterwards
-    sox -R "$tmp/$clip.raw.wav" -c 1 "$tmp/$clip.a.wav" \
+    sox -R "$tmp/$clip.raw.wav" -c 1 -e floating-point -b 32 "$tmp/$clip.a.wav" \
         highpass 70 speed "$SPEED" rate -v "$RATE" gain -n -6 \
         silence 1 0.01 -48d reverse silence 1 0.01 -48d reverse \
         pad 0 0.4 "${REVERB[@]}" \
         silence 1 0.01 -60d reverse silence 1 0.01 -60d reverse
-    sox -R "$tmp/$clip.a.wav" "$tmp/$clip.b.wav" fade t 0.005 -0 0.04
+    sox -R "$tmp/$clip.a.wav" -e floating-point -b 32 "$tmp/$clip.b.wav" fade t 0.005 -0 0.04
 
-    read -r pk rms _ < <(stats "$tmp/$clip.b.wav")
-    gain=$(awk -v t="$TARGET_RMS_DB" -v r="$rms" -v p="$pk" -v m="$PEAK_MAX_DB" \
-        'BEGIN{g=t-r; if (p+g>m) g=m-p; printf "%.2f", g}')
+    # compress at the target level, so that every line meets the same threshold
+    read -r lufs _ < <(loudness "$tmp/$clip.b.wav") || die "$clip: cannot measure loudness"
+    pre=$(awk -v t="$TARGET_LUFS" -v i="$lufs" 'BEGIN{printf "%.2f", t-i}')
+    ffmpeg_af "$tmp/$clip.b.wav" "$tmp/$clip.k.wav" "volume=${pre}dB,${COMPRESSOR}" pcm_f32le
+    read -r lufs _ < <(loudness "$tmp/$clip.k.wav") || die "$clip: cannot measure loudness"
+    gain=$(awk -v t="$TARGET_LUFS" -v i="$lufs" 'BEGIN{printf "%.2f", t-i}')
 
-    out="$outdir/$clip.ogg"
-    for _ in 1 2 3 4 5; do
-        sox -R "$tmp/$clip.b.wav" -b 16 "$tmp/$clip.c.wav" gain "$gain"
+    # make-up gain and limiter, corrected on what the decoder gives back
+    limit="$LIMIT_DB"
+    ok=""
+    for _ in $(seq 1 10); do
+        ceiling=$(awk -v l="$limit" 'BEGIN{printf "%.6f", 10^(l/20)}')
+        ffmpeg_af "$tmp/$clip.k.wav" "$tmp/$clip.c.wav" \
+            "volume=${gain}dB,${UP},alimiter=limit=${ceiling}:attack=3:release=60:level=false:latency=true,${DOWN}" pcm_s16le
         oggenc -Q -q "$OGG_QUALITY" --serial "$serial" -t "$clip" -c "DESCRIPTION=$line" \
             -o "$tmp/$clip.ogg" "$tmp/$clip.c.wav"
-        read -r opk orms osec < <(stats "$tmp/$clip.ogg")
-        awk -v p="$opk" -v m="$PEAK_LIMIT_DB" 'BEGIN{exit !(p<=m)}' && break
-        gain=$(awk -v g="$gain" 'BEGIN{printf "%.2f", g-0.5}')
+        read -r olufs otp < <(loudness "$tmp/$clip.ogg") || die "$clip: cannot measure the decoded file"
+        if ! within "$olufs" "$(awk -v t="$TARGET_LUFS" -v d="$LUFS_TOLERANCE" 'BEGIN{print t-d}')" \
+                             "$(awk -v t="$TARGET_LUFS" -v d="$LUFS_TOLERANCE" 'BEGIN{print t+d}')"; then
+            gain=$(awk -v g="$gain" -v t="$TARGET_LUFS" -v i="$olufs" 'BEGIN{printf "%.2f", g+t-i}')
+        elif ! within "$otp" -100 "$TRUE_PEAK_MAX_DB"; then
+            limit=$(awk -v l="$limit" 'BEGIN{printf "%.1f", l-0.5}')
+        else
+            ok=1; break
+        fi
     done
-    awk -v p="$opk" -v m="$PEAK_LIMIT_DB" 'BEGIN{exit !(p<=m)}' || die "$clip: decoded peak $opk dB over $PEAK_LIMIT_DB"
-    awk -v s="$osec" 'BEGIN{exit !(s>=0.5 && s<=8)}' || die "$clip: length $osec s is outside 0.5..8 s"
+    [ -n "$ok" ] || die "$clip: decoded file at $olufs LUFS, $otp dBTP: no setting met $TARGET_LUFS LUFS and $TRUE_PEAK_MAX_DB dBTP"
+
+    osec=$(soxi -D "$tmp/$clip.ogg")
+    cap=$(max_seconds "$clip")
+    within "$osec" 0.5 "$cap" || die "$clip: length $osec s is outside 0.5..$cap s: shorten its words in lines.tsv"
+    out="$outdir/$clip.ogg"
     mv "$tmp/$clip.ogg" "$out"
-    printf '%-26s %7.2f %8s %8s %7s\n' "$clip" "$osec" "$opk" "$orms" "$(stat -c %s "$out")"
+    printf '%-26s %7.2f %6s %7s %7s %7s\n' "$clip" "$osec" "$olufs" "$otp" "$limit" "$(stat -c %s "$out")"
     n=$((n + 1))
 done < <(tail -n +2 "$table")
 
