@@ -122,18 +122,22 @@ double TruePeak(const AudioSignal& signal) {
     for (int p = 0; p < kOversampling; ++p) phases.push_back(PhaseTaps(p));
     const auto channels = static_cast<std::size_t>(signal.channels);
     const std::size_t frames = signal.samples.size() / channels;
-    // Silence either side, so the points near the ends, the last sample's ring included, are
-    // interpolated like any other.
-    constexpr std::size_t kPad = kTapsPerPhase;
+    // The points from the first sample to the last; the taps reach into silence either side.
+    constexpr std::size_t kBefore = kTapsPerPhase / 2 - 1;
     double peak = 0.0;
-    std::vector<double> channel(frames + 2 * kPad, 0.0);
+    std::vector<double> channel(kBefore + frames + kTapsPerPhase / 2, 0.0);
     for (std::size_t c = 0; c < channels; ++c) {
-        for (std::size_t n = 0; n < frames; ++n)
-            channel[kPad + n] = signal.samples[n * channels + c];
-        for (std::size_t n = 0; n + kTapsPerPhase <= channel.size(); ++n) {
-            for (const std::vector<double>& taps : phases) {
+        for (std::size_t n = 0; n < frames; ++n) {
+            channel[kBefore + n] = signal.samples[n * channels + c];
+        }
+        for (std::size_t n = 0; n < frames; ++n) {
+            // Past the last sample, only the sample itself.
+            const std::size_t points = n + 1 == frames ? 1 : phases.size();
+            for (std::size_t p = 0; p < points; ++p) {
                 double y = 0.0;
-                for (std::size_t k = 0; k < taps.size(); ++k) y += taps[k] * channel[n + k];
+                for (std::size_t k = 0; k < phases[p].size(); ++k) {
+                    y += phases[p][k] * channel[n + k];
+                }
                 peak = std::max(peak, std::abs(y));
             }
         }
