@@ -8,6 +8,7 @@ namespace mafia::content {
 namespace {
 
 // The quiet left after a timed line before the next can begin.
+
 // The table has settled and every eye is shut before the first role is called.
 constexpr float kQuietBeforeFirstRole = 1.5f;
 // The woken role's eyes are closed again before anyone else is woken.

@@ -84,9 +84,9 @@ double IntegratedLoudness(const AudioSignal& signal) {
     const std::size_t frames = weighted.size() / channels;
     const auto block = static_cast<std::size_t>(std::lround(kBlockSeconds * signal.rate));
     const auto hop = static_cast<std::size_t>(std::lround(kHopSeconds * signal.rate));
+    if (block == 0 || hop == 0) return -std::numeric_limits<double>::infinity();
     // Each block's mean square, summed over its channels with their weights of 1.
     std::vector<double> blocks;
-    if (block == 0 || hop == 0) return -std::numeric_limits<double>::infinity();
     for (std::size_t start = 0; start + block <= frames; start += hop) {
         double sum = 0.0;
         for (std::size_t i = start * channels; i < (start + block) * channels; ++i) {
