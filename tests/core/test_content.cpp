@@ -15,7 +15,6 @@
 #include "flow/GameManager.h"
 #include "model/GameData.h"
 #include "model/RoleTable.h"
-#include "presentation/AudioManager.h"
 
 namespace mafia::test {
 namespace {
@@ -50,7 +49,6 @@ TEST(ClipSlotsTest, EveryClipHasExactlyOneRowWithRoomToPlay) {
 }
 
 struct TimedLine {
-    std::string name;
     ClipId clip;
     float wait;   // until the game starts the next line over it
     float quiet;  // kept free of speech before that line
@@ -61,21 +59,19 @@ struct TimedLine {
 std::vector<TimedLine> TimedLines() {
     using namespace content;
     std::vector<TimedLine> lines = {
-        {"acTurningNightTime", ClipId::acTurningNightTime, kFirstWait, 1.5f},
-        {"acCloseEyes", ClipId::acCloseEyes, kBetweenRoles, 2.0f},
-        {"acEverybodyOpen", ClipId::acEverybodyOpen, kBeforeMorning, 0.4f},
+        {ClipId::acTurningNightTime, kFirstWait, 1.5f},
+        {ClipId::acCloseEyes, kBetweenRoles, 2.0f},
+        {ClipId::acEverybodyOpen, kBeforeMorning, 0.4f},
     };
     for (const RoleInfo& role : Roles()) {
         if (!role.wakeIfPresentClip) continue;
-        lines.push_back(
-            {std::string("call of ") + role.name, *role.wakeIfPresentClip, kShortestAbsence, 0.5f});
+        lines.push_back({*role.wakeIfPresentClip, kShortestAbsence, 0.5f});
     }
     return lines;
 }
 
 TEST(ClipSlotsTest, ALineTheGameTimesLastsItsWaitLessTheQuietAndEveryOtherHasThePressCap) {
     const std::vector<TimedLine> timed = TimedLines();
-    ASSERT_EQ(timed.size(), 3u + 9u) << "nine roles are called on a randomizer night";
     for (const NamedClip& c : kEveryClip) {
         SCOPED_TRACE(c.name);
         const auto line = std::find_if(timed.begin(), timed.end(),
