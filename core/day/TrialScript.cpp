@@ -25,7 +25,7 @@ void TrialScript::BottomButton() {
             if (!allowingDefense) {
                 uiManager->resetGameUIs();
                 uiManager->countdownObject->SetActive(true);
-                defenseTimer = 30.0f;
+                defenseTimer = content::kDefense;
                 allowingDefense = true;
                 uiManager->countdownTitle->text = "Defense";
                 uiManager->countdownText->text = "Defend yourself " + Name(playerVoted) + "!";

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "content/Waits.h"
 #include "day/PhoneVoteScript.h"
 
 namespace mafia {
@@ -16,7 +17,7 @@ public:
     int32_t innocentVotes = 0;
     TrialState trialState = initialvoting;
     bool allowingDefense = false;
-    float defenseTimer = 30.0f;
+    float defenseTimer = content::kDefense;
 
     void Start() override;
     void Update(float deltaTime) override;

@@ -2,6 +2,7 @@
 // and the presses.
 #include "night/NightScript.h"
 
+#include "content/Waits.h"
 #include "flow/GameManager.h"
 #include "model/GameData.h"
 #include "model/RoleTable.h"
@@ -14,9 +15,6 @@
 namespace mafia {
 namespace {
 
-constexpr float kFirstWait = 7.0f;
-constexpr float kBetweenRoles = 5.0f;
-constexpr float kBeforeMorning = 3.0f;
 constexpr const char* kTextA = "Set the phone in the middle and close your eyes.";
 constexpr const char* kTextB = "Set the phone in the middle and close your eyes";
 
@@ -41,7 +39,7 @@ void NightScript::BeginNight() {
     audioManager->StartMusic();
     runFirstFrame = true;
     roleOn = mafiaScreen;
-    waitTimer = kFirstWait;
+    waitTimer = content::kFirstWait;
     visitors.assign(gameData->players.size(), {});
 }
 
@@ -114,7 +112,7 @@ void NightScript::WakeEveryone() {
     audioManager->PlayAudioClip(audioManager->acEverybodyOpen);
     runFirstFrame = true;
     roleOn = morningScreen;
-    waitTimer = kBeforeMorning;
+    waitTimer = content::kBeforeMorning;
     uiManager->chooseText->text = "Everybody wake up!";
     audioManager->StopMusic();
     uiManager->chooseVoteDropdown->SetActive(false);
@@ -140,7 +138,7 @@ void NightScript::CloseEyes(bool fullStop, bool keepTitle) {
     uiManager->chooseText->text = fullStop ? kTextA : kTextB;
     if (!keepTitle) uiManager->chooseTitle->text.clear();
     uiManager->chooseBottomButton->SetActive(false);
-    waitTimer = kBetweenRoles;
+    waitTimer = content::kBetweenRoles;
     runFirstFrame = true;
 }
 

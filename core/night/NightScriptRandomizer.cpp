@@ -1,6 +1,7 @@
 // What the randomizer night does differently from the classic one.
 #include "night/NightScriptRandomizer.h"
 
+#include "content/Waits.h"
 #include "model/GameData.h"
 #include "model/RoleTable.h"
 #include "night/NightSteps.h"
@@ -10,12 +11,6 @@
 #include "presentation/UIManager.h"
 
 namespace mafia {
-namespace {
-
-constexpr float kShortestAbsence = 4.0f;
-constexpr float kLongestAbsence = 10.0f;
-
-}  // namespace
 
 void NightScriptRandomizer::Start() {
     // No screen is passed over before the first: the mafia's always opens the night.
@@ -48,7 +43,7 @@ void NightScriptRandomizer::OpenChoice(const NightStep& step) {
 
 void NightScriptRandomizer::OpenAbsent() {
     uiManager->chooseText->text = "Nobody should have their eyes open.";
-    waitTimer = random->RandomFloat(kShortestAbsence, kLongestAbsence);
+    waitTimer = random->RandomFloat(content::kShortestAbsence, content::kLongestAbsence);
     runFirstFrame = true;
 }
 

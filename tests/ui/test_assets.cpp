@@ -1,4 +1,5 @@
-// Every line the game can ask for, and the night music, is in the app and sounds; the
+// Every line the game can ask for, and the night music, is in the app, sounds, fits the time
+// the game gives it and sits at one loudness with the others, the music well under them; the
 // documents the app ships open from a copy the device can read.
 #include <QAudioBuffer>
 #include <QAudioDecoder>
@@ -6,24 +7,46 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 #include "content/AppSettings.h"
+#include "content/ClipSlots.h"
 #include "platform/FileDataFolder.h"
 #include "presentation/AudioManager.h"
 #include "services/QtAudioOutput.h"
 #include "services/QtUrlOpener.h"
+#include "support/Loudness.h"
 #include "support/MemoryServices.h"
 
 namespace {
 
+// What the lines and the music are held to, in LUFS, LU and dBTP.
+constexpr double kQuietestLine = -17.0;
+constexpr double kLoudestLine = -15.0;
+constexpr double kLinesApart = 1.0;
+constexpr double kHighestPeak = -1.0;
+constexpr double kMusicLeastUnder = 10.0;
+constexpr double kMusicMostUnder = 14.0;
+// Under this a phone's small speaker gives little: the music must stay under the voices there
+// too, not only in the bass a phone cannot play.
+constexpr double kPhoneSpeakerCutoff = 400.0;
+
 struct Decoded {
     QString error;
-    double seconds = 0;
-    double peak = 0;  // of samples scaled to -1..1
+    mafia::AudioSignal signal;
+
+    double Seconds() const { return signal.rate > 0 ? signal.Seconds() : 0.0; }
+    // Of the samples, in -1..1.
+    double Peak() const {
+        double peak = 0;
+        for (float v : signal.samples) peak = std::max(peak, static_cast<double>(std::abs(v)));
+        return peak;
+    }
 };
 
 // Decodes the whole resource behind `url` to PCM.
@@ -37,13 +60,12 @@ Decoded Decode(const QUrl& url) {
     QAudioDecoder decoder;
     decoder.setSourceDevice(&file);
     QEventLoop loop;
-    qint64 frames = 0;
     int rate = 0;
     QObject::connect(&decoder, &QAudioDecoder::bufferReady, [&] {
         const QAudioBuffer buffer = decoder.read();
         const QAudioFormat format = buffer.format();
         rate = format.sampleRate();
-        frames += buffer.frameCount();
+        result.signal.channels = format.channelCount();
         const qsizetype samples = buffer.sampleCount();
         for (qsizetype i = 0; i < samples; ++i) {
             double v = 0;
@@ -63,7 +85,7 @@ Decoded Decode(const QUrl& url) {
                 default:
                     break;
             }
-            result.peak = std::max(result.peak, std::abs(v));
+            result.signal.samples.push_back(static_cast<float>(v));
         }
     });
     QObject::connect(&decoder, &QAudioDecoder::finished, &loop, &QEventLoop::quit);
@@ -78,8 +100,24 @@ Decoded Decode(const QUrl& url) {
     decoder.start();
     loop.exec();
     if (result.error.isEmpty() && rate <= 0) result.error = QStringLiteral("no audio in it");
-    if (rate > 0) result.seconds = static_cast<double>(frames) / rate;
+    result.signal.rate = rate;
     return result;
+}
+
+// What the meter reads of one line.
+struct LineFigures {
+    double seconds = 0;
+    double slot = 0;
+    QString why;
+    double lufs = 0;
+    double dbtp = 0;
+    double phoneLufs = 0;  // through the phone speaker's high-pass
+};
+
+double Mean(const QList<double>& values) {
+    double sum = 0;
+    for (double v : values) sum += v;
+    return values.isEmpty() ? 0.0 : sum / static_cast<double>(values.size());
 }
 
 QByteArray ReadAll(const QString& path) {
@@ -114,33 +152,164 @@ class AssetsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { qputenv("QT_MEDIA_BACKEND", "ffmpeg"); }
-
-    void everyClipDecodesAndIsHeard_data() {
-        QTest::addColumn<QString>("clip");
+    // Decodes and measures every clip and the music once, and prints the figures.
+    void initTestCase() {
+        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
         mafia::RecordingAudio output;
         mafia::MemorySettings settings;
         mafia::MemoryLog log;
         const mafia::AudioManager audio(output, settings, log);
         for (const mafia::AudioClip* clip : audio.AllClips()) {
-            QTest::newRow(clip->name.c_str()) << QString::fromStdString(clip->name);
+            clips_.append(QString::fromStdString(clip->name));
         }
+        QMap<QString, const mafia::content::ClipSlot*> slotOf;
+        for (const mafia::content::ClipSlot& row : mafia::content::ClipSlots()) {
+            slotOf.insert(QString::fromStdString(audio.Clip(row.clip).name), &row);
+        }
+
+        qInfo("%-26s %7s %6s %7s %7s %7s", "clip", "seconds", "slot", "LUFS", "dBTP", "phone");
+        for (const QString& clip : clips_) {
+            decoded_.insert(clip, Decode(QtAudioOutput::VoiceUrl(clip)));
+            const Decoded& line = decoded_[clip];
+            if (!line.error.isEmpty()) continue;
+            LineFigures f;
+            f.seconds = line.Seconds();
+            if (const mafia::content::ClipSlot* slot = slotOf.value(clip)) {
+                f.slot = slot->seconds;
+                f.why = QString::fromUtf8(slot->why.data(), slot->why.size());
+            }
+            f.lufs = mafia::IntegratedLoudness(line.signal);
+            f.dbtp = mafia::TruePeak(line.signal);
+            f.phoneLufs =
+                mafia::IntegratedLoudness(mafia::HighPassed(line.signal, kPhoneSpeakerCutoff));
+            figures_.insert(clip, f);
+            qInfo("%-26s %7.2f %6.1f %7.2f %7.2f %7.2f", qPrintable(clip), f.seconds, f.slot,
+                  f.lufs, f.dbtp, f.phoneLufs);
+        }
+
+        music_ = Decode(QtAudioOutput::MusicUrl());
+        QList<double> lines;
+        QList<double> phoneLines;
+        for (const LineFigures& f : figures_) {
+            lines.append(f.lufs);
+            phoneLines.append(f.phoneLufs);
+        }
+        voiceMean_ = Mean(lines);
+        phoneVoiceMean_ = Mean(phoneLines);
+        if (music_.error.isEmpty() && !music_.signal.samples.empty()) {
+            musicLufs_ = mafia::IntegratedLoudness(music_.signal);
+            phoneMusicLufs_ =
+                mafia::IntegratedLoudness(mafia::HighPassed(music_.signal, kPhoneSpeakerCutoff));
+        }
+        if (lines.isEmpty()) return;
+        qInfo(
+            "voice lines: mean %.2f LUFS, %.2f to %.2f; through the %.0f Hz high-pass: mean "
+            "%.2f LUFS",
+            voiceMean_, *std::min_element(lines.begin(), lines.end()),
+            *std::max_element(lines.begin(), lines.end()), kPhoneSpeakerCutoff, phoneVoiceMean_);
+        qInfo(
+            "night music: %.2f LUFS, %.2f LU under the lines' mean; through the high-pass "
+            "%.2f LUFS, %.2f LU under theirs",
+            musicLufs_, voiceMean_ - musicLufs_, phoneMusicLufs_,
+            phoneVoiceMean_ - phoneMusicLufs_);
     }
+
+    void everyClipDecodesAndIsHeard_data() { ClipRows(); }
     void everyClipDecodesAndIsHeard() {
         QFETCH(QString, clip);
-        const Decoded line = Decode(QtAudioOutput::VoiceUrl(clip));
+        const Decoded& line = decoded_[clip];
         QVERIFY2(line.error.isEmpty(), qPrintable(line.error));
-        QVERIFY2(line.seconds >= 0.5 && line.seconds <= 8.0,
-                 qPrintable(QString::number(line.seconds)));
-        QVERIFY2(line.peak > 0.05, qPrintable(QString::number(line.peak)));  // not silence
-        QVERIFY(line.peak <= 0.9);  // no louder than about -1 dBFS
+        QVERIFY2(line.Seconds() >= 0.5 && line.Seconds() <= 8.0,
+                 qPrintable(QString::number(line.Seconds())));
+        QVERIFY2(line.Peak() > 0.05, qPrintable(QString::number(line.Peak())));  // not silence
+        QVERIFY(line.Peak() <= 0.9);  // no louder than about -1 dBFS
+    }
+
+    void everyLineSitsAtTheVoicesLoudness_data() { ClipRows(); }
+    void everyLineSitsAtTheVoicesLoudness() {
+        QFETCH(QString, clip);
+        QVERIFY2(figures_.contains(clip), "not decoded");
+        const double lufs = figures_[clip].lufs;
+        QVERIFY2(lufs >= kQuietestLine && lufs <= kLoudestLine,
+                 qPrintable(QStringLiteral("%1 measures %2 LUFS, wants %3 to %4")
+                                .arg(clip)
+                                .arg(lufs, 0, 'f', 2)
+                                .arg(kQuietestLine)
+                                .arg(kLoudestLine)));
+    }
+
+    void noLinePeaksAboveMinusOneDbtp_data() { ClipRows(); }
+    void noLinePeaksAboveMinusOneDbtp() {
+        QFETCH(QString, clip);
+        QVERIFY2(figures_.contains(clip), "not decoded");
+        const double dbtp = figures_[clip].dbtp;
+        QVERIFY2(dbtp <= kHighestPeak,
+                 qPrintable(QStringLiteral("%1 peaks at %2 dBTP, wants %3 at most")
+                                .arg(clip)
+                                .arg(dbtp, 0, 'f', 2)
+                                .arg(kHighestPeak)));
+    }
+
+    void everyLineFitsItsSlot_data() { ClipRows(); }
+    void everyLineFitsItsSlot() {
+        QFETCH(QString, clip);
+        QVERIFY2(figures_.contains(clip), "not decoded");
+        const LineFigures& f = figures_[clip];
+        QVERIFY2(f.slot > 0, qPrintable(clip + QStringLiteral(" has no slot in the core's table")));
+        QVERIFY2(f.seconds <= f.slot,
+                 qPrintable(QStringLiteral("%1 lasts %2 s, its slot is %3 s (%4)")
+                                .arg(clip)
+                                .arg(f.seconds, 0, 'f', 2)
+                                .arg(f.slot, 0, 'f', 1)
+                                .arg(f.why)));
+    }
+
+    void theLinesAreWithinOneLuOfEachOther() {
+        QVERIFY2(!figures_.isEmpty(), "no line decoded");
+        auto quietest = figures_.constBegin();
+        auto loudest = figures_.constBegin();
+        for (auto it = figures_.constBegin(); it != figures_.constEnd(); ++it) {
+            if (it->lufs < quietest->lufs) quietest = it;
+            if (it->lufs > loudest->lufs) loudest = it;
+        }
+        QVERIFY2(loudest->lufs - quietest->lufs <= kLinesApart,
+                 qPrintable(QStringLiteral("%1 at %2 LUFS and %3 at %4 LUFS are %5 LU apart, "
+                                           "wants %6 at most")
+                                .arg(loudest.key())
+                                .arg(loudest->lufs, 0, 'f', 2)
+                                .arg(quietest.key())
+                                .arg(quietest->lufs, 0, 'f', 2)
+                                .arg(loudest->lufs - quietest->lufs, 0, 'f', 2)
+                                .arg(kLinesApart)));
     }
 
     void nightMusicLastsAMinuteAndIsHeard() {
-        const Decoded music = Decode(QtAudioOutput::MusicUrl());
-        QVERIFY2(music.error.isEmpty(), qPrintable(music.error));
-        QVERIFY2(music.seconds >= 60.0, qPrintable(QString::number(music.seconds)));
-        QVERIFY(music.peak > 0.01);
+        QVERIFY2(music_.error.isEmpty(), qPrintable(music_.error));
+        QVERIFY2(music_.Seconds() >= 60.0, qPrintable(QString::number(music_.Seconds())));
+        QVERIFY(music_.Peak() > 0.01);
+    }
+
+    // Under the narrator, where it neither drowns a line nor vanishes under the table's talk.
+    void nightMusicSitsUnderTheLines_data() {
+        QTest::addColumn<bool>("phone");
+        QTest::newRow("full range") << false;
+        QTest::newRow("through a phone speaker") << true;
+    }
+    void nightMusicSitsUnderTheLines() {
+        QFETCH(bool, phone);
+        QVERIFY2(music_.error.isEmpty(), qPrintable(music_.error));
+        QVERIFY2(!figures_.isEmpty(), "no line decoded");
+        const double music = phone ? phoneMusicLufs_ : musicLufs_;
+        const double lines = phone ? phoneVoiceMean_ : voiceMean_;
+        const double under = lines - music;
+        QVERIFY2(under >= kMusicLeastUnder && under <= kMusicMostUnder,
+                 qPrintable(QStringLiteral("night.ogg at %1 LUFS is %2 LU under the lines' mean "
+                                           "of %3 LUFS, wants %4 to %5")
+                                .arg(music, 0, 'f', 2)
+                                .arg(under, 0, 'f', 2)
+                                .arg(lines, 0, 'f', 2)
+                                .arg(kMusicLeastUnder)
+                                .arg(kMusicMostUnder)));
     }
 
     void thePrivacyPolicyOpensFromItsCopyInTheDataFolder() {
@@ -214,6 +383,21 @@ private slots:
         QCOMPARE(device.opened, QList<QUrl>{QUrl(url)});
         QVERIFY(QDir(dir.path()).isEmpty());  // nothing is copied for it
     }
+
+private:
+    void ClipRows() {
+        QTest::addColumn<QString>("clip");
+        for (const QString& clip : clips_) QTest::newRow(qPrintable(clip)) << clip;
+    }
+
+    QStringList clips_;
+    QMap<QString, Decoded> decoded_;
+    QMap<QString, LineFigures> figures_;
+    Decoded music_;
+    double voiceMean_ = 0;
+    double phoneVoiceMean_ = 0;
+    double musicLufs_ = 0;
+    double phoneMusicLufs_ = 0;
 };
 
 QTEST_GUILESS_MAIN(AssetsTest)
