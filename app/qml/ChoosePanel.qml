@@ -6,6 +6,7 @@ import MafiaGM
 // The choose panel: a prompt, the list of players to pick from, and the button that picks.
 PanelCard {
     visible: ui.chooseObject.shown
+    KeyFocus.main: bottom
 
     ColumnLayout {
         anchors.fill: parent
@@ -32,6 +33,8 @@ PanelCard {
             Layout.fillHeight: true
             visible: ui.chooseVoteDropdown.shown
             objectName: "chooseVoteDropdownContent"
+            // Shown for the next voter or role: the focus goes to the first row.
+            KeyFocus.takesFocus: true
             clip: true
             spacing: Theme.px(8)
             model: ui.chooseVoteDropdownContent
@@ -54,6 +57,11 @@ PanelCard {
                 readonly property string job: ui.get(entryName + ".Desc").text
 
                 function choose() { entry.on = true }
+                // Return on the row already chosen goes on to the panel's button, which confirms.
+                function chooseOrConfirm(event) {
+                    if (chosen) event.accepted = false
+                    else choose()
+                }
                 // Arrows only move along: passing a player never picks him.
                 function moveFocus(step) {
                     const next = index + step
@@ -64,8 +72,8 @@ PanelCard {
                 }
                 activeFocusOnTab: true
                 Keys.onSpacePressed: choose()
-                Keys.onReturnPressed: choose()
-                Keys.onEnterPressed: choose()
+                Keys.onReturnPressed: (event) => chooseOrConfirm(event)
+                Keys.onEnterPressed: (event) => chooseOrConfirm(event)
                 Keys.onUpPressed: moveFocus(-1)
                 Keys.onDownPressed: moveFocus(1)
                 Accessible.role: Accessible.RadioButton
@@ -132,11 +140,13 @@ PanelCard {
                     }
                 }
                 TapHandler { onTapped: choice.choose() }
+                FocusRing { inside: true; controlRadius: Theme.radius }
             }
         }
         Item { Layout.fillHeight: true; visible: !choices.visible }
 
         AppButton {
+            id: bottom
             Layout.fillWidth: true
             item: ui.chooseBottomButton
             label: ui.chooseBottomButtonText

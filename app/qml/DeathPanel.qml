@@ -5,6 +5,7 @@ import MafiaGM
 // The death panel: who died, with their face, and what they were.
 PanelCard {
     visible: ui.deathObject.shown
+    KeyFocus.main: bottom
 
     ColumnLayout {
         anchors.fill: parent
@@ -34,6 +35,7 @@ PanelCard {
         PanelText { label: ui.deathText; Layout.fillWidth: true; pixelSize: Theme.fontLarge }
         Item { Layout.fillHeight: true }
         AppButton {
+            id: bottom
             Layout.fillWidth: true
             item: ui.deathBottomButton
             label: ui.deathBottomButtonText

@@ -55,6 +55,8 @@ Switch {
         wrapMode: Text.Wrap
     }
 
+    FocusRing { controlRadius: Theme.px(8) }
+
     Binding on checked {
         value: control.item ? control.item.on : false
     }

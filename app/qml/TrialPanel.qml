@@ -5,6 +5,7 @@ import MafiaGM
 // The trial panel: the accused's face while the town votes guilty or innocent.
 PanelCard {
     visible: ui.trialObject.shown
+    KeyFocus.main: bottom
 
     ColumnLayout {
         anchors.fill: parent
@@ -39,6 +40,7 @@ PanelCard {
             primary: false
         }
         AppButton {
+            id: bottom
             Layout.fillWidth: true
             item: ui.trialBottomButton
             label: ui.trialBottomButtonText
