@@ -44,12 +44,40 @@ void LayOutLists(QQuickItem* item) {
     }
 }
 
+bool IsGroup(QQuickItem* item) {
+    const auto* keys = qobject_cast<KeyFocus*>(qmlAttachedPropertiesObject<KeyFocus>(item, false));
+    return keys != nullptr && keys->group();
+}
+
+bool Checked(QQuickItem* item) {
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(item);
+    return reader != nullptr && reader->state().checked;
+}
+
+QQuickItem* GroupStop(QQuickItem* group);
+
 void Collect(QQuickItem* item, QList<QQuickItem*>& controls) {
     for (QQuickItem* child : item->childItems()) {
         if (!child->isVisible() || !child->isEnabled()) continue;
+        if (IsGroup(child)) {
+            if (QQuickItem* stop = GroupStop(child)) controls.append(stop);
+            continue;
+        }
         if (child->activeFocusOnTab()) controls.append(child);
         Collect(child, controls);
     }
+}
+
+// The one row of a group that Tab stops at.
+QQuickItem* GroupStop(QQuickItem* group) {
+    QList<QQuickItem*> rows;
+    Collect(group, rows);
+    if (rows.isEmpty()) return nullptr;
+    const auto focused = std::find_if(rows.begin(), rows.end(),
+                                      [](QQuickItem* row) { return row->hasActiveFocus(); });
+    if (focused != rows.end()) return *focused;
+    const auto checked = std::find_if(rows.begin(), rows.end(), Checked);
+    return checked != rows.end() ? *checked : rows.front();
 }
 
 // The controls under `root` that Tab stops at, in the order it does.
@@ -232,6 +260,9 @@ QQuickItem* KeyFocusRouter::FirstControl(const KeyFocus& stop) const {
     if (Usable(stop.first(), window_) && stop.item()->isAncestorOf(stop.first())) {
         return stop.first();
     }
+    // A control that takes the focus when it shows.
+    if (stop.item()->activeFocusOnTab() && Usable(stop.item(), window_)) return stop.item();
+    if (stop.group()) return GroupStop(stop.item());
     const QList<QQuickItem*> controls = Controls(stop.item());
     const auto field = std::find_if(controls.begin(), controls.end(), IsTextField);
     if (field != controls.end()) return *field;
@@ -425,6 +456,13 @@ void KeyFocus::setScreen(bool screen) {
 void KeyFocus::setTakesFocus(bool takes) {
     if (takesFocus_ == takes) return;
     takesFocus_ = takes;
+    Enlist();
+    emit roleChanged();
+}
+
+void KeyFocus::setGroup(bool group) {
+    if (group_ == group) return;
+    group_ = group;
     Enlist();
     emit roleChanged();
 }

@@ -11,13 +11,16 @@ class KeyFocusRouter;
 //
 //   SetupScaffold { KeyFocus.screen: true; KeyFocus.main: next; KeyFocus.back: back }
 //   ChoosePanel { KeyFocus.main: confirm }
-//   ListView { KeyFocus.takesFocus: true }
+//   ListView { KeyFocus.group: true }
 //
-// An item with any of these set takes the focus to its first control each time it is shown
-// (`first` if given, else its first text field, else the first control in Tab order). Of the
-// screens on show the one drawn on top owns the focus: Tab and Shift+Tab go round its controls
-// only, and when a control with the focus is hidden the focus goes to the nearest panel round
-// it, or back to where it was on a screen that comes out from under a pop-up.
+// An item with any of these set takes the focus each time it is shown: to `first` if given,
+// else to its first text field, else to its first control in Tab order, a panel's before the
+// screen's own; a control takes it itself, and a panel with nothing to press holds it itself.
+// Of the screens on show the one drawn on top owns the focus: Tab and Shift+Tab go round its
+// controls only, and when a control with the focus is hidden the focus goes to the nearest
+// panel round it, or back to where it was on a screen that comes out from under a pop-up.
+// A `group` of radio rows is one stop for Tab, as a reader expects: the row with the focus,
+// else the one checked, else the first; its rows move the focus among themselves.
 //
 // Keys a focused control leaves unused reach the nearest panel round it: Return or Enter
 // presses a focused button, moves from a text field to the next one, and otherwise presses
@@ -33,6 +36,7 @@ class KeyFocus : public QObject {
     QML_ATTACHED(KeyFocus)
     Q_PROPERTY(bool screen READ screen WRITE setScreen NOTIFY roleChanged)
     Q_PROPERTY(bool takesFocus READ takesFocus WRITE setTakesFocus NOTIFY roleChanged)
+    Q_PROPERTY(bool group READ group WRITE setGroup NOTIFY roleChanged)
     Q_PROPERTY(QQuickItem* main READ main WRITE setMain NOTIFY roleChanged)
     Q_PROPERTY(QQuickItem* back READ back WRITE setBack NOTIFY roleChanged)
     Q_PROPERTY(QQuickItem* first READ first WRITE setFirst NOTIFY roleChanged)
@@ -48,6 +52,8 @@ public:
     void setScreen(bool screen);
     bool takesFocus() const { return takesFocus_; }
     void setTakesFocus(bool takes);
+    bool group() const { return group_; }
+    void setGroup(bool group);
     QQuickItem* main() const { return main_; }
     void setMain(QQuickItem* button);
     QQuickItem* back() const { return back_; }
@@ -77,6 +83,7 @@ private:
     QPointer<QQuickItem> first_;
     bool screen_ = false;
     bool takesFocus_ = false;
+    bool group_ = false;
     bool enlisted_ = false;
     QPointer<KeyFocusRouter> router_;
     // On a screen: its control that last had the focus, given back when a pop-up over it goes.

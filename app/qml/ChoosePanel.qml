@@ -33,8 +33,9 @@ PanelCard {
             Layout.fillHeight: true
             visible: ui.chooseVoteDropdown.shown
             objectName: "chooseVoteDropdownContent"
-            // Shown for the next voter or role: the focus goes to the first row.
-            KeyFocus.takesFocus: true
+            // Radio rows: one stop for Tab, and shown for the next voter or role, the focus goes
+            // to the row chosen, or the first.
+            KeyFocus.group: true
             clip: true
             spacing: Theme.px(8)
             model: ui.chooseVoteDropdownContent

@@ -28,6 +28,8 @@ PanelCard {
             objectName: "deathPlayerPortrait"
             portrait: ui.deathPlayerPortrait
             visible: ui.deathPlayerPortrait.shown
+            Accessible.role: Accessible.Graphic
+            Accessible.name: qsTr("Face of %1").arg(ui.deathPlayerPortrait.playerName)
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredWidth: Theme.portraitLarge
             Layout.preferredHeight: Theme.portraitLarge

@@ -27,6 +27,8 @@ PanelCard {
             objectName: "trialPlayerPortrait"
             portrait: ui.trialPlayerPortrait
             visible: ui.trialPlayerPortrait.shown
+            Accessible.role: Accessible.Graphic
+            Accessible.name: qsTr("Face of %1").arg(ui.trialPlayerPortrait.playerName)
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredWidth: Theme.portraitLarge
             Layout.preferredHeight: Theme.portraitLarge
@@ -36,6 +38,9 @@ PanelCard {
         AppButton {
             Layout.fillWidth: true
             item: ui.trialTopButton
+            // Shown as the sentence begins: the vote is read out from its first choice, and a
+            // second Return meant for the hand-over does not vote.
+            KeyFocus.takesFocus: true
             label: ui.trialTopButtonText
             primary: false
         }
