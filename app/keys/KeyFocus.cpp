@@ -157,6 +157,20 @@ bool IsModifier(int key) {
            key == Qt::Key_Meta || key == Qt::Key_AltGr || key == Qt::Key_CapsLock;
 }
 
+// A key a text field keeps for its text, which moves no focus: typing into a field pressed with
+// a finger is no sign that the keyboard is finding its way round the screen.
+bool EditsText(const QKeyEvent& press, const QQuickItem* focus) {
+    if (!IsTextField(focus)) return false;
+    static const int kEditing[] = {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left,
+                                   Qt::Key_Right,     Qt::Key_Home,   Qt::Key_End};
+    if (std::find(std::begin(kEditing), std::end(kEditing), press.key()) != std::end(kEditing)) {
+        return true;
+    }
+    if (press.modifiers() & Qt::ControlModifier) return true;
+    const QString text = press.text();
+    return !text.isEmpty() && text.at(0).isPrint();
+}
+
 }  // namespace
 
 // One to a window: which of its screens is on top, where the focus goes when screens change,
@@ -416,7 +430,9 @@ bool KeyFocusRouter::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::KeyPress: {
             const auto* press = static_cast<const QKeyEvent*>(event);
-            if (!IsModifier(press->key())) SetKeyboard(true);
+            if (!IsModifier(press->key()) && !EditsText(*press, window_->activeFocusItem())) {
+                SetKeyboard(true);
+            }
             const bool tab = press->key() == Qt::Key_Tab || press->key() == Qt::Key_Backtab;
             if (!tab || (press->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
                 return false;
