@@ -44,6 +44,13 @@ void LayOutLists(QQuickItem* item) {
     }
 }
 
+// What a scroller moves, or null if `scroller` is none.
+QQuickItem* ContentOf(QQuickItem* scroller) {
+    return scroller->inherits("QQuickFlickable")
+               ? scroller->property("contentItem").value<QQuickItem*>()
+               : nullptr;
+}
+
 bool IsGroup(QQuickItem* item) {
     const auto* keys = qobject_cast<KeyFocus*>(qmlAttachedPropertiesObject<KeyFocus>(item, false));
     return keys != nullptr && keys->group();
@@ -56,8 +63,21 @@ bool Checked(QQuickItem* item) {
 
 QQuickItem* GroupStop(QQuickItem* group);
 
+// A list keeps its rows in the order it made them, which scrolling and reuse stir; Tab goes
+// down the rows as they are drawn.
+QList<QQuickItem*> InDrawnOrder(QQuickItem* item) {
+    QList<QQuickItem*> children = item->childItems();
+    QQuickItem* parent = item->parentItem();
+    if (parent != nullptr && parent->inherits("QQuickItemView") && ContentOf(parent) == item) {
+        std::stable_sort(children.begin(), children.end(), [](QQuickItem* a, QQuickItem* b) {
+            return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
+        });
+    }
+    return children;
+}
+
 void Collect(QQuickItem* item, QList<QQuickItem*>& controls) {
-    for (QQuickItem* child : item->childItems()) {
+    for (QQuickItem* child : InDrawnOrder(item)) {
         if (!child->isVisible() || !child->isEnabled()) continue;
         if (IsGroup(child)) {
             if (QQuickItem* stop = GroupStop(child)) controls.append(stop);
@@ -116,27 +136,49 @@ bool DrawnOver(QQuickItem* a, QQuickItem* b) {
 // Room for the focus ring drawn round a control.
 constexpr qreal kRing = 8;
 
+// Scrolls `scroller` so that `box`, in its content's coordinates, is in view; the top of a box
+// taller than the view.
+void ShowIn(QQuickItem* scroller, const QRectF& box) {
+    const qreal view = scroller->height();
+    qreal y = scroller->property("contentY").toReal();
+    if (box.top() < y || box.height() > view) {
+        y = box.top();
+    } else if (box.bottom() > y + view) {
+        y = box.bottom() - view;
+    } else {
+        return;
+    }
+    const qreal origin = scroller->property("originY").toReal();
+    const qreal most =
+        origin + std::max<qreal>(0, scroller->property("contentHeight").toReal() - view);
+    scroller->setProperty("contentY", std::clamp(y, origin, most));
+}
+
 // Scrolls whatever scrolls round `item` so that it and its ring are in view.
 void ScrollIntoView(QQuickItem* item) {
     for (QQuickItem* p = item->parentItem(); p != nullptr; p = p->parentItem()) {
-        if (!p->inherits("QQuickFlickable")) continue;
-        auto* content = p->property("contentItem").value<QQuickItem*>();
+        QQuickItem* content = ContentOf(p);
         if (content == nullptr) continue;
-        const QRectF box = item->mapRectToItem(content, QRectF(0, 0, item->width(), item->height()))
-                               .adjusted(-kRing, -kRing, kRing, kRing);
-        const qreal view = p->height();
-        qreal y = p->property("contentY").toReal();
-        if (box.top() < y || box.height() > view) {
-            y = box.top();
-        } else if (box.bottom() > y + view) {
-            y = box.bottom() - view;
-        } else {
-            continue;
-        }
-        const qreal origin = p->property("originY").toReal();
-        const qreal most =
-            origin + std::max<qreal>(0, p->property("contentHeight").toReal() - view);
-        p->setProperty("contentY", std::clamp(y, origin, most));
+        ShowIn(p, item->mapRectToItem(content, QRectF(0, 0, item->width(), item->height()))
+                      .adjusted(-kRing, -kRing, kRing, kRing));
+    }
+}
+
+// Brings the row after (or before) the one with `focus` into its list's view and lays the list
+// out, so that the row is there to go to: a list makes the rows beyond its view only in the
+// background, as time allows.
+void RevealNeighbour(QQuickItem* focus, bool forward) {
+    for (QQuickItem* p = focus != nullptr ? focus->parentItem() : nullptr; p != nullptr;
+         p = p->parentItem()) {
+        QQuickItem* content = ContentOf(p);
+        if (content == nullptr || !p->inherits("QQuickItemView")) continue;
+        QQuickItem* row = focus;
+        while (row != nullptr && row->parentItem() != content) row = row->parentItem();
+        if (row == nullptr) continue;
+        const QRectF box = row->mapRectToItem(content, QRectF(0, 0, row->width(), row->height()));
+        const qreal reach = box.height() + kRing;
+        ShowIn(p, forward ? box.adjusted(0, 0, 0, reach) : box.adjusted(0, -reach, 0, 0));
+        p->ensurePolished();
     }
 }
 
@@ -362,6 +404,7 @@ void KeyFocusRouter::Refocus() {
 bool KeyFocusRouter::Tab(bool forward) {
     KeyFocus* top = Top();
     if (top == nullptr) return false;
+    RevealNeighbour(window_->activeFocusItem(), forward);
     const QList<QQuickItem*> controls = Controls(top->item());
     if (controls.isEmpty()) return true;
     const qsizetype count = controls.size();
@@ -401,6 +444,7 @@ bool KeyFocusRouter::Key(KeyFocus* at, int key) {
             if (Usable(focus, window_) && focus != at->item() && IsButton(focus))
                 return Press(focus);
             if (IsTextField(focus)) {
+                RevealNeighbour(focus, true);
                 const QList<QQuickItem*> controls = Controls(at->item());
                 const auto here = std::find(controls.begin(), controls.end(), focus);
                 if (here != controls.end()) {

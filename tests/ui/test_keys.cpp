@@ -409,6 +409,37 @@ private slots:
         }
     }
 
+    // Tab and Shift+Tab pass every face, name and new-face button of a full table on the
+    // smallest phone, in seat order, the rows below the view included.
+    void tabPassesEveryRowOfAFullTable() {
+        UiFixture ui(1);
+        ui.window()->resize(360, 640);
+        QVERIFY(ui.OpenClassicSetUp());
+        QVERIFY(ui.FillClassicSetUp(15, 3, 1));
+        QVERIFY(ui.Click("StartGameClassicButton"));
+        QStringList rows;
+        for (int seat = 0; seat < 15; ++seat) {
+            for (const char* part : {".playerPortrait", ".playerName", ".newFace"}) {
+                rows << QStringLiteral("playerNamesList[%1]").arg(seat) + QLatin1String(part);
+            }
+        }
+        QCOMPARE(ui.FocusedName(), rows[1]);
+        for (qsizetype stop = 2; stop < rows.size(); ++stop) {
+            ui.Key(Qt::Key_Tab);
+            QCOMPARE(ui.FocusedName(), rows[stop]);
+            QVERIFY2(ui.ShowsWhole(rows[stop]), qPrintable(rows[stop]));
+        }
+        ui.Key(Qt::Key_Tab);
+        QCOMPARE(ui.FocusedName(), QStringLiteral("playerNamesMenuBack"));
+        ui.Key(Qt::Key_Backtab);
+        for (qsizetype stop = rows.size() - 1; stop > 0; --stop) {
+            QCOMPARE(ui.FocusedName(), rows[stop]);
+            ui.Key(Qt::Key_Backtab);
+        }
+        QCOMPARE(ui.FocusedName(), rows[0]);
+        QVERIFY(ui.ShowsWhole(rows[0]));
+    }
+
     // The ring marks the focus only while the keyboard finds its way round: not after a press
     // of the mouse, nor while typing into the field it pressed.
     void theRingShowsOnlyWhileTheKeyboardFindsItsWay() {
