@@ -304,6 +304,18 @@ private slots:
         QCOMPARE(ui.FocusedName(), QStringLiteral("playButtonPressed"));
     }
 
+    // The first screen's one button takes Return; the main screen then starts on the notice.
+    void theVolumeWarningGivesWayToReturn() {
+        UiFixture ui(2026, UiFixture::Opening::VolumeWarning);
+        ui.SettleTweens();
+        QCOMPARE(ui.FocusedName(), QStringLiteral("volumeWarningButton"));
+        ui.Key(Qt::Key_Return);
+        ui.Step(0.55);
+        QVERIFY(ui.host().app.onMainScreen());
+        ui.SettleTweens();
+        QCOMPARE(ui.FocusedName(), QStringLiteral("GameUpdatesMenuClose"));
+    }
+
     // Tab and Shift+Tab go round the screen on top and never reach what lies under it; the
     // night's rows are one stop among the rest.
     void tabGoesRoundTheTopScreenOnly_data() {
@@ -532,6 +544,21 @@ private slots:
         QVERIFY(face->property("look").toString() != before);
         QCOMPARE(ui.FocusedName(), pressed);
         QVERIFY(ui.Find("PlayerNamesDecided") != nullptr);  // Return started nothing
+    }
+
+    // A volume moves by the arrows, as the table hears at once.
+    void theArrowsMoveAVolume() {
+        UiFixture ui(1);
+        QVERIFY(Reach(ui, Start::Settings));
+        QCOMPARE(ui.FocusedName(), QStringLiteral("voicesSlider"));
+        QObject* voices = ui.host().bridge.get("voicesSlider");
+        const double before = voices->property("value").toDouble();
+        ui.Key(Qt::Key_Left);
+        const double lower = voices->property("value").toDouble();
+        QVERIFY2(lower < before, qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(lower)));
+        ui.Key(Qt::Key_Right, 2);
+        QVERIFY(voices->property("value").toDouble() > lower);
+        QVERIFY(ui.Find("settingsMenu") != nullptr);
     }
 
     // The guide has nothing to focus but Back: the arrows and the page keys scroll it, from
