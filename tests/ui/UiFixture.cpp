@@ -270,6 +270,24 @@ QString UiFixture::FocusedName() const {
                                         : item->objectName();
 }
 
+QList<QQuickItem*> UiFixture::FocusRings() const {
+    QList<QQuickItem*> rings;
+    for (QQuickItem* item : Drawn()) {
+        if (item->objectName() == QStringLiteral("focusRing")) rings << item;
+    }
+    return rings;
+}
+
+bool UiFixture::FocusRingShows() const {
+    QQuickItem* focused = Focused();
+    const QList<QQuickItem*> rings = FocusRings();
+    if (focused == nullptr || rings.size() != 1 || rings[0]->parentItem() != focused) return false;
+    auto box = [](const QQuickItem* item) {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    };
+    return box(rings[0]).contains(box(focused)) || box(focused).contains(box(rings[0]));
+}
+
 void UiFixture::Step(double seconds) {
     // Frame by frame, so that what the core shows mid-step starts its animation on that frame.
     const long frames = std::max(1L, std::lround(seconds * 60.0));

@@ -58,6 +58,11 @@ public:
     QQuickItem* Focused() const;
     // Its name, or its type where it has none; "<nothing>" when nothing has the focus.
     QString FocusedName() const;
+    // Every focus ring drawn.
+    QList<QQuickItem*> FocusRings() const;
+    // One focus ring is drawn, and it is the focused control's, round it or just inside its
+    // edge.
+    bool FocusRingShows() const;
     // Game time passes frame by frame, and Qt's animations with it.
     void Step(double seconds = 0.1);
     // Lets every grow-in or shrink on show run to its end.
