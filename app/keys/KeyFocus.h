@@ -12,6 +12,7 @@ class KeyFocusRouter;
 //   SetupScaffold { KeyFocus.screen: true; KeyFocus.main: next; KeyFocus.back: back }
 //   ChoosePanel { KeyFocus.main: confirm }
 //   ListView { KeyFocus.group: true }
+//   AppButton { KeyFocus.takesFocus: true }
 //
 // An item with any of these set takes the focus each time it is shown: to `first` if given,
 // else to its first text field, else to its first control in Tab order, a panel's before the
@@ -27,8 +28,9 @@ class KeyFocusRouter;
 // `main`; Escape presses `back`. Up, Down, Page Up and Page Down scroll a screen whose focus is
 // not in anything that scrolls.
 //
-// `keyboard` is the same for every item of a window: whether the last input was a key rather
-// than a press of the mouse or a finger. Focus rings show only then.
+// `keyboard` is the same for every item of a window: whether the keyboard has been finding its
+// way round (any key but those that edit a field's text) since the last press of the mouse or
+// a finger. Focus rings show only then.
 class KeyFocus : public QObject {
     Q_OBJECT
     QML_ELEMENT

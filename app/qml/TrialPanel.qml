@@ -38,11 +38,11 @@ PanelCard {
         AppButton {
             Layout.fillWidth: true
             item: ui.trialTopButton
+            label: ui.trialTopButtonText
+            primary: false
             // Shown as the sentence begins: the vote is read out from its first choice, and a
             // second Return meant for the hand-over does not vote.
             KeyFocus.takesFocus: true
-            label: ui.trialTopButtonText
-            primary: false
         }
         AppButton {
             id: bottom

@@ -186,15 +186,16 @@ class AccessTest : public QObject {
             QStringLiteral("%1: %2 is read as \"%3\", not \"%4\"").arg(screen, label, heard, said)};
     }
 
-private slots:
-    void initTestCase() { UiFixture::SetUpApplication(); }
-
+    // Fails with every problem found, each on a line of its own.
     static void Report(const QStringList& problems) {
         for (const QString& problem : problems) qWarning("%s", qPrintable(problem));
         QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("%1 found, the first: %2")
                                                     .arg(problems.size())
                                                     .arg(problems.value(0))));
     }
+
+private slots:
+    void initTestCase() { UiFixture::SetUpApplication(); }
 
     // Each screen of a classic game and of the menus round it, pressed through by mouse: every
     // control named, every face named after its player, and the focus, where a reader starts,

@@ -54,7 +54,7 @@ private slots:
     void initTestCase() { UiFixture::SetUpApplication(); }
 
     // Five players: Ann the Doctor, Eve the Mafia, the others Civilians. The first night the
-    // Mafia kill Ben while the Doctor saves Cal; the second the Doctor saves the Mafia's Dee;
+    // Mafia kill Ben while the Doctor saves Cal; the second the Doctor saves Dee from them;
     // at the second day's vote the town names Eve, and the Civilians win. Every press is a
     // key, and every key is seen to do what it should.
     void aWholeClassicGameByKeysAlone() {
