@@ -14,6 +14,8 @@ void PortraitItem::Sync() {
     SceneItem::Sync();
     const auto* portrait = core<mafia::playerPortrait>();
     if (portrait == nullptr) return;
+    Refresh(playerName_, QString::fromStdString(portrait->playerName),
+            &PortraitItem::playerNameChanged);
     QList<PortraitLayerView> now;
     // Bottom to top: the hair's back behind the head, its front over the face.
     for (const mafia::PortraitLayer* layer :

@@ -18,18 +18,23 @@ struct PortraitLayerView {
 class PortraitItem : public SceneItem {
     Q_OBJECT
     Q_PROPERTY(QString look READ look NOTIFY lookChanged)
+    // Whose face it is, for a screen reader.
+    Q_PROPERTY(QString playerName READ playerName NOTIFY playerNameChanged)
 
 public:
     using SceneItem::SceneItem;
 
     QString look() const { return look_; }
+    QString playerName() const { return playerName_; }
     const QList<PortraitLayerView>& layers() const { return layers_; }
     void Sync() override;
 
 signals:
     void lookChanged();
+    void playerNameChanged();
 
 private:
     QList<PortraitLayerView> layers_;
     QString look_;
+    QString playerName_;
 };

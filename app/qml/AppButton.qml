@@ -24,6 +24,8 @@ Button {
     Accessible.name: text
     transform: TweenScale { item: control.item; target: control }
 
+    FocusRing { controlRadius: control.height / 2 }
+
     background: Rectangle {
         implicitHeight: Theme.buttonHeight
         radius: height / 2

@@ -15,4 +15,6 @@ TextField {
         height: control.activeFocus ? 2 : 1
         color: control.activeFocus ? Theme.accent : Theme.controlLine
     }
+
+    FocusRing { controlRadius: Theme.px(8) }
 }

@@ -6,6 +6,8 @@ import MafiaGM
 RowLayout {
     property alias back: backButton.item
     property alias next: nextButton.item
+    readonly property alias backControl: backButton
+    readonly property alias nextControl: nextButton
     spacing: Theme.spacing
 
     AppButton {

@@ -15,6 +15,7 @@ PanelCard {
 
     visible: ui.chooseObject.shown
     quiet: prompt
+    KeyFocus.main: bottom
 
     ColumnLayout {
         anchors.fill: parent
@@ -42,6 +43,9 @@ PanelCard {
             Layout.fillHeight: true
             visible: ui.chooseVoteDropdown.shown
             objectName: "chooseVoteDropdownContent"
+            // Radio rows: one stop for Tab, and shown for the next voter or role, the focus goes
+            // to the row chosen, or the first.
+            KeyFocus.group: true
             clip: true
             spacing: Theme.px(8)
             model: ui.chooseVoteDropdownContent
@@ -65,6 +69,11 @@ PanelCard {
                 readonly property string job: ui.get(entryName + ".Desc").text
 
                 function choose() { entry.on = true }
+                // Return on the row already chosen goes on to the panel's button, which confirms.
+                function chooseOrConfirm(event) {
+                    if (chosen) event.accepted = false
+                    else choose()
+                }
                 // Arrows only move along: passing a player never picks him.
                 function moveFocus(step) {
                     const next = index + step
@@ -75,8 +84,8 @@ PanelCard {
                 }
                 activeFocusOnTab: true
                 Keys.onSpacePressed: choose()
-                Keys.onReturnPressed: choose()
-                Keys.onEnterPressed: choose()
+                Keys.onReturnPressed: (event) => chooseOrConfirm(event)
+                Keys.onEnterPressed: (event) => chooseOrConfirm(event)
                 Keys.onUpPressed: moveFocus(-1)
                 Keys.onDownPressed: moveFocus(1)
                 Accessible.role: Accessible.RadioButton
@@ -143,6 +152,7 @@ PanelCard {
                     }
                 }
                 TapHandler { onTapped: choice.choose() }
+                FocusRing { inside: true; controlRadius: Theme.radius }
             }
         }
         Item {
@@ -162,6 +172,7 @@ PanelCard {
         }
 
         AppButton {
+            id: bottom
             Layout.fillWidth: true
             item: ui.chooseBottomButton
             label: ui.chooseBottomButtonText

@@ -5,6 +5,9 @@ import MafiaGM
 // The countdown panel: the timed day periods and the trial's defence.
 PanelCard {
     visible: ui.countdownObject.shown
+    KeyFocus.main: bottom
+    // Not the Sheriff's shot, which a stray Return would fire.
+    KeyFocus.first: bottom
 
     ColumnLayout {
         anchors.fill: parent
@@ -43,6 +46,7 @@ PanelCard {
             primary: false
         }
         AppButton {
+            id: bottom
             Layout.fillWidth: true
             item: ui.countdownBottomButton
             label: ui.countdownBottomButtonText

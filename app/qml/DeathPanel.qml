@@ -5,6 +5,7 @@ import MafiaGM
 // The death panel: who died, with their face, and what they were.
 PanelCard {
     visible: ui.deathObject.shown
+    KeyFocus.main: bottom
 
     ColumnLayout {
         anchors.fill: parent
@@ -30,6 +31,8 @@ PanelCard {
             // Everyone on this screen has died: no smile in full colour.
             greyed: true
             opacity: 0.7
+            Accessible.role: Accessible.Graphic
+            Accessible.name: qsTr("Face of %1").arg(ui.deathPlayerPortrait.playerName)
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredWidth: Theme.portraitLarge
             Layout.preferredHeight: Theme.portraitLarge
@@ -37,6 +40,7 @@ PanelCard {
         PanelText { label: ui.deathText; Layout.fillWidth: true; pixelSize: Theme.fontLarge }
         Item { Layout.fillHeight: true }
         AppButton {
+            id: bottom
             Layout.fillWidth: true
             item: ui.deathBottomButton
             label: ui.deathBottomButtonText

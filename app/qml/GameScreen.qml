@@ -10,6 +10,7 @@ Item {
     Item {
         anchors.fill: parent
         visible: ui.gameScreenObject.shown
+        KeyFocus.screen: true
 
         RoundButton {
             id: pause
@@ -29,6 +30,7 @@ Item {
             font.pixelSize: Theme.fontSmall
             onClicked: ui.PauseButton.click()
             Accessible.name: ui.PauseButton.caption
+            FocusRing { controlRadius: pause.width / 2 }
         }
 
         Item {

@@ -6,6 +6,9 @@ import MafiaGM
 // How a game goes, section by section as the core lists them, scrolled by hand.
 Item {
     visible: ui.MainTutorialMenu.shown
+    KeyFocus.screen: true
+    KeyFocus.main: back
+    KeyFocus.back: back
 
     CoreText {
         id: title

@@ -5,6 +5,8 @@ import MafiaGM
 // The main menu: the title grows in and the buttons unfold one after another.
 Item {
     visible: ui.MainMenu.shown
+    KeyFocus.screen: true
+    KeyFocus.main: play
 
     ColumnLayout {
         anchors.centerIn: parent
@@ -32,7 +34,7 @@ Item {
             color: Theme.textDim
             horizontalAlignment: Text.AlignHCenter
         }
-        AppButton { Layout.fillWidth: true; item: ui.playButtonPressed }
+        AppButton { id: play; Layout.fillWidth: true; item: ui.playButtonPressed }
         AppButton { Layout.fillWidth: true; item: ui.settingsButton; primary: false }
         AppButton { Layout.fillWidth: true; item: ui.howToPlayButton; primary: false }
         AppButton { Layout.fillWidth: true; item: ui.privacyPolicyButton; primary: false }

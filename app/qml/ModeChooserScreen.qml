@@ -5,6 +5,8 @@ import MafiaGM
 // Which game to play: each mode's button with what the mode is.
 Item {
     visible: ui.GamemodeChooserMenu.shown
+    KeyFocus.screen: true
+    KeyFocus.back: back
 
     component Mode: PanelCard {
         id: mode

@@ -6,6 +6,8 @@ import MafiaGM
 // Naming the players: one row per seat with a face (tap for a new one) and a name.
 Item {
     visible: ui.playerNamesMenu.shown
+    KeyFocus.screen: true
+    KeyFocus.main: actions.nextControl
 
     ColumnLayout {
         id: header
@@ -74,9 +76,15 @@ Item {
                     Layout.preferredWidth: Theme.portraitSmall
                     Layout.preferredHeight: Theme.portraitSmall
                     TapHandler { onTapped: row.newFace.click() }
+                    activeFocusOnTab: true
+                    Keys.onSpacePressed: row.newFace.click()
+                    Keys.onReturnPressed: row.newFace.click()
+                    Keys.onEnterPressed: row.newFace.click()
                     Accessible.role: Accessible.Button
                     Accessible.name: qsTr("Face of %1").arg(row.playerName)
+                    Accessible.focusable: true
                     Accessible.onPressAction: row.newFace.click()
+                    FocusRing { controlRadius: Theme.px(6) }
                 }
 
                 AppTextField {
@@ -99,12 +107,14 @@ Item {
                 }
 
                 RoundButton {
+                    id: again
                     objectName: row.entryName + ".newFace"
                     text: "\u21bb"
                     font.pixelSize: Theme.fontLarge
                     flat: true
                     onClicked: row.newFace.click()
                     Accessible.name: row.newFace ? row.newFace.caption : ""
+                    FocusRing { controlRadius: again.width / 2 }
                 }
             }
         }

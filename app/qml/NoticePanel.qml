@@ -5,6 +5,8 @@ import MafiaGM
 // What is new in this version, over the main menu on the first run of a version.
 PopInPanel {
     item: ui.gameUpdatesMenu
+    KeyFocus.main: close
+    KeyFocus.back: close
 
     CoreText {
         Layout.fillWidth: true
@@ -20,5 +22,5 @@ PopInPanel {
         font.pixelSize: Theme.fontBody
         lineHeight: 1.15
     }
-    AppButton { Layout.fillWidth: true; item: ui.GameUpdatesMenuClose }
+    AppButton { id: close; Layout.fillWidth: true; item: ui.GameUpdatesMenuClose }
 }

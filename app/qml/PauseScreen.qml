@@ -5,6 +5,8 @@ import MafiaGM
 // The pause screen stands in for the game screen; the game waits until Resume.
 Item {
     visible: ui.pauseScreenObject.shown
+    KeyFocus.screen: true
+    KeyFocus.main: resume
 
     // The phase's background stays behind, and the day's and the morning's are too bright
     // under light text.
@@ -37,7 +39,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
         }
-        AppButton { Layout.fillWidth: true; item: ui.UnPause }
+        AppButton { id: resume; Layout.fillWidth: true; item: ui.UnPause }
         AppButton { Layout.fillWidth: true; item: ui.pauseMenuQuit; primary: false }
     }
 }

@@ -11,6 +11,7 @@ Item {
     default property alias content: box.data
 
     visible: item ? item.shown : false
+    KeyFocus.screen: true
 
     Rectangle {
         anchors.fill: parent

@@ -5,6 +5,8 @@ import MafiaGM
 // The message pop-up over everything else, closed by its own button.
 PopInPanel {
     item: ui.popUpMenu
+    KeyFocus.main: close
+    KeyFocus.back: close
 
     CoreText {
         Layout.fillWidth: true
@@ -12,5 +14,5 @@ PopInPanel {
         font.pixelSize: Theme.fontLarge
         horizontalAlignment: Text.AlignHCenter
     }
-    AppButton { Layout.fillWidth: true; item: ui.popUpClose }
+    AppButton { id: close; Layout.fillWidth: true; item: ui.popUpClose }
 }

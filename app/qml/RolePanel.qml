@@ -5,6 +5,7 @@ import MafiaGM
 // The role panel: the phone handed round, each player's role revealed, and the end of the game.
 PanelCard {
     visible: ui.roleObject.shown
+    KeyFocus.main: bottom
 
     ColumnLayout {
         anchors.fill: parent
@@ -45,6 +46,7 @@ PanelCard {
         }
 
         AppButton {
+            id: bottom
             Layout.fillWidth: true
             item: ui.roleBottomButton
             label: ui.roleBottomButtonText

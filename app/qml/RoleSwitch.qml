@@ -78,6 +78,8 @@ Switch {
         }
     }
 
+    FocusRing { controlRadius: Theme.px(8) }
+
     Binding on checked {
         value: control.item ? control.item.on : false
     }

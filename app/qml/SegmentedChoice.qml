@@ -51,6 +51,8 @@ RowLayout {
                     border.width: 1
                 }
             }
+            FocusRing { inside: true; controlRadius: Theme.px(8) }
+
             contentItem: Text {
                 text: segment.text
                 textFormat: Text.PlainText

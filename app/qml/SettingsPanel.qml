@@ -5,6 +5,8 @@ import MafiaGM
 // The two volume levels, over the main menu; the night music plays while it is open.
 PopInPanel {
     item: ui.settingsMenu
+    KeyFocus.main: back
+    KeyFocus.back: back
 
     CoreText {
         Layout.fillWidth: true
@@ -15,5 +17,5 @@ PopInPanel {
     }
     VolumeSlider { Layout.fillWidth: true; item: ui.voicesSlider }
     VolumeSlider { Layout.fillWidth: true; item: ui.musicSlider }
-    AppButton { Layout.fillWidth: true; item: ui.settingsMenuBack; primary: false }
+    AppButton { id: back; Layout.fillWidth: true; item: ui.settingsMenuBack; primary: false }
 }

@@ -13,6 +13,9 @@ Item {
     default property alias form: form.data
 
     visible: menu ? menu.shown : false
+    KeyFocus.screen: true
+    KeyFocus.main: actions.nextControl
+    KeyFocus.back: actions.backControl
 
     Flickable {
         id: scroller

@@ -46,6 +46,10 @@ QtObject {
     // Drawn on a side's bright tint (a chosen segment, a switched-on knob): none of the tints
     // is dark enough under the light text.
     readonly property color onTint: background
+    // The ring round the control the keyboard is on, and the dark edge that holds it apart from
+    // the bright day.
+    readonly property color focusRing: text
+    readonly property color focusHalo: background
 
     // The backgrounds of the game's phases, top and bottom of each gradient.
     readonly property color redTop: "#3a0f17"
@@ -76,4 +80,7 @@ QtObject {
     readonly property int rowHeight: px(76)
     readonly property int portraitSmall: px(60)
     readonly property int portraitLarge: px(168)
+    // The whole ring, its dark edge included.
+    readonly property int focusRingWidth: Math.max(4, px(5))
+    readonly property int focusHaloWidth: Math.max(1, px(2))
 }

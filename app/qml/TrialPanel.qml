@@ -5,6 +5,7 @@ import MafiaGM
 // The trial panel: the accused's face while the town votes guilty or innocent.
 PanelCard {
     visible: ui.trialObject.shown
+    KeyFocus.main: bottom
 
     ColumnLayout {
         anchors.fill: parent
@@ -26,6 +27,8 @@ PanelCard {
             objectName: "trialPlayerPortrait"
             portrait: ui.trialPlayerPortrait
             visible: ui.trialPlayerPortrait.shown
+            Accessible.role: Accessible.Graphic
+            Accessible.name: qsTr("Face of %1").arg(ui.trialPlayerPortrait.playerName)
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredWidth: Theme.portraitLarge
             Layout.preferredHeight: Theme.portraitLarge
@@ -38,8 +41,12 @@ PanelCard {
             item: ui.trialTopButton
             label: ui.trialTopButtonText
             primary: false
+            // Shown as the sentence begins: the vote is read out from its first choice, and a
+            // second Return meant for the hand-over does not vote.
+            KeyFocus.takesFocus: true
         }
         AppButton {
+            id: bottom
             Layout.fillWidth: true
             item: ui.trialBottomButton
             label: ui.trialBottomButtonText

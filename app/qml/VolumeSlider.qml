@@ -49,6 +49,8 @@ ColumnLayout {
             }
         }
 
+        FocusRing { controlRadius: Theme.px(8) }
+
         Binding on value {
             value: root.item ? root.item.value : 0
         }

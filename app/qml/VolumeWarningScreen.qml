@@ -6,6 +6,9 @@ import MafiaGM
 // The first screen: turn the sound up. Once dismissed the card shrinks away, the loading
 // indicator below it, while the main screen loads.
 Item {
+    KeyFocus.screen: true
+    KeyFocus.main: warned
+
     ColumnLayout {
         objectName: "loading"
         visible: ui.loading.shown
@@ -61,7 +64,7 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 lineHeight: 1.15
             }
-            AppButton { Layout.fillWidth: true; item: ui.volumeWarningButton }
+            AppButton { id: warned; Layout.fillWidth: true; item: ui.volumeWarningButton }
         }
     }
 }

@@ -43,6 +43,7 @@ void playerPortrait::ShowPlayer(const GameData& d, int32_t id) {
                     at(d.characterSkinColors, p.skinColor), at(d.characterHairColors, p.hairColor),
                     at(d.characterBodyColors, p.bodyColor),
                     at(d.characterBackgroundColors, p.backgroundColor));
+    playerName = p.name;
 }
 
 }  // namespace mafia

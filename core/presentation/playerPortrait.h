@@ -32,12 +32,15 @@ public:
     PortraitLayer face;
     PortraitLayer body;
     PortraitLayer background;
+    // Whose face it is, for a screen reader to name; empty until a player is shown.
+    std::string playerName;
 
     void updateCharacter(const std::string& hb, const std::string& e, const std::string& n,
                          const std::string& m, const std::string& eb, const std::string& hf,
                          Color sc, Color hc, Color cc, Color bg);
 
-    // Draws player `id` from the look tables, the way every caller of updateCharacter does.
+    // Draws player `id` from the look tables, the way every caller of updateCharacter does,
+    // under the player's name.
     void ShowPlayer(const GameData& gameData, int32_t id);
 };
 

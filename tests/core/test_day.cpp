@@ -105,13 +105,15 @@ protected:
         }
     }
 
-    // The seat whose looks the portrait shows; -1 if none.
+    // The seat whose looks the portrait shows under the seat's name; -1 if none.
     int32_t PortraitOf(const playerPortrait& shown) {
         const GameData& d = t.gameData();
         for (std::size_t id = 0; id < d.players.size(); ++id) {
             playerPortrait expected("expected");
             expected.ShowPlayer(d, static_cast<int32_t>(id));
-            if (LayersOf(shown) == LayersOf(expected)) return static_cast<int32_t>(id);
+            if (LayersOf(shown) == LayersOf(expected) && shown.playerName == d.players[id].name) {
+                return static_cast<int32_t>(id);
+            }
         }
         return -1;
     }

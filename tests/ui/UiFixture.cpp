@@ -255,6 +255,49 @@ bool UiFixture::TypeInto(const QString& name, const QString& text) {
     return true;
 }
 
+void UiFixture::Key(Qt::Key key, int times, Qt::KeyboardModifiers modifiers) {
+    for (int i = 0; i < times; ++i) {
+        QTest::keyClick(window_, key, modifiers);
+        // Where the focus goes after a change is settled in the events that follow it.
+        Settle();
+    }
+}
+
+void UiFixture::Type(const QString& text) {
+    for (const QChar c : text) QTest::keyClick(window_, c.toLatin1());
+    Settle();
+}
+
+QQuickItem* UiFixture::Focused() const {
+    Settle();
+    return window_ != nullptr ? window_->activeFocusItem() : nullptr;
+}
+
+QString UiFixture::FocusedName() const {
+    QQuickItem* item = Focused();
+    if (item == nullptr) return QStringLiteral("<nothing>");
+    return item->objectName().isEmpty() ? QString::fromLatin1(item->metaObject()->className())
+                                        : item->objectName();
+}
+
+QList<QQuickItem*> UiFixture::FocusRings() const {
+    QList<QQuickItem*> rings;
+    for (QQuickItem* item : Drawn()) {
+        if (item->objectName() == QStringLiteral("focusRing")) rings << item;
+    }
+    return rings;
+}
+
+bool UiFixture::FocusRingShows() const {
+    QQuickItem* focused = Focused();
+    const QList<QQuickItem*> rings = FocusRings();
+    if (focused == nullptr || rings.size() != 1 || rings[0]->parentItem() != focused) return false;
+    auto box = [](const QQuickItem* item) {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    };
+    return box(rings[0]).contains(box(focused)) || box(focused).contains(box(rings[0]));
+}
+
 void UiFixture::Step(double seconds) {
     // Frame by frame, so that what the core shows mid-step starts its animation on that frame.
     const long frames = std::max(1L, std::lround(seconds * 60.0));

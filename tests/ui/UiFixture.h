@@ -50,6 +50,19 @@ public:
     void Release();
     // Focuses the named field by clicking it, clears it and types `text` key by key.
     bool TypeInto(const QString& name, const QString& text);
+    // A key pressed and released on the window, `times` over, and what it changed drawn.
+    void Key(Qt::Key key, int times = 1, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // `text` typed key by key into whatever has the focus.
+    void Type(const QString& text);
+    // The item with the keyboard's focus, or null.
+    QQuickItem* Focused() const;
+    // Its name, or its type where it has none; "<nothing>" when nothing has the focus.
+    QString FocusedName() const;
+    // Every focus ring drawn.
+    QList<QQuickItem*> FocusRings() const;
+    // One focus ring is drawn, and it is the focused control's, round it or just inside its
+    // edge.
+    bool FocusRingShows() const;
     // Game time passes frame by frame, and Qt's animations with it.
     void Step(double seconds = 0.1);
     // Lets every grow-in or shrink on show run to its end.

@@ -3,12 +3,14 @@
 #include <QAccessibleActionInterface>
 #include <QQmlContext>
 #include <QQmlProperty>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <span>
 
 #include "SetUpNames.h"
 #include "UiFixture.h"
+#include "model/GameData.h"
 
 namespace {
 
@@ -92,6 +94,34 @@ class AccessTest : public QObject {
         return unnamed;
     }
 
+    // Every face on show is read as "Face of NAME", NAME the player's; `player`, when given, is
+    // whose face the screen must show.
+    static QStringList Faceless(const UiFixture& ui, const QString& screen,
+                                const QString& player = QString()) {
+        static const QRegularExpression kFace(QStringLiteral("^Face of \\S"));
+        QStringList wrong;
+        bool seen = player.isEmpty();
+        for (QQuickItem* item : ui.Drawn()) {
+            if (!item->inherits("PortraitView")) continue;
+            const QString heard = AccessibleName(item);
+            if (!kFace.match(heard).hasMatch()) {
+                wrong << QStringLiteral("%1: face %2 is read as \"%3\"")
+                             .arg(screen, Describe(item), heard);
+            }
+            seen = seen || heard == QStringLiteral("Face of ") + player;
+        }
+        if (!seen) wrong << QStringLiteral("%1: no face of %2 on show").arg(screen, player);
+        return wrong;
+    }
+
+    // A reader starts a screen where the keyboard's focus is: its first control.
+    static QStringList MisplacedFocus(const UiFixture& ui, const QString& screen,
+                                      const QString& first) {
+        const QString focused = ui.FocusedName();
+        if (focused == first) return {};
+        return {QStringLiteral("%1: the focus is on %2, not %3").arg(screen, focused, first)};
+    }
+
     // The shown choice rows are radio buttons named after the player, checked as the core has
     // them switched on.
     static QStringList WrongChoiceRows(UiFixture& ui, const QString& screen) {
@@ -156,91 +186,167 @@ class AccessTest : public QObject {
             QStringLiteral("%1: %2 is read as \"%3\", not \"%4\"").arg(screen, label, heard, said)};
     }
 
+    // Fails with every problem found, each on a line of its own.
+    static void Report(const QStringList& problems) {
+        for (const QString& problem : problems) qWarning("%s", qPrintable(problem));
+        QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("%1 found, the first: %2")
+                                                    .arg(problems.size())
+                                                    .arg(problems.value(0))));
+    }
+
 private slots:
     void initTestCase() { UiFixture::SetUpApplication(); }
 
+    // Each screen of a classic game and of the menus round it, pressed through by mouse: every
+    // control named, every face named after its player, and the focus, where a reader starts,
+    // on the screen's first control.
     void everyControlOfAGameHasAName() {
         UiFixture ui(1);
         QStringList problems;
-        auto look = [&](const QString& screen) {
+        auto look = [&](const QString& screen, const QString& first) {
             ui.SettleTweens();
-            problems << Unnamed(ui, screen);
+            problems << Unnamed(ui, screen) << Faceless(ui, screen)
+                     << MisplacedFocus(ui, screen, first);
         };
 
-        look(QStringLiteral("notice"));
+        look(QStringLiteral("notice"), "GameUpdatesMenuClose");
         QVERIFY(ui.ReachTheMainMenu());
-        look(QStringLiteral("main menu"));
+        look(QStringLiteral("main menu"), "playButtonPressed");
         QVERIFY(ui.Click("settingsButton"));
-        look(QStringLiteral("settings"));
+        look(QStringLiteral("settings"), "voicesSlider");
         QVERIFY(ui.Click("settingsMenuBack"));
         ui.SettleTweens();
         QVERIFY(ui.Click("howToPlayButton"));
-        look(QStringLiteral("how to play"));
+        look(QStringLiteral("how to play"), "MainTutorialMenuBack");
         QVERIFY(ui.Click("MainTutorialMenuBack"));
         ui.SettleTweens();
         QVERIFY(ui.Click("playButtonPressed"));
-        look(QStringLiteral("mode chooser"));
+        look(QStringLiteral("mode chooser"), "ClassicPlayButton");
         for (const SetUpNames& setUp : std::span(kSetUps).subspan(1)) {
             QVERIFY2(ui.Click(setUp.button), setUp.button);
-            look(QString::fromLatin1(setUp.mode) + QStringLiteral(" set-up"));
+            look(QString::fromLatin1(setUp.mode) + QStringLiteral(" set-up"), setUp.first);
             QVERIFY(ui.Click(setUp.back));
             ui.SettleTweens();
         }
         QVERIFY(ui.Click("ClassicPlayButton"));
-        look(QStringLiteral("classic set-up"));
+        look(QStringLiteral("classic set-up"), "playerNumberInput");
         QVERIFY(ui.Click("StartGameClassicButton"));  // nothing filled in: refused
-        look(QStringLiteral("pop-up"));
+        look(QStringLiteral("pop-up"), "popUpClose");
         QVERIFY(ui.Click("popUpClose"));
         ui.SettleTweens();
         QVERIFY(ui.FillClassicSetUp(5, 1, 1));
         QVERIFY(ui.Click("jesterToggle"));
         QVERIFY(ui.Click("StartGameClassicButton"));
-        look(QStringLiteral("names"));
+        look(QStringLiteral("names"), "playerNamesList[0].playerName");
         QVERIFY(ui.Click("PlayerNamesDecided"));
         ui.Step();
-        look(QStringLiteral("reveal hand-over"));
+        look(QStringLiteral("reveal hand-over"), "roleBottomButton");
         problems << MisreadHandOver(ui, QStringLiteral("reveal hand-over"), "roleText");
         QVERIFY(ui.Click("roleBottomButton"));
-        look(QStringLiteral("reveal"));
+        look(QStringLiteral("reveal"), "roleBottomButton");
         QVERIFY(ui.Click("PauseButton"));
-        look(QStringLiteral("pause"));
+        look(QStringLiteral("pause"), "UnPause");
         QVERIFY(ui.Click("UnPause"));
         for (int press = 1; press < 10; ++press) QVERIFY(ui.Click("roleBottomButton"));
         for (int night = 0; night < 2; ++night) {
             QVERIFY(ui.PassAQuietNight([&] {
                 if (night != 0) return;
-                look(QStringLiteral("night"));
+                look(QStringLiteral("night"), "chooseVoteDropdownContent[0]");
                 problems << WrongChoiceRows(ui, QStringLiteral("night"));
             }));
-            if (night == 0) look(QStringLiteral("morning report"));
+            if (night == 0) look(QStringLiteral("morning report"), "deathBottomButton");
             QVERIFY(ui.Click("deathBottomButton"));
             ui.Step();
-            if (night == 0) look(QStringLiteral("day timer"));
+            if (night == 0) look(QStringLiteral("day timer"), "countdownBottomButton");
             QVERIFY(ui.Click("countdownBottomButton"));
             ui.Step(0.2);
         }
-        look(QStringLiteral("vote hand-over"));
+        look(QStringLiteral("vote hand-over"), "chooseBottomButton");
         problems << MisreadHandOver(ui, QStringLiteral("vote hand-over"), "chooseText");
+        QString condemned;
         for (int voter = 0; voter < 5; ++voter) {
             QVERIFY(ui.Click("chooseBottomButton"));
-            if (voter > 0) QVERIFY(ui.Click("chooseVoteDropdownContent[1]"));
+            if (voter > 0) {
+                condemned = ui.CoreLabel("chooseVoteDropdownContent[1].Title");
+                QVERIFY(ui.Click("chooseVoteDropdownContent[1]"));
+            }
             if (voter == 1) {
-                look(QStringLiteral("vote"));
+                // A tap chooses without taking the focus from the first row.
+                look(QStringLiteral("vote"), "chooseVoteDropdownContent[0]");
                 problems << WrongChoiceRows(ui, QStringLiteral("vote"));
             }
             QVERIFY(ui.Click("chooseBottomButton"));
         }
         ui.Step();
-        look(QStringLiteral("death report"));
+        look(QStringLiteral("death report"), "deathBottomButton");
+        problems << Faceless(ui, QStringLiteral("death report"), condemned);
         QVERIFY(ui.Click("deathBottomButton"));
         QVERIFY(ui.Click("deathBottomButton"));
         ui.Step(0.5);
-        look(QStringLiteral("end"));
+        look(QStringLiteral("end"), "roleBottomButton");
         QVERIFY(ui.Find("roleTitle") != nullptr);
-        for (const QString& problem : problems) qWarning("%s", qPrintable(problem));
-        QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("%1 found, the first: %2")
-                                                    .arg(problems.size())
-                                                    .arg(problems.value(0))));
+        Report(problems);
+    }
+
+    // The screens only a modern game shows: the town hall, the accusation, the defence and the
+    // sentence, with the accused's face. Five players: Player0 the Jester, whom the town puts
+    // on trial at the second day and finds guilty.
+    void everyControlOfAModernTrialHasAName() {
+        UiFixture ui(1);
+        QStringList problems;
+        auto look = [&](const QString& screen, const QString& first) {
+            ui.SettleTweens();
+            problems << Unnamed(ui, screen) << Faceless(ui, screen)
+                     << MisplacedFocus(ui, screen, first);
+        };
+        QVERIFY(ui.OpenSetUp("ModernPlayButton", "StartGameModernButton"));
+        QVERIFY(ui.FillIn({{"modernPlayerNumberInput", 5},
+                           {"modernMafiaNumberInput", 1},
+                           {"modernDayTimeInput", 1},
+                           {"modernTownHallInput", 1}}));
+        QVERIFY(ui.Click("modernJesterToggle"));
+        QVERIFY(ui.Click("StartGameModernButton"));
+        QVERIFY(ui.Click("PlayerNamesDecided"));
+        ui.Step();
+        QCOMPARE(ui.host().app.main().gameData.players[0].role, mafia::Role::Jester);
+        for (int press = 0; press < 10; ++press) QVERIFY(ui.Click("roleBottomButton"));
+        for (int day = 0; day < 2; ++day) {
+            QVERIFY(ui.PassAQuietNight());
+            QVERIFY(ui.Click("deathBottomButton"));
+            ui.Step();
+            QVERIFY(ui.Click("countdownBottomButton"));
+            ui.Step(0.2);
+            if (day == 0) look(QStringLiteral("town hall"), "countdownBottomButton");
+            QVERIFY(ui.Click("countdownBottomButton"));
+            ui.Step(0.2);
+        }
+        look(QStringLiteral("accusation hand-over"), "chooseBottomButton");
+        for (int voter = 0; voter < 5; ++voter) {
+            QVERIFY(ui.Click("chooseBottomButton"));
+            if (voter > 0) QVERIFY(ui.Click("chooseVoteDropdownContent[1]"));  // Player0
+            if (voter == 1) look(QStringLiteral("accusation"), "chooseVoteDropdownContent[0]");
+            QVERIFY(ui.Click("chooseBottomButton"));
+        }
+        QVERIFY(ui.Click("chooseBottomButton"));
+        ui.Step(1);
+        look(QStringLiteral("defence"), "countdownBottomButton");
+        QVERIFY(ui.Click("countdownBottomButton"));
+        for (int voter = 1; voter < 5; ++voter) {
+            if (voter == 1) {
+                look(QStringLiteral("sentence hand-over"), "trialBottomButton");
+                problems << Faceless(ui, QStringLiteral("sentence hand-over"), "Player0");
+            }
+            QVERIFY(ui.Click("trialBottomButton"));
+            if (voter == 1) {
+                look(QStringLiteral("sentence"), "trialTopButton");
+                problems << Faceless(ui, QStringLiteral("sentence"), "Player0");
+            }
+            QVERIFY(ui.Click("trialBottomButton"));  // guilty
+        }
+        ui.Step();
+        look(QStringLiteral("death report"), "deathBottomButton");
+        problems << Faceless(ui, QStringLiteral("death report"), "Player0");
+        Report(problems);
     }
 
     void aFaceIsNamedAfterItsPlayer_data() {

@@ -7,12 +7,14 @@
 
 #include "bridge/InputItem.h"
 #include "bridge/LabelItem.h"
+#include "bridge/PortraitItem.h"
 #include "bridge/SceneBridge.h"
 #include "bridge/SliderItem.h"
 #include "bridge/ToggleItem.h"
 #include "platform/SeededRandom.h"
 #include "platform/Widgets.h"
 #include "presentation/HandOver.h"
+#include "presentation/playerPortrait.h"
 #include "presentation/RoleReveal.h"
 #include "screens/App.h"
 #include "support/InMemoryServices.h"
@@ -61,6 +63,31 @@ private slots:
             c.app.main().uiManager.popUpText->text = text.toStdString();
             c.bridge.Sync();
             c.bridge.Sync();  // a second look at an unchanged core signals nothing
+        }
+        QCOMPARE(spy.count(), expected);
+    }
+
+    // A face is read out under its player's name.
+    void aFacesPlayerSignalsOncePerChange_data() {
+        QTest::addColumn<QStringList>("players");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("one player") << QStringList{"Ann"} << 1;
+        QTest::newRow("the same player again") << QStringList{"Ann", "Ann"} << 1;
+        QTest::newRow("the next dead") << QStringList{"Ann", "Ben"} << 2;
+        QTest::newRow("nobody yet") << QStringList{""} << 0;
+    }
+    void aFacesPlayerSignalsOncePerChange() {
+        QFETCH(QStringList, players);
+        QFETCH(int, expected);
+        CoreOnly c;
+        auto* face = qobject_cast<PortraitItem*>(c.bridge.get("deathPlayerPortrait"));
+        QVERIFY(face != nullptr);
+        QSignalSpy spy(face, &PortraitItem::playerNameChanged);
+        for (const QString& player : players) {
+            c.app.main().uiManager.deathPlayerPortrait->playerName = player.toStdString();
+            c.bridge.Sync();
+            c.bridge.Sync();  // a second look at an unchanged core signals nothing
+            QCOMPARE(face->playerName(), player);
         }
         QCOMPARE(spy.count(), expected);
     }

@@ -197,6 +197,30 @@ class ThemeTest : public QObject {
             {"a list's scroll bar on a card", "controlLine", card, kControl},
             {"the pause screen's title and hint", "text", Beneath("scrim", kPhases), kText},
             {"the pause screen's hint", "textDim", Beneath("scrim", kPhases), kText},
+            {"the focus ring's light line against its dark edge",
+             "focusRing",
+             {"focusHalo"},
+             kControl},
+            {"the focus ring on a menu, a card, a pop-up, a name row, a choice row, a segment",
+             "focusRing",
+             {"background", "redTop", "redBottom", "surface", "surfaceRaised", "accentSoft",
+              "outline"},
+             kControl},
+            {"the focus ring round a game panel's controls", "focusRing", card, kControl},
+            {"the focus ring round the pause screen's buttons", "focusRing",
+             Beneath("scrim", kPhases), kControl},
+            // The pause button stands on the phase itself: the light line shows on the dark
+            // ones, the dark edge on the bright day and morning.
+            {"the pause button's focus ring on a dark phase",
+             "focusRing",
+             {"background", "redTop", "redBottom", "dayTop", "trialTop", "trialBottom", "nightTop",
+              "nightBottom", "morningBottom"},
+             kControl},
+            {"the pause button's focus ring on the bright day and morning",
+             "focusHalo",
+             {"dayTop", "dayBottom", "morningTop"},
+             kControl},
+            {"the focus ring's dark edge inside a chosen segment", "focusHalo", {"gold"}, kControl},
         };
     }
 
