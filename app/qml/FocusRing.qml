@@ -2,7 +2,7 @@ import QtQuick
 import MafiaGM
 
 // The ring round a control that has the keyboard's focus, shown only while the keyboard is in
-// use: a light line with a dark edge outside it, so that it stands out on the dark surfaces and
+// use: a light line between two dark edges, so that it stands out on the dark surfaces and
 // on the bright day alike. It follows its parent's corners; `inside` draws it within the
 // parent's edge, where a list that clips would cut it off.
 Rectangle {
@@ -26,7 +26,18 @@ Rectangle {
         anchors.margins: Theme.focusHaloWidth
         radius: Math.max(0, ring.radius - Theme.focusHaloWidth)
         color: "transparent"
-        border.width: Theme.focusRingWidth - Theme.focusHaloWidth
+        border.width: Theme.focusRingWidth - 2 * Theme.focusHaloWidth
         border.color: Theme.focusRing
+
+        // A dark edge inside the light line too: a control's light outline right beside the
+        // light line would blur into it.
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: parent.border.width
+            radius: Math.max(0, parent.radius - parent.border.width)
+            color: "transparent"
+            border.width: Theme.focusHaloWidth
+            border.color: Theme.focusHalo
+        }
     }
 }

@@ -81,6 +81,6 @@ QtObject {
     readonly property int portraitSmall: px(60)
     readonly property int portraitLarge: px(168)
     // The whole ring, its dark edge included.
-    readonly property int focusRingWidth: Math.max(4, px(5))
+    readonly property int focusRingWidth: Math.max(5, px(7))
     readonly property int focusHaloWidth: Math.max(1, px(2))
 }
