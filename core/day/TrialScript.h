@@ -16,7 +16,7 @@ public:
     int32_t innocentVotes = 0;
     TrialState trialState = initialvoting;
     bool allowingDefense = false;
-    float defenseTimer = 30.0f;
+    double defenseTimer = 30.0;
 
     void Start() override;
     void Update(float deltaTime) override;

@@ -248,9 +248,11 @@ TEST(ClassicSetUp, SettlesTheGameAndOpensTheNamesMenu) {
     struct Case {
         bool onlyFaction;
         const char* minutes;
-        float discussion;
+        double discussion;
     };
-    for (const Case& c : {Case{true, "3", 180.0f}, Case{false, "1", 60.0f}}) {
+    // The longest time taken is kept to the second.
+    for (const Case& c : {Case{true, "3", 180.0}, Case{false, "1", 60.0},
+                          Case{false, "2147483647", 128849018820.0}}) {
         SCOPED_TRACE(c.minutes);
         test::TestApp t;
         ScriptRoster(t.random, 10);
@@ -261,7 +263,7 @@ TEST(ClassicSetUp, SettlesTheGameAndOpensTheNamesMenu) {
         const GameData& d = t.gameData();
         EXPECT_FALSE(t.Get<Panel>("popUpMenu").IsShown());
         EXPECT_EQ(d.playerNumber, 10);
-        EXPECT_EQ(d.cTime, 30.0f);
+        EXPECT_EQ(d.cTime, 30.0);
         EXPECT_EQ(d.DisscussionTime, c.discussion);
         EXPECT_EQ(d.showFullRolesAtDeath, !c.onlyFaction);
         EXPECT_FALSE(t.Get<Panel>("ClassicGameSetupMenu").IsShown());

@@ -235,6 +235,35 @@ private slots:
         ui.Shot("night-morning");
     }
 
+    // A discussion of hours shows its hours, and the longer clock still fits the panel.
+    void aClockOfHoursFitsThePanel_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("minutes");
+        QTest::addColumn<QString>("shown");  // the first day is half as long
+        QTest::newRow("390x844, 10,000 minutes") << QSize(390, 844) << 10000 << "83:19:59";
+        QTest::newRow("360x640, the longest") << QSize(360, 640) << 2147483647 << "17895697:03:29";
+    }
+    void aClockOfHoursFitsThePanel() {
+        QFETCH(QSize, size);
+        QFETCH(int, minutes);
+        QFETCH(QString, shown);
+        UiFixture ui(1);
+        ui.window()->resize(size);
+        QVERIFY(ui.OpenClassicSetUp());
+        QVERIFY(ui.FillClassicSetUp(5, 1, minutes));
+        QVERIFY(ui.Click("StartGameClassicButton"));
+        QVERIFY(ui.Click("PlayerNamesDecided"));
+        ui.Step();
+        for (int press = 0; press < 10; ++press) QVERIFY(ui.Click("roleBottomButton"));
+        QVERIFY(ui.PassAQuietNight());
+        QVERIFY(ui.Click("deathBottomButton"));
+        ui.Step(1);
+        QQuickItem* clock = ui.Find("countdownTimer");
+        QVERIFY(clock != nullptr);
+        QCOMPARE(clock->property("text").toString(), shown);
+        QVERIFY(ui.ShowsWhole("countdownTimer"));
+    }
+
     // Five players: Player0 the Jester, Player4 the Mafia. Two quiet nights, then the town
     // condemns the Jester at the first vote and he wins.
     void wholeClassicGame() {
