@@ -106,9 +106,7 @@ void ButtonManager::PlayerNamesDecided() {
     for (SceneObject* found : playerNamesMenu->root()->FindWithTag("PlayerName")) {
         auto* entry = dynamic_cast<PlayerNameButton*>(found);
         if (entry == nullptr) continue;
-        const std::string& typed = entry->playerName->text;
-        gameData->players[static_cast<std::size_t>(entry->playerID)].name =
-            typed.empty() ? "Player" + std::to_string(entry->playerID) : typed;
+        gameData->players[static_cast<std::size_t>(entry->playerID)].name = entry->DecidedName();
     }
     playerNamesMenu->SetActive(false);
     GameMenu->SetActive(true);

@@ -1,6 +1,10 @@
 // The screens as the table uses them, through the real QML.
+#include <QClipboard>
+#include <QFont>
+#include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextLayout>
 
 #include <span>
 
@@ -158,7 +162,8 @@ private slots:
         QVERIFY(ui.Click("roleBottomButton"));
         QVERIFY(ui.Click("roleBottomButton"));
         text = ui.Find("roleText");
-        QCOMPARE(text->property("text").toString(), longName + u'.');
+        // Isolated for the sentences it stands in, as it ends right to left.
+        QCOMPARE(text->property("text").toString(), u'\u2068' + longName + u'\u2069' + u'.');
         // Elided, not spilling: the text stays inside the window.
         const QPointF corner = text->mapToScene(QPointF(text->width(), text->height()));
         QVERIFY(corner.x() <= ui.window()->width());
@@ -166,6 +171,61 @@ private slots:
         const QPointF button = ui.Find("roleBottomButton")->mapToScene(QPointF(0, 0));
         QVERIFY(corner.y() <= button.y());
         ui.Shot("name-long");
+    }
+
+    // A pasted name is cut at its two hundredth character, never inside one: Qt's field
+    // counts an emoji twice and, cutting there, leaves half of it, which reads as "?".
+    void aPastedNameIsCutBetweenCharacters() {
+        UiFixture ui;
+        QVERIFY(ui.OpenClassicSetUp());
+        QVERIFY(ui.FillClassicSetUp(4, 1, 2));
+        QVERIFY(ui.Click("StartGameClassicButton"));
+        const QString kept = QString(u'W').repeated(199) + QStringLiteral("\U0001F600");
+        QGuiApplication::clipboard()->setText(kept + QStringLiteral("\U0001F600xyz"));
+        QVERIFY(ui.Click("playerNamesList[0].playerName"));
+        QTest::keySequence(ui.window(), QKeySequence::Paste);
+        QCoreApplication::processEvents();
+        QCOMPARE(ui.Find("playerNamesList[0].playerName")->property("text").toString(), kept);
+        QVERIFY(ui.Click("PlayerNamesDecided"));
+        QCOMPARE(QString::fromStdString(ui.host().app.main().gameData.players[0].name), kept);
+    }
+
+    // Names written right to left keep their own order inside a sentence and leave the
+    // sentence reading left to right: the name, then the words that follow it.
+    void aRightToLeftNameLeavesTheSentenceInOrder() {
+        UiFixture ui;
+        QVERIFY(ui.OpenClassicSetUp());
+        QVERIFY(ui.FillClassicSetUp(4, 1, 2));
+        QVERIFY(ui.Click("StartGameClassicButton"));
+        const QStringList names = {
+            QStringLiteral("\u05E9\u05DC\u05D5\u05DD"), QStringLiteral("\u05D3\u05DF"),
+            QStringLiteral("\u0633\u0627\u0631\u0627"), QStringLiteral("\u05E8\u05D5\u05EA")};
+        // Through the bridge: Qt's test keyboard types only ASCII.
+        for (int seat = 0; seat < 4; ++seat) {
+            const QString field = QStringLiteral("playerNamesList[%1].playerName").arg(seat);
+            ui.host().bridge.get(field)->setProperty("text", names[seat]);
+        }
+        QVERIFY(ui.Click("PlayerNamesDecided"));
+        ui.Step();
+        for (int press = 0; press < 8; ++press) QVERIFY(ui.Click("roleBottomButton"));
+        QVERIFY(ui.PassAQuietNight([&] { QVERIFY(ui.Click("chooseVoteDropdownContent[1]")); }));
+
+        QQuickItem* item = ui.Find("deathText");
+        QVERIFY(item != nullptr);
+        const QString sentence = item->property("text").toString();
+        QCOMPARE(sentence, ui.CoreLabel("deathText"));
+        const qsizetype words = sentence.indexOf(QStringLiteral(" was found dead"));
+        QVERIFY2(words > 0, qPrintable(sentence));
+        QVERIFY(!sentence.isRightToLeft());  // the paragraph Qt lays out runs left to right
+        QTextLayout layout(sentence, item->property("font").value<QFont>());
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(100000);
+        layout.endLayout();
+        const qreal wordsStart = line.cursorToX(static_cast<int>(words) + 1);
+        for (qsizetype i = 0; i < words; ++i) {
+            QVERIFY2(line.cursorToX(static_cast<int>(i)) <= wordsStart, qPrintable(sentence));
+        }
     }
 
     // Seven players: Player3 the Disabler, Player4 the Mafia, Player5 the Detective, Player6
