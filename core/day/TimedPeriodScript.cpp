@@ -56,8 +56,8 @@ void TimedPeriodScript::Update(float deltaTime) {
 void TimedPeriodScript::CountDown(float deltaTime) {
     const double step = static_cast<double>(deltaTime) + roundedAway_;
     const double left = gameData->cTime - step;
-    // The two times are within a factor of two, so their difference is exact: what the step
-    // really took off.
+    // While more than a frame is left the two times are within a factor of two, so their
+    // difference is exact: what the step really took off.
     roundedAway_ = step - (gameData->cTime - left);
     gameData->cTime = left;
 }

@@ -1,7 +1,6 @@
 // The sound channels ride out what goes wrong with sound: each fault is one line of the log,
-// and the game goes on. The machines the tests run on have no sound device, which is the
-// first of those faults; the others are brought about through the output's sources.
-#include <QDir>
+// and the game goes on. Test machines have no sound device as a rule, which is the first of
+// those faults; the others are brought about through the output's sources.
 #include <QFile>
 #include <QMediaDevices>
 #include <QTemporaryDir>
