@@ -34,6 +34,9 @@ PanelCard {
             textFormat: Text.PlainText
             color: Theme.gold
             font.pixelSize: Theme.fontTimer
+            // Hours make the clock longer ("166:39:59"): it shrinks to the panel's width.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Theme.fontBody
             font.bold: true
             font.family: "DejaVu Sans Mono"
             horizontalAlignment: Text.AlignHCenter

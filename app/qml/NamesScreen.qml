@@ -93,8 +93,10 @@ Item {
                     Layout.fillWidth: true
                     font.pixelSize: Theme.fontBody
                     placeholderText: row.nameField ? row.nameField.placeholder : ""
+                    // The field counts UTF-16 units and cuts an emoji in two at its limit; the
+                    // core counts characters and cuts between them, so the field leaves it room.
                     maximumLength: row.nameField && row.nameField.maxLength > 0
-                                   ? row.nameField.maxLength : 32767
+                                   ? 2 * row.nameField.maxLength : 32767
                     text: row.nameField ? row.nameField.text : ""
                     onTextEdited: row.nameField.text = text
                     Accessible.name: qsTr("Name of %1").arg(placeholderText)

@@ -11,11 +11,14 @@
 
 namespace mafia {
 
-std::string TimedPeriodScript::TimeText(float seconds) {
-    const double t = seconds;
-    const auto minutes = static_cast<long long>(std::floor(std::fmod(t / 60.0, 60.0)));
-    const auto secs = static_cast<long long>(std::floor(std::fmod(t, 60.0)));
-    return std::to_string(minutes) + (secs < 10 ? ":0" : ":") + std::to_string(secs);
+std::string TimedPeriodScript::TimeText(double seconds) {
+    const auto whole = static_cast<long long>(std::floor(seconds > 0.0 ? seconds : 0.0));
+    const long long hours = whole / 3600;
+    const long long minutes = whole / 60 % 60;
+    const long long secs = whole % 60;
+    const std::string tail = (secs < 10 ? ":0" : ":") + std::to_string(secs);
+    if (hours == 0) return std::to_string(minutes) + tail;
+    return std::to_string(hours) + (minutes < 10 ? ":0" : ":") + std::to_string(minutes) + tail;
 }
 
 void TimedPeriodScript::Start() {
@@ -30,6 +33,7 @@ void TimedPeriodScript::Start() {
         uiManager->countdownTopButton->SetActive(false);
     }
     gameData->cTime = p.length;
+    roundedAway_ = 0.0;
     audioManager->PlayAudioClip(*p.clip);
     uiManager->gradientLerper->updateGradient(
         static_cast<GradientLerper::BackgroundType>(p.background));
@@ -39,14 +43,23 @@ void TimedPeriodScript::Update(float deltaTime) {
     if (over_) return;
     const Period p = Describe();
     uiManager->countdownBottomButtonText->text = "End Early";
-    if (!gameData->paused) gameData->cTime -= deltaTime;
+    if (!gameData->paused) CountDown(deltaTime);
     uiManager->countdownTitle->text = p.title;
     uiManager->countdownText->text = p.text;
     uiManager->countdownTimer->text = TimeText(gameData->cTime);
-    if (gameData->cTime <= 0.0f) {
+    if (gameData->cTime <= 0.0) {
         log->Write("Discussion time is up.");
         End();
     }
+}
+
+void TimedPeriodScript::CountDown(float deltaTime) {
+    const double step = static_cast<double>(deltaTime) + roundedAway_;
+    const double left = gameData->cTime - step;
+    // While more than a frame is left the two times are within a factor of two, so their
+    // difference is exact: what the step really took off.
+    roundedAway_ = step - (gameData->cTime - left);
+    gameData->cTime = left;
 }
 
 void TimedPeriodScript::End() {
@@ -66,7 +79,7 @@ void TimedPeriodScript::BottomButton() {
 }
 
 TimedPeriodScript::Period DiscussionScript::Describe() const {
-    const float length = gameData->DisscussionTime * (gameData->roundNumber == 0 ? 0.5f : 1.0f);
+    const double length = gameData->DisscussionTime * (gameData->roundNumber == 0 ? 0.5 : 1.0);
     return {"Starting Discussion period.", length, &audioManager->acDiscussionStart,
             GradientLerper::day,           "Day",  ""};
 }

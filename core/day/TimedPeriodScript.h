@@ -17,13 +17,14 @@ public:
     void TopButton() override;
     void BottomButton() override;
 
-    // Minutes and seconds ("2:30", "0:09"); minutes wrap at an hour.
-    static std::string TimeText(float seconds);
+    // Minutes and seconds ("2:30", "0:09"), hours first from an hour on ("1:05:09"); whole
+    // seconds, rounded down, none below zero.
+    static std::string TimeText(double seconds);
 
 protected:
     struct Period {
         const char* startLine;
-        float length;
+        double length;
         const AudioClip* clip;
         int background;
         const char* title;
@@ -32,7 +33,11 @@ protected:
     virtual Period Describe() const = 0;
 
 private:
+    void CountDown(float deltaTime);
     void End();
+    // What subtracting a frame from the time left rounded away, taken off with the next frame:
+    // with years left a double rounds every 1/60 s step, and the clock would run slow.
+    double roundedAway_ = 0.0;
     // Once the time is up the period waits, silent, for the machine to move on.
     bool over_ = false;
 };

@@ -91,11 +91,11 @@ void TrialScript::Update(float deltaTime) {
     if (trialState != defense || !allowingDefense || gameData->paused) return;
     defenseTimer -= deltaTime;
     uiManager->countdownTimer->text = TimedPeriodScript::TimeText(defenseTimer);
-    if (defenseTimer <= 0.0f) startSentence();
+    if (defenseTimer <= 0.0) startSentence();
 }
 
 void TrialScript::startSentence() {
-    defenseTimer = 0.0f;
+    defenseTimer = 0.0;
     audioManager->PlayAudioClip(audioManager->acTrialDefenseOver);
     trialCurrentPlayer = NextLivingSeat(*gameData, 0, true, playerVoted);
     uiManager->resetGameUIs();

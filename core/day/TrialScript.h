@@ -17,7 +17,7 @@ public:
     int32_t innocentVotes = 0;
     TrialState trialState = initialvoting;
     bool allowingDefense = false;
-    float defenseTimer = content::kDefense;
+    double defenseTimer = content::kDefense;
 
     void Start() override;
     void Update(float deltaTime) override;

@@ -39,9 +39,11 @@ public:
     int32_t playerNumber = 0;
     std::vector<PlayerClass> players;
     int32_t roundNumber = 0;
-    float DisscussionTime = 300.0f;
-    float TownHallTime = 300.0f;
-    float cTime = 0.0f;
+    // In seconds. Doubles: a float rounds a 1/60 s frame to a wrong step, or to none, once a
+    // period runs for days (the set-up takes up to 2^31 - 1 minutes).
+    double DisscussionTime = 300.0;
+    double TownHallTime = 300.0;
+    double cTime = 0.0;
     bool sheriffHasShot = false;
     bool vigilanteHasShot = false;
     int32_t lastKilled = -1;

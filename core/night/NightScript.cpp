@@ -45,7 +45,7 @@ void NightScript::BeginNight() {
 
 void NightScript::Update(float deltaTime) {
     if (!gameData->paused) waitTimer -= deltaTime;
-    if (waitTimer <= 0.0f && runFirstFrame) {
+    if (waitTimer <= 0.0 && runFirstFrame) {
         runFirstFrame = false;
         ShowRoleScreen(roleOn);
     }

@@ -35,7 +35,7 @@ public:
     };
 
     nightScreen roleOn = mafiaScreen;
-    float waitTimer = 0.0f;
+    double waitTimer = 0.0;
     bool runFirstFrame = true;
     int32_t doctorSavingID = -1;
     int32_t disablerID = -1;

@@ -21,7 +21,7 @@ void NightScriptRandomizer::Update(float deltaTime) {
     if (!gameData->paused) waitTimer -= deltaTime;
     // Every frame: whatever a screen writes in the title stands for one frame at most.
     uiManager->chooseTitle->text = "Night";
-    if (waitTimer > 0.0f || !runFirstFrame) return;
+    if (waitTimer > 0.0 || !runFirstFrame) return;
     if (!countdownShowRoleScreen) return EndAbsent();
     runFirstFrame = false;
     countdownShowRoleScreen = false;

@@ -28,7 +28,7 @@ void PopOutTween::hideObject() {
 
 void PopOutTween::disableObject() {
     if (object_.tween) object_.tween->shrinking = false;
-    shrinkLeft_ = 0.0f;
+    shrinkLeft_ = 0.0;
     objectToDisable->SetActive(false);
     OnShrunk();
 }
@@ -36,7 +36,7 @@ void PopOutTween::disableObject() {
 void PopOutTween::Update(float deltaTime) {
     if (!object_.tween || !object_.tween->shrinking) return;
     shrinkLeft_ -= deltaTime;
-    if (shrinkLeft_ <= 0.0f) disableObject();
+    if (shrinkLeft_ <= 0.0) disableObject();
 }
 
 }  // namespace mafia

@@ -32,7 +32,7 @@ private:
     void Publish();
 
     SceneObject& object_;
-    float shrinkLeft_ = 0.0f;
+    double shrinkLeft_ = 0.0;
 };
 
 }  // namespace mafia

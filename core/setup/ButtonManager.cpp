@@ -44,7 +44,7 @@ void ButtonManager::Start() {
 }
 
 void ButtonManager::Update(float deltaTime) {
-    if (sampleCooldown_ > 0.0f) sampleCooldown_ -= deltaTime;
+    if (sampleCooldown_ > 0.0) sampleCooldown_ -= deltaTime;
 }
 
 void ButtonManager::GameUpdatesMenuClose() {
@@ -79,7 +79,7 @@ void ButtonManager::settingsMenuBack() {
 void ButtonManager::SetVoices(float position) {
     audioManager->SetVoiceLevel(position);
     // A line to hear the level by, started again only once most of it has been heard.
-    if (sampleCooldown_ > 0.0f) return;
+    if (sampleCooldown_ > 0.0) return;
     audioManager->PlayAudioClip(audioManager->acTurningNightTime);
     sampleCooldown_ = kSamplePause;
 }
@@ -106,9 +106,7 @@ void ButtonManager::PlayerNamesDecided() {
     for (SceneObject* found : playerNamesMenu->root()->FindWithTag("PlayerName")) {
         auto* entry = dynamic_cast<PlayerNameButton*>(found);
         if (entry == nullptr) continue;
-        const std::string& typed = entry->playerName->text;
-        gameData->players[static_cast<std::size_t>(entry->playerID)].name =
-            typed.empty() ? "Player" + std::to_string(entry->playerID) : typed;
+        gameData->players[static_cast<std::size_t>(entry->playerID)].name = entry->DecidedName();
     }
     playerNamesMenu->SetActive(false);
     GameMenu->SetActive(true);

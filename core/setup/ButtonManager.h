@@ -206,7 +206,7 @@ private:
     // The set-up menu the names menu came from.
     Panel* setupMenu_ = nullptr;
     // Seconds until the voices slider may play its sample line again.
-    float sampleCooldown_ = 0.0f;
+    double sampleCooldown_ = 0.0;
 };
 
 }  // namespace mafia

@@ -1,6 +1,7 @@
 #include "setup/PlayerNameButton.h"
 
 #include "model/GameData.h"
+#include "platform/TextFormat.h"
 
 namespace mafia {
 
@@ -19,6 +20,11 @@ PlayerNameButton::PlayerNameButton(std::string entryName, GameData& gameData, in
 void PlayerNameButton::GenerateNewFaceButton() {
     gameData_.regeneratePlayerLooks(playerID);
     playerPortrait_->ShowPlayer(gameData_, playerID);
+}
+
+std::string PlayerNameButton::DecidedName() const {
+    const std::string kept = FirstCharacters(WithoutControls(playerName->text), kMaxNameLength);
+    return kept.empty() ? playerName->placeholder : IsolatedInSentence(kept);
 }
 
 }  // namespace mafia

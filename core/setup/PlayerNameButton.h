@@ -28,6 +28,11 @@ public:
     // Draws a new random look for this player and shows it.
     void GenerateNewFaceButton();
 
+    // The name the player gets: the typed one without the characters that could disguise
+    // it (see WithoutControls), at most kMaxNameLength characters, isolated in the sentences
+    // it is put in when it is written right to left; the placeholder when nothing is left.
+    std::string DecidedName() const;
+
 private:
     GameData& gameData_;
 };

@@ -71,9 +71,9 @@ ButtonManager::RoleCounts ButtonManager::CountRoles(const std::vector<RoleToggle
 void ButtonManager::SettleGame(const GameSettings& s, const std::vector<RoundScripts>& loop,
                                std::size_t screens) {
     gameData->playerNumber = s.players;
-    gameData->cTime = 30.0f;
-    gameData->DisscussionTime = static_cast<float>(s.dayMinutes) * 60.0f;
-    if (s.townHallMinutes) gameData->TownHallTime = static_cast<float>(*s.townHallMinutes) * 60.0f;
+    gameData->cTime = 30.0;
+    gameData->DisscussionTime = static_cast<double>(s.dayMinutes) * 60.0;
+    if (s.townHallMinutes) gameData->TownHallTime = static_cast<double>(*s.townHallMinutes) * 60.0;
     gameData->showFullRolesAtDeath = !s.showOnlyFaction;
     gameManager->ChooseLoop(loop, gameData->gameModeStartScreens[screens],
                             gameData->gameModeEndScreens[screens]);

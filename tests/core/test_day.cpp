@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 #include <ostream>
 #include <string>
@@ -38,8 +39,8 @@ using Clips = std::vector<std::string>;
 using Picks = std::map<int32_t, int32_t>;
 using Layers = std::array<PortraitLayer, 9>;
 
-constexpr float kDiscussion = 180.0f;  // three minutes typed into the set-up
-constexpr float kTownHall = 240.0f;    // kept apart from the discussion so a mix-up shows
+constexpr double kDiscussion = 180.0;  // three minutes typed into the set-up
+constexpr double kTownHall = 240.0;    // kept apart from the discussion so a mix-up shows
 Layers LayersOf(const playerPortrait& p) {
     return {p.hairBack,  p.eyes, p.nose, p.mouth,     p.eyeBrows,
             p.hairFront, p.face, p.body, p.background};
@@ -133,7 +134,7 @@ protected:
 // The clock text.
 
 struct TimeCase {
-    float seconds;
+    double seconds;
     const char* shown;
 };
 void PrintTo(const TimeCase& c, std::ostream* os) {
@@ -142,16 +143,20 @@ void PrintTo(const TimeCase& c, std::ostream* os) {
 
 class TimeTextTest : public ::testing::TestWithParam<TimeCase> {};
 
-TEST_P(TimeTextTest, ShowsMinutesAndTwoDigitSeconds) {
+TEST_P(TimeTextTest, ShowsTheWholeSecondsLeft) {
     EXPECT_EQ(TimedPeriodScript::TimeText(GetParam().seconds), GetParam().shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Clock, TimeTextTest,
-                         ::testing::Values(TimeCase{300.0f, "5:00"}, TimeCase{150.0f, "2:30"},
-                                           TimeCase{65.5f, "1:05"}, TimeCase{60.0f, "1:00"},
-                                           TimeCase{59.99f, "0:59"}, TimeCase{10.0f, "0:10"},
-                                           TimeCase{9.2f, "0:09"}, TimeCase{0.4f, "0:00"},
-                                           TimeCase{3725.0f, "2:05"}));
+INSTANTIATE_TEST_SUITE_P(
+    Clock, TimeTextTest,
+    ::testing::Values(TimeCase{300.0, "5:00"}, TimeCase{150.0, "2:30"}, TimeCase{65.5, "1:05"},
+                      TimeCase{60.0, "1:00"}, TimeCase{59.99, "0:59"}, TimeCase{10.0, "0:10"},
+                      TimeCase{9.2, "0:09"}, TimeCase{0.4, "0:00"}, TimeCase{-0.01, "0:00"},
+                      TimeCase{3599.9, "59:59"}, TimeCase{3600.0, "1:00:00"},
+                      TimeCase{3725.0, "1:02:05"}, TimeCase{3909.0, "1:05:09"},
+                      TimeCase{36659.5, "10:10:59"}, TimeCase{90061.0, "25:01:01"},
+                      // The longest discussion the set-up takes: 2^31 - 1 minutes.
+                      TimeCase{2147483647.0 * 60.0, "35791394:07:00"}));
 
 // ---------------------------------------------------------------------------------------------
 // The timed day periods.
@@ -162,7 +167,7 @@ struct PeriodCase : test::NamedCase {
     int32_t index;
     int32_t round;
     const char* startLine;
-    float length;
+    double length;
     const char* clip;
     GradientLerper::BackgroundType background;
     const char* title;
@@ -192,10 +197,10 @@ TEST_P(PeriodTest, RunsItsClockDownAndHandsOverWhenTimeIsUp) {
     EXPECT_EQ(u.countdownTitle->text, c.title);
     EXPECT_EQ(u.countdownText->text, c.text);
     EXPECT_EQ(u.countdownBottomButtonText->text, "End Early");
-    EXPECT_FLOAT_EQ(t.gameData().cTime, c.length - kFrame);
+    EXPECT_DOUBLE_EQ(t.gameData().cTime, c.length - kFrame);
 
-    // Mid-second targets keep float drift away from the shown digits.
-    t.app.Frame(t.gameData().cTime - 65.5f);
+    // Mid-second targets keep rounding away from the shown digits.
+    t.app.Frame(static_cast<float>(t.gameData().cTime - 65.5));
     EXPECT_EQ(u.countdownTimer->text, "1:05");
     t.app.Frame(65.25f);
     EXPECT_EQ(u.countdownTimer->text, "0:00");
@@ -249,15 +254,75 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DayTest, PausedPeriodKeepsItsTime) {
     Begin(Civilians(5));
     Enter(RS::DiscussionState, kClassic, 2);
-    const float left = t.gameData().cTime;
+    const double left = t.gameData().cTime;
     t.gameData().paused = true;
     t.app.Frame(500.0f);
-    EXPECT_FLOAT_EQ(t.gameData().cTime, left);
+    EXPECT_EQ(t.gameData().cTime, left);
     EXPECT_FALSE(t.gameManager().moveToNextState);
     t.gameData().paused = false;
-    t.app.Frame(left - 30.5f);
+    t.app.Frame(static_cast<float>(left - 30.5));
     EXPECT_EQ(t.ui().countdownTimer->text, "0:30");
 }
+
+// Periods as long as the set-up allows: a float clock ran 1.875 times too fast at 5,000
+// minutes and stood still from about 146 hours, as each 1/60 s frame rounded to a step of the
+// float or to nothing.
+struct LongPeriodCase : test::NamedCase {
+    double minutes;  // as typed into the set-up
+    int32_t round;
+    const char* firstShown;
+};
+
+class LongPeriodTest : public DayTest, public ::testing::WithParamInterface<LongPeriodCase> {
+protected:
+    // Takes the period to `seconds` left in as few frames as a float frame allows.
+    void JumpTo(double seconds) {
+        while (t.gameData().cTime - seconds > 1.0) {
+            const double gap = t.gameData().cTime - seconds;
+            float frame = static_cast<float>(gap);
+            if (frame > gap) frame = std::nextafter(frame, 0.0f);
+            t.app.Frame(frame);
+        }
+    }
+};
+
+TEST_P(LongPeriodTest, EveryMinuteOfFramesTakesAMinuteOffToTheEnd) {
+    const LongPeriodCase& c = GetParam();
+    Begin(Civilians(5));
+    t.gameData().DisscussionTime = c.minutes * 60.0;
+    Enter(RS::DiscussionState, kClassic, 2, c.round);
+    EXPECT_EQ(t.ui().countdownTimer->text, c.firstShown);
+
+    constexpr int kFramesAMinute = 3600;
+    const double aMinute = kFramesAMinute * static_cast<double>(kFrame);
+    const double length = t.gameData().cTime;
+    for (const double mark : {length, length / 2, aMinute + 30.0}) {
+        JumpTo(mark);
+        const double before = t.gameData().cTime;
+        for (int i = 0; i < kFramesAMinute; ++i) t.app.Frame(kFrame);
+        EXPECT_NEAR(before - t.gameData().cTime, aMinute, 1e-4) << "from " << before << " s";
+    }
+
+    // The last half minute ends on the frame that crosses zero.
+    const double last = t.gameData().cTime;
+    ASSERT_GT(last, 29.0);
+    const auto due = static_cast<int>(std::ceil(last / static_cast<double>(kFrame)));
+    int frames = 0;
+    while (!t.gameManager().moveToNextState && frames <= due) {
+        t.app.Frame(kFrame);
+        ++frames;
+    }
+    EXPECT_EQ(frames, due);
+    EXPECT_EQ(Count("Discussion time is up.").size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Periods, LongPeriodTest,
+    ::testing::Values(LongPeriodCase{"TenThousandMinutes", 10000.0, 1, "166:39:59"},
+                      LongPeriodCase{"TenThousandMinutesHalvedOnTheFirstDay", 10000.0, 0,
+                                     "83:19:59"},
+                      LongPeriodCase{"TheLongestTheSetUpTakes", 2147483647.0, 1, "35791394:06:59"}),
+    test::CaseName());
 
 struct ShootCase : test::NamedCase {
     Ids dead;
@@ -390,7 +455,7 @@ struct RestartCase : test::NamedCase {
     int32_t index;
     int32_t round;
     float elapsed;
-    float length;
+    double length;
 };
 
 class SheriffRestartTest : public SheriffTest, public ::testing::WithParamInterface<RestartCase> {};
@@ -414,7 +479,7 @@ TEST_P(SheriffRestartTest, InterruptedPeriodStartsOverWithoutTheShootButton) {
     t.app.Frame(kFrame);
     ASSERT_NE(gm.LiveState(c.state), nullptr);
     EXPECT_TRUE(t.ui().countdownObject->IsShown());
-    EXPECT_FLOAT_EQ(t.gameData().cTime, c.length - kFrame);
+    EXPECT_DOUBLE_EQ(t.gameData().cTime, c.length - kFrame);
     EXPECT_FALSE(t.ui().countdownTopButton->IsShown());
     EXPECT_FALSE(t.audio.played.empty());
 }
@@ -1033,7 +1098,7 @@ TEST_F(TrialTest, DefenceRunsThirtySecondsUnlessPaused) {
     t.gameData().paused = true;
     t.app.Frame(60.0f);
     EXPECT_EQ(trial().trialState, TrialScript::defense);
-    EXPECT_FLOAT_EQ(trial().defenseTimer, 19.5f);
+    EXPECT_DOUBLE_EQ(trial().defenseTimer, 19.5);
     EXPECT_EQ(u.countdownTimer->text, "0:19");
     t.gameData().paused = false;
     t.app.Frame(19.0f);

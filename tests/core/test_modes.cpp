@@ -190,17 +190,17 @@ INSTANTIATE_TEST_SUITE_P(
 // The modern set-up.
 
 TEST(ModernSetUp, AnyTownHallTimeIsTakenAndTheModernLoopChosen) {
-    for (const auto& [hall, seconds] :
-         std::vector<std::pair<std::string, float>>{{"0", 0.0f}, {"-2", -120.0f}, {"4", 240.0f}}) {
+    for (const auto& [hall, seconds] : std::vector<std::pair<std::string, double>>{
+             {"0", 0.0}, {"-2", -120.0}, {"4", 240.0}, {"2147483647", 128849018820.0}}) {
         SCOPED_TRACE(hall);
         ModeApp t(7, OpenModernSetUp);
         ASSERT_NO_FATAL_FAILURE(Fill(t.app, Modern("5", "1", "3", hall)));
         ASSERT_TRUE(t.app.Click("StartGameModernButton").ok());
         EXPECT_TRUE(t.Shown("playerNamesMenu"));
         EXPECT_FALSE(t.Shown(kModern));
-        EXPECT_FLOAT_EQ(t.data().TownHallTime, seconds);
-        EXPECT_FLOAT_EQ(t.data().DisscussionTime, 180.0f);
-        EXPECT_FLOAT_EQ(t.data().cTime, 30.0f);
+        EXPECT_EQ(t.data().TownHallTime, seconds);
+        EXPECT_EQ(t.data().DisscussionTime, 180.0);
+        EXPECT_EQ(t.data().cTime, 30.0);
         const GameManager& gm = t.app.main().gameManager;
         EXPECT_EQ(gm.gameLoop, t.data().gameModeModern);
         EXPECT_EQ(gm.firstState, RoundScripts::RoleDoubleRoleState);

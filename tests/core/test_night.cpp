@@ -495,15 +495,15 @@ TEST_P(PauseTest, NothingOpensWhilePausedAndTheRestRunsAfter) {
     if (c.toOpenEyes) {
         ASSERT_TRUE(FramesUntil([&] { return night().roleOn == N::morningScreen; }, 8.0));
     }
-    const float left = night().waitTimer;
-    ASSERT_NEAR(left, c.length, 1e-3f);
+    const double left = night().waitTimer;
+    ASSERT_NEAR(left, c.length, 1e-3);
     const Clips before = Played();
 
     ASSERT_TRUE(t.app.Click("PauseButton").ok());
     t.app.Advance(120.0);
     EXPECT_EQ(Played(), before);
     EXPECT_TRUE(night().runFirstFrame);
-    EXPECT_FLOAT_EQ(night().waitTimer, left);
+    EXPECT_EQ(night().waitTimer, left);
 
     ASSERT_TRUE(t.app.Click("UnPause").ok());
     t.app.Advance(static_cast<double>(left) - 0.05);

@@ -624,6 +624,72 @@ TEST(TextFormat, FirstCharactersCutsBetweenCharacters) {
     }
 }
 
+TEST(TextFormat, WithoutControlsKeepsOnlyWhatShowsAsItself) {
+    struct Case {
+        std::string text;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"Ann", "Ann"},
+        {"evil\u202Eexe.live", "evilexe.live"},  // would show as "evilevil.exe" turned round
+        {"\u202A\u202B\u202C\u202D\u202Ex", "x"},
+        {"\u2066\u2067\u2068\u2069x", "x"},
+        {"\u200E\u200F\u061Cx", "x"},
+        {"a\x01"
+         "b\x1F\x7F",
+         "ab"},
+        {"a\u0080b\u009F", "ab"},
+        {"a\u2028b\u2029", "ab"},
+        {"a\x80"
+         "b\xFF\xC3",
+         "ab"},  // stray, impossible and cut-off bytes
+        {"\xC0\x80\xE0\x80\x8F"
+         "a",
+         "a"},  // overlong forms, of a NUL among them
+        {"\xED\xA0\x80\xED\xBF\xBF"
+         "a",
+         "a"},  // surrogates written as UTF-8
+        {"\xF4\x90\x80\x80"
+         "a",
+         "a"},  // past U+10FFFF
+        // Letters of every width stay, and the joiners an emoji or a Persian word needs.
+        {"Zo\u00EB \u05E9\u05DC\u05D5\u05DD \u0633\u0627\u0631\u0627",
+         "Zo\u00EB \u05E9\u05DC\u05D5\u05DD \u0633\u0627\u0631\u0627"},
+        {"\U0001F468\u200D\U0001F469 \u0645\u06CC\u200C\u0631\u0648\u0645",
+         "\U0001F468\u200D\U0001F469 \u0645\u06CC\u200C\u0631\u0648\u0645"},
+        {"\U0010FFFD", "\U0010FFFD"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "\"" << c.text << "\"");
+        EXPECT_EQ(WithoutControls(c.text), c.expected);
+    }
+}
+
+TEST(TextFormat, IsolatedInSentenceWrapsOnlyRightToLeftText) {
+    const std::string fsi = "\u2068";
+    const std::string pdi = "\u2069";
+    struct Case {
+        std::string text;
+        bool isolated;
+    };
+    const std::vector<Case> cases = {
+        {"Ann", false},
+        {"Zo\u00EB 2", false},
+        {"\u0661\u0662", false},  // Arabic-Indic digits read left to right
+        {"", false},
+        {"\u05E9\u05DC\u05D5\u05DD", true},
+        {"\u0633\u0627\u0631\u0627", true},
+        {"Ann \u05D3\u05DF", true},  // one right-to-left letter is enough
+        {"\u0710\u0712", true},      // Syriac
+        {"\uFB2A", true},            // a Hebrew presentation form
+        {"\U0001E900", true},        // Adlam
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "\"" << c.text << "\"");
+        EXPECT_EQ(IsolatedInSentence(c.text), c.isolated ? fsi + c.text + pdi : c.text);
+    }
+}
+
 TEST(TextFormat, FormatFloatGivesTheShortestTextThatReadsBack) {
     struct Case {
         float value;

@@ -333,8 +333,8 @@ TEST_F(GameScreenTest, QuitBuildsTheMainScreenAfresh) {
     EXPECT_EQ(d.lastKilled, -1);
     EXPECT_TRUE(d.deadPlayers.empty());
     EXPECT_FALSE(d.sheriffHasShot);
-    EXPECT_FLOAT_EQ(d.cTime, 0.0f);
-    EXPECT_FLOAT_EQ(d.DisscussionTime, 300.0f);
+    EXPECT_EQ(d.cTime, 0.0);
+    EXPECT_EQ(d.DisscussionTime, 300.0);
     EXPECT_TRUE(d.showFullRolesAtDeath);
     EXPECT_EQ(t.main().frameLoop.time, 0.0);
     EXPECT_EQ(t.gameManager().currentStateID, 0);

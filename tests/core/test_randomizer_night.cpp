@@ -729,8 +729,8 @@ TEST_P(RandomizerPauseTest, NothingMovesWhilePausedAndTheRestRunsAfter) {
         return !p.empty() && p.back() == c.after &&
                std::count(p.begin(), p.end(), c.after) == c.times;
     }));
-    const float left = night().waitTimer;
-    ASSERT_NEAR(left, c.length, 1e-3f);
+    const double left = night().waitTimer;
+    ASSERT_NEAR(left, c.length, 1e-3);
     const Clips before = Played();
     const Screen screen = night().roleOn;
     const std::string text = t.ui().chooseText->text;
@@ -738,7 +738,7 @@ TEST_P(RandomizerPauseTest, NothingMovesWhilePausedAndTheRestRunsAfter) {
     ASSERT_TRUE(t.app.Click("PauseButton").ok());
     Wait(120.0);
     EXPECT_EQ(Played(), before);
-    EXPECT_FLOAT_EQ(night().waitTimer, left);
+    EXPECT_EQ(night().waitTimer, left);
     EXPECT_EQ(night().roleOn, screen);
     EXPECT_EQ(t.ui().chooseText->text, text);
     ASSERT_TRUE(t.app.Click("UnPause").ok());

@@ -248,9 +248,11 @@ TEST(ClassicSetUp, SettlesTheGameAndOpensTheNamesMenu) {
     struct Case {
         bool onlyFaction;
         const char* minutes;
-        float discussion;
+        double discussion;
     };
-    for (const Case& c : {Case{true, "3", 180.0f}, Case{false, "1", 60.0f}}) {
+    // The longest time taken is kept to the second.
+    for (const Case& c : {Case{true, "3", 180.0}, Case{false, "1", 60.0},
+                          Case{false, "2147483647", 128849018820.0}}) {
         SCOPED_TRACE(c.minutes);
         test::TestApp t;
         ScriptRoster(t.random, 10);
@@ -261,7 +263,7 @@ TEST(ClassicSetUp, SettlesTheGameAndOpensTheNamesMenu) {
         const GameData& d = t.gameData();
         EXPECT_FALSE(t.Get<Panel>("popUpMenu").IsShown());
         EXPECT_EQ(d.playerNumber, 10);
-        EXPECT_EQ(d.cTime, 30.0f);
+        EXPECT_EQ(d.cTime, 30.0);
         EXPECT_EQ(d.DisscussionTime, c.discussion);
         EXPECT_EQ(d.showFullRolesAtDeath, !c.onlyFaction);
         EXPECT_FALSE(t.Get<Panel>("ClassicGameSetupMenu").IsShown());
@@ -520,6 +522,12 @@ std::string LongName() {
     return name;
 }
 
+std::string Repeated(const std::string& part, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += part;
+    return text;
+}
+
 TEST_P(PlayerNamesDecided, TakesTheNamesAsTypedAndStartsTheGame) {
     const NamesCase& c = GetParam();
     for (std::size_t i = 0; i < 5; ++i) {
@@ -543,18 +551,38 @@ TEST_P(PlayerNamesDecided, TakesTheNamesAsTypedAndStartsTheGame) {
 
 INSTANTIATE_TEST_SUITE_P(
     Typed, PlayerNamesDecided,
-    ::testing::Values(NamesCase{"AllEmpty",
-                                {"", "", "", "", ""},
-                                {"Player0", "Player1", "Player2", "Player3", "Player4"}},
-                      NamesCase{"SomeEmpty",
-                                {"", "Cy", "", "Dee", ""},
-                                {"Player0", "Cy", "Player2", "Dee", "Player4"}},
-                      NamesCase{"KeptByteForByte",
-                                {" Bob ", "  ", "Ann", "Ann", LongName()},
-                                {" Bob ", "  ", "Ann", "Ann", LongName()}},
-                      NamesCase{"CutAfterTwoHundredCharacters",
-                                {"", "", "", "", LongName() + "\xC3\xA9tc"},
-                                {"Player0", "Player1", "Player2", "Player3", LongName()}}),
+    ::testing::Values(
+        NamesCase{"AllEmpty",
+                  {"", "", "", "", ""},
+                  {"Player0", "Player1", "Player2", "Player3", "Player4"}},
+        NamesCase{
+            "SomeEmpty", {"", "Cy", "", "Dee", ""}, {"Player0", "Cy", "Player2", "Dee", "Player4"}},
+        NamesCase{"KeptByteForByte",
+                  {" Bob ", "  ", "Ann", "Ann", LongName()},
+                  {" Bob ", "  ", "Ann", "Ann", LongName()}},
+        NamesCase{"CutAfterTwoHundredCharacters",
+                  {"", "", "", "", LongName() + "\xC3\xA9tc"},
+                  {"Player0", "Player1", "Player2", "Player3", LongName()}},
+        // Five hundred characters each, the cut falling after an emoji.
+        NamesCase{"FiveHundredCutAtTheTwoHundredthCharacter",
+                  {Repeated("a\U0001F600", 250), "", "", "", "b" + Repeated("\U0001F600", 499)},
+                  {Repeated("a\U0001F600", 100), "Player1", "Player2", "Player3",
+                   "b" + Repeated("\U0001F600", 199)}},
+        NamesCase{"ControlsAndOverridesDropped",
+                  {"evil\u202Eexe.live", "A\tn\nn\x7F", "\u0085Cy\u200F", "\u2066Dee\u2069\u202A",
+                   "Eve\u2028Fay\u2029"},
+                  {"evilexe.live", "Ann", "Cy", "Dee", "EveFay"}},
+        NamesCase{"NothingButControlsIsAnEmptyName",
+                  {"\u202E", "\x01\x1B", "\u200E\u200F\u061C", "\u009F", "\n"},
+                  {"Player0", "Player1", "Player2", "Player3", "Player4"}},
+        // Isolated, so that they neither read the sentence round them right to
+        // left nor take its words into their own order.
+        NamesCase{
+            "RightToLeftKeptAndIsolated",
+            {"\u05E9\u05DC\u05D5\u05DD", "\u0633\u0627\u0631\u0627", "Ann \u05E9\u05DC\u05D5\u05DD",
+             "\u202E\u05D3\u05DF", "Zo\u00EB"},
+            {"\u2068\u05E9\u05DC\u05D5\u05DD\u2069", "\u2068\u0633\u0627\u0631\u0627\u2069",
+             "\u2068Ann \u05E9\u05DC\u05D5\u05DD\u2069", "\u2068\u05D3\u05DF\u2069", "Zo\u00EB"}}),
     [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace

@@ -1,6 +1,10 @@
 // The screens as the table uses them, through the real QML.
+#include <QClipboard>
+#include <QFont>
+#include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextLayout>
 
 #include <span>
 
@@ -159,7 +163,8 @@ private slots:
         QVERIFY(ui.Click("roleBottomButton"));
         QVERIFY(ui.Click("roleBottomButton"));
         text = ui.Find("roleText");
-        QCOMPARE(text->property("text").toString(), longName + u'.');
+        // Isolated for the sentences it stands in, as it ends right to left.
+        QCOMPARE(text->property("text").toString(), u'\u2068' + longName + u'\u2069' + u'.');
         // Elided, not spilling: the text stays inside the window.
         const QPointF corner = text->mapToScene(QPointF(text->width(), text->height()));
         QVERIFY(corner.x() <= ui.window()->width());
@@ -167,6 +172,61 @@ private slots:
         const QPointF button = ui.Find("roleBottomButton")->mapToScene(QPointF(0, 0));
         QVERIFY(corner.y() <= button.y());
         ui.Shot("name-long");
+    }
+
+    // A pasted name is cut at its two hundredth character, never inside one: Qt's field
+    // counts an emoji twice and, cutting there, leaves half of it, which reads as "?".
+    void aPastedNameIsCutBetweenCharacters() {
+        UiFixture ui;
+        QVERIFY(ui.OpenClassicSetUp());
+        QVERIFY(ui.FillClassicSetUp(4, 1, 2));
+        QVERIFY(ui.Click("StartGameClassicButton"));
+        const QString kept = QString(u'W').repeated(199) + QStringLiteral("\U0001F600");
+        QGuiApplication::clipboard()->setText(kept + QStringLiteral("\U0001F600xyz"));
+        QVERIFY(ui.Click("playerNamesList[0].playerName"));
+        QTest::keySequence(ui.window(), QKeySequence::Paste);
+        QCoreApplication::processEvents();
+        QCOMPARE(ui.Find("playerNamesList[0].playerName")->property("text").toString(), kept);
+        QVERIFY(ui.Click("PlayerNamesDecided"));
+        QCOMPARE(QString::fromStdString(ui.host().app.main().gameData.players[0].name), kept);
+    }
+
+    // Names written right to left keep their own order inside a sentence and leave the
+    // sentence reading left to right: the name, then the words that follow it.
+    void aRightToLeftNameLeavesTheSentenceInOrder() {
+        UiFixture ui;
+        QVERIFY(ui.OpenClassicSetUp());
+        QVERIFY(ui.FillClassicSetUp(4, 1, 2));
+        QVERIFY(ui.Click("StartGameClassicButton"));
+        const QStringList names = {
+            QStringLiteral("\u05E9\u05DC\u05D5\u05DD"), QStringLiteral("\u05D3\u05DF"),
+            QStringLiteral("\u0633\u0627\u0631\u0627"), QStringLiteral("\u05E8\u05D5\u05EA")};
+        // Through the bridge: Qt's test keyboard types only ASCII.
+        for (int seat = 0; seat < 4; ++seat) {
+            const QString field = QStringLiteral("playerNamesList[%1].playerName").arg(seat);
+            ui.host().bridge.get(field)->setProperty("text", names[seat]);
+        }
+        QVERIFY(ui.Click("PlayerNamesDecided"));
+        ui.Step();
+        for (int press = 0; press < 8; ++press) QVERIFY(ui.Click("roleBottomButton"));
+        QVERIFY(ui.PassAQuietNight([&] { QVERIFY(ui.Click("chooseVoteDropdownContent[1]")); }));
+
+        QQuickItem* item = ui.Find("deathText");
+        QVERIFY(item != nullptr);
+        const QString sentence = item->property("text").toString();
+        QCOMPARE(sentence, ui.CoreLabel("deathText"));
+        const qsizetype words = sentence.indexOf(QStringLiteral(" was found dead"));
+        QVERIFY2(words > 0, qPrintable(sentence));
+        QVERIFY(!sentence.isRightToLeft());  // the paragraph Qt lays out runs left to right
+        QTextLayout layout(sentence, item->property("font").value<QFont>());
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(100000);
+        layout.endLayout();
+        const qreal wordsStart = line.cursorToX(static_cast<int>(words) + 1);
+        for (qsizetype i = 0; i < words; ++i) {
+            QVERIFY2(line.cursorToX(static_cast<int>(i)) <= wordsStart, qPrintable(sentence));
+        }
     }
 
     // Seven players: Player3 the Disabler, Player4 the Mafia, Player5 the Detective, Player6
@@ -237,6 +297,35 @@ private slots:
         QCOMPARE(ui.host().app.main().gameData.deadPlayers, std::vector<int32_t>{0});
         QCOMPARE(ui.host().bridge.get("backgrounds")->property("morning").toDouble(), 1.0);
         ui.Shot("night-morning");
+    }
+
+    // A discussion of hours shows its hours, and the longer clock still fits the panel.
+    void aClockOfHoursFitsThePanel_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("minutes");
+        QTest::addColumn<QString>("shown");  // the first day is half as long
+        QTest::newRow("390x844, 10,000 minutes") << QSize(390, 844) << 10000 << "83:19:59";
+        QTest::newRow("360x640, the longest") << QSize(360, 640) << 2147483647 << "17895697:03:29";
+    }
+    void aClockOfHoursFitsThePanel() {
+        QFETCH(QSize, size);
+        QFETCH(int, minutes);
+        QFETCH(QString, shown);
+        UiFixture ui(1);
+        ui.window()->resize(size);
+        QVERIFY(ui.OpenClassicSetUp());
+        QVERIFY(ui.FillClassicSetUp(5, 1, minutes));
+        QVERIFY(ui.Click("StartGameClassicButton"));
+        QVERIFY(ui.Click("PlayerNamesDecided"));
+        ui.Step();
+        for (int press = 0; press < 10; ++press) QVERIFY(ui.Click("roleBottomButton"));
+        QVERIFY(ui.PassAQuietNight());
+        QVERIFY(ui.Click("deathBottomButton"));
+        ui.Step(1);
+        QQuickItem* clock = ui.Find("countdownTimer");
+        QVERIFY(clock != nullptr);
+        QCOMPARE(clock->property("text").toString(), shown);
+        QVERIFY(ui.ShowsWhole("countdownTimer"));
     }
 
     // Five players: Player0 the Jester, Player4 the Mafia. Two quiet nights, then the town
