@@ -3,6 +3,7 @@
 // sanitizers, a freed state reached by a late tap shows up here.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "platform/SeededRandom.h"
 #include "platform/Widgets.h"
 #include "screens/App.h"
+#include "support/GameWatch.h"
 #include "support/InMemoryServices.h"
 
 namespace mafia {
@@ -97,17 +99,12 @@ struct Monkey : InMemoryServices {
     }
 
     void CheckBookkeeping() {
-        const GameData& d = app.main().gameData;
-        const GameManager& g = app.main().gameManager;
-        ASSERT_TRUE(d.players.empty() || static_cast<int32_t>(d.players.size()) == d.playerNumber);
-        ASSERT_GE(g.currentStateID, -2);
-        ASSERT_LT(g.currentStateID, std::max<int32_t>(1, static_cast<int32_t>(g.gameLoop.size())));
-        for (int32_t id : d.deadPlayers) {
-            ASSERT_GE(id, 0);
-            ASSERT_LT(id, static_cast<int32_t>(d.players.size()));
-        }
-        ASSERT_GE(d.cTime, -1.0f);
+        const std::optional<std::string> broken = watch.Look(app);
+        ASSERT_FALSE(broken.has_value()) << *broken;
+        ASSERT_GE(app.main().gameData.cTime, -1.0f);
     }
+
+    GameWatch watch;
 };
 
 TEST(RandomHands, NeverCrashOrBreakTheGame) {
