@@ -1,7 +1,8 @@
 // The app record as a phone may hold it: any bytes at all in the data folder's record file,
 // read at start-up. The notice of what is new shows exactly when the record read says an
 // older version (or none could be read); a start that shows it writes a record that the next
-// start reads as this version, and a start that does not show it writes nothing.
+// start reads as this version, and a start that does not show it writes nothing. On a full
+// disk the same start shows the same menu, keeps the old file and says why in the log.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,9 +19,26 @@ namespace {
 
 struct Start {
     bool notice;
+    bool menu;
     int32_t saved;
     int32_t current;
     std::optional<std::string> record;
+    std::size_t logLines;
+};
+
+// The folder beneath for reading, and every write refused, as on a full disk.
+class FullDisk : public DataFolder {
+public:
+    explicit FullDisk(DataFolder& under) : under_(under) {}
+    std::string Path() const override { return under_.Path(); }
+    bool Exists(const std::string& fileName) override { return under_.Exists(fileName); }
+    std::optional<std::string> Read(const std::string& fileName) override {
+        return under_.Read(fileName);
+    }
+    bool Write(const std::string&, const std::string&) override { return false; }
+
+private:
+    DataFolder& under_;
 };
 
 // One start of the app over the record in `folder`.
@@ -33,8 +51,13 @@ Start StartOver(DataFolder& folder) {
     RecordingAdverts adverts;
     App app(AppServices{random, log, settings, folder, urls, audio, adverts});
     const GameData& d = app.main().gameData;
-    return {app.main().buttonManager.gameUpdatesMenu->IsShown(), d.savedGameVersion,
-            d.currentGameVersion, folder.Read(ButtonManager::kSaveFile)};
+    const ButtonManager& b = app.main().buttonManager;
+    return {b.gameUpdatesMenu->IsShown(),
+            b.MainMenu->IsShown(),
+            d.savedGameVersion,
+            d.currentGameVersion,
+            folder.Read(ButtonManager::kSaveFile),
+            log.lines.size()};
 }
 
 }  // namespace
@@ -47,7 +70,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const std::string asFound(reinterpret_cast<const char*>(data), size);
     FileDataFolder folder(TempFolder());
 
+    FullDisk full(folder);
+    const Start unwritable = StartOver(full);
+    Require(unwritable.menu, "a full disk kept the main menu from showing");
+    Require(unwritable.notice == (unwritable.saved < unwritable.current),
+            "on a full disk the notice does not follow the version read");
+    Require(unwritable.record == asFound, "a refused write changed the record");
+
     const Start first = StartOver(folder);
+    Require(first.menu, "the main menu does not show");
+    Require(first.notice == unwritable.notice, "a full disk changed whether the notice shows");
+    if (first.notice) {
+        Require(unwritable.logLines > first.logLines,
+                "a record that could not be written is not logged");
+    }
     Require(first.notice == (first.saved < first.current),
             "the notice does not follow the version read");
     Require(first.record.has_value(), "the record is gone after a start");

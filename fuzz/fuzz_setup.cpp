@@ -3,7 +3,9 @@
 // accept deals exactly what was asked; then the names, and a bounded game played by the same
 // hands with GameWatch looking after every move.
 //
-// Input, front to back: the mode (a byte, modulo 3), the random seed (4 bytes), then up to
+// Input, front to back: the mode (a byte: modulo 3; with its top bit the app opens on the
+// volume warning, and bits 5 and 6 add up to three more taps on its Continue), the random
+// seed (4 bytes), then up to
 // four fillings of the form, each ended by Next: one text per field (FieldText), one byte per
 // switch in the form's order (bit 0: on), and after an accepted Next one byte whose bit 0
 // goes back to the set-up for another filling. Then one name per player (a length byte and
@@ -16,7 +18,6 @@
 
 #include "FuzzInput.h"
 #include "SetUpRules.h"
-#include "model/RoleTable.h"
 #include "platform/SeededRandom.h"
 #include "presentation/playerVoteButton.h"
 #include "screens/App.h"
@@ -122,8 +123,8 @@ std::vector<SceneObject*> Reachable(App& app, bool onlyOnward) {
     return found;
 }
 
-// One move a byte: mostly a press of what moves the game on, now and then anything on show,
-// or time passing (long enough for the night's pauses and a short day to run out).
+// One move for a byte or two: mostly a press of what moves the game on, now and then anything on
+// show, or time passing (long enough for the night's pauses and a short day to run out).
 void Play(App& app, Bytes& in, GameWatch& watch) {
     static constexpr std::array<double, 5> kWaits = {0.1, 0.6, 3.1, 10.0, 31.0};
     double left = kSeconds;
@@ -162,6 +163,18 @@ void Play(App& app, Bytes& in, GameWatch& watch) {
     }
 }
 
+// Continue on the volume warning, tapped `taps` times a frame apart while it is on show,
+// leads to the main menu once it has shrunk away.
+void PassTheWarning(App& app, int taps) {
+    for (int tap = 0; tap < taps && !app.onMainScreen(); ++tap) {
+        Require(app.Click("volumeWarningButton").ok(), "Continue on the volume warning refused");
+        app.Frame(1.0f / 60.0f);
+    }
+    for (int frame = 0; frame < 120 && !app.onMainScreen(); ++frame) app.Frame(1.0f / 60.0f);
+    Require(app.onMainScreen(), "the volume warning leads nowhere");
+    Require(app.main().buttonManager.MainMenu->IsShown(), "the volume warning leads elsewhere");
+}
+
 }  // namespace
 }  // namespace mafia::fuzz
 
@@ -169,11 +182,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     using namespace mafia;
     using namespace mafia::fuzz;
     Bytes in(data, size);
-    const auto mode = static_cast<SetUpMode>(in.Byte() % 3);
+    const uint8_t opening = in.Byte();
+    const auto mode = static_cast<SetUpMode>((opening & 0x7F) % 3);
     SeededRandom random(in.Word());
     InMemoryServices services;
-    App app(services.For(random));
+    const bool warning = (opening & 0x80) != 0;
+    App app(services.For(random), warning ? App::kVolumeWarningScreen : App::kMainScreen);
     GameWatch watch;
+    if (warning) PassTheWarning(app, 1 + ((opening >> 5) & 3));
 
     Require(app.Click("playButtonPressed").ok(), "Play refused");
     Require(app.Click(ModeButton(mode)).ok(), "the mode's button refused");
