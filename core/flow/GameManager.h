@@ -35,7 +35,7 @@ class NightScriptRandomizer;
 class GameManager : public Behaviour {
 public:
     using RoundScripts = mafia::RoundScripts;
-    using enum RoundScripts;
+    using enum mafia::RoundScripts;
     // Makes a new, unwired object of one state class.
     using StateFactory = std::function<std::unique_ptr<RoundState>()>;
 

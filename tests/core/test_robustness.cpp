@@ -3,13 +3,18 @@
 // sanitizers, a freed state reached by a late tap shows up here.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "GameFixture.h"
+#include "NamedCase.h"
 #include "platform/SeededRandom.h"
 #include "platform/Widgets.h"
 #include "screens/App.h"
+#include "support/GameWatch.h"
 #include "support/InMemoryServices.h"
 
 namespace mafia {
@@ -97,17 +102,12 @@ struct Monkey : InMemoryServices {
     }
 
     void CheckBookkeeping() {
-        const GameData& d = app.main().gameData;
-        const GameManager& g = app.main().gameManager;
-        ASSERT_TRUE(d.players.empty() || static_cast<int32_t>(d.players.size()) == d.playerNumber);
-        ASSERT_GE(g.currentStateID, -2);
-        ASSERT_LT(g.currentStateID, std::max<int32_t>(1, static_cast<int32_t>(g.gameLoop.size())));
-        for (int32_t id : d.deadPlayers) {
-            ASSERT_GE(id, 0);
-            ASSERT_LT(id, static_cast<int32_t>(d.players.size()));
-        }
-        ASSERT_GE(d.cTime, -1.0f);
+        const std::optional<std::string> broken = watch.Look(app);
+        ASSERT_FALSE(broken.has_value()) << *broken;
+        ASSERT_GE(app.main().gameData.cTime, -1.0f);
     }
+
+    GameWatch watch;
 };
 
 TEST(RandomHands, NeverCrashOrBreakTheGame) {
@@ -131,6 +131,98 @@ TEST(RandomHands, NeverCrashOrBreakTheGame) {
     // The hands must really play, not only bounce off the set-up's refusals.
     EXPECT_GT(endings, 0);
 }
+
+// ---------------------------------------------------------------------------------------------
+// The watch itself: each rule it keeps, broken by hand in a running game, is named.
+
+struct BreakCase : test::NamedCase {
+    // Brings the game where the rule can be broken; the watch must still see nothing wrong.
+    std::function<void(test::TestApp&)> before;
+    std::function<void(test::TestApp&)> breakIt;
+    const char* says;
+};
+
+class GameWatchTest : public test::GameFixture, public ::testing::WithParamInterface<BreakCase> {};
+
+TEST_P(GameWatchTest, NamesTheRuleBroken) {
+    const BreakCase& c = GetParam();
+    Begin({Role::Mafia, Role::Civilian, Role::Doctor, Role::Civilian});
+    GameWatch watch;
+    const std::optional<std::string> atStart = watch.Look(t.app);
+    ASSERT_FALSE(atStart.has_value()) << *atStart;
+    if (c.before) c.before(t);
+    const std::optional<std::string> before = watch.Look(t.app);
+    ASSERT_FALSE(before.has_value()) << *before;
+    c.breakIt(t);
+    const std::optional<std::string> broken = watch.Look(t.app);
+    ASSERT_TRUE(broken.has_value());
+    EXPECT_NE(broken->find(c.says), std::string::npos) << *broken;
+}
+
+PlayerClass& Seat(test::TestApp& t, std::size_t id) {
+    return t.gameData().players[id];
+}
+
+void ShowChoiceList(test::TestApp& t) {
+    t.ui().chooseObject->SetActive(true);
+    t.gameManager().createPlayerVoteList(-1, Role::None, false);
+}
+
+void SetState(test::TestApp& t, RoundScripts state) {
+    t.gameManager().currentState = state;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, GameWatchTest,
+    ::testing::Values(
+        BreakCase{
+            "RoleChanged", {}, [](auto& t) { Seat(t, 1).role = Role::Mafia; }, "changed role"},
+        BreakCase{"NameChanged", {}, [](auto& t) { Seat(t, 2).name = "Zed"; }, "changed name"},
+        BreakCase{"DeadComeBack", [](auto& t) { Seat(t, 1).alive = false; },
+                  [](auto& t) { Seat(t, 1).alive = true; }, "came back from the dead"},
+        BreakCase{"RoundCounterBack", [](auto& t) { t.gameData().roundNumber = 2; },
+                  [](auto& t) { t.gameData().roundNumber = 1; }, "round counter went back"},
+        BreakCase{"DeadOffered", [](auto& t) { Seat(t, 1).alive = false; },
+                  [](auto& t) {
+                      ShowChoiceList(t);
+                      playerVoteButton::MakeIn(*t.ui().chooseVoteDropdownContent).playerID = 1;
+                  },
+                  "who is dead"},
+        BreakCase{"ListBuiltTwice",
+                  {},
+                  [](auto& t) {
+                      ShowChoiceList(t);
+                      t.gameManager().createPlayerVoteList(-1, Role::None, false);
+                  },
+                  "twice"},
+        BreakCase{"ReportListsTwice",
+                  {},
+                  [](auto& t) {
+                      t.gameData().deadPlayers = {1, 1};
+                  },
+                  "twice"},
+        BreakCase{"LoverOutlivesHisLove", [](auto& t) { Seat(t, 1).love = Seat(t, 3).love = true; },
+                  [](auto& t) { Seat(t, 3).alive = false; }, "lover outlived"},
+        BreakCase{"WrongWinner", [](auto& t) { Seat(t, 0).alive = false; },
+                  [](auto& t) {
+                      t.ui().roleTitle->text = "Mafia Win";
+                      SetState(t, RoundScripts::WinScreenState);
+                  },
+                  "not Civilians Win"},
+        BreakCase{"PlayOnAfterTheEnd",
+                  [](auto& t) {
+                      Seat(t, 0).alive = false;
+                      t.ui().roleTitle->text = "Civilians Win";
+                      SetState(t, RoundScripts::WinScreenState);
+                  },
+                  [](auto& t) { SetState(t, RoundScripts::NightState); }, "went on after its end"},
+        BreakCase{"ReportEndsOnAWonGame", [](auto& t) { SetState(t, RoundScripts::DeathState); },
+                  [](auto& t) {
+                      Seat(t, 0).alive = false;
+                      SetState(t, RoundScripts::DiscussionState);
+                  },
+                  "play went on"}),
+    test::CaseName());
 
 }  // namespace
 }  // namespace mafia
