@@ -107,8 +107,8 @@ Expected Judge(const SetUpForm& form) {
 struct Game {
     std::vector<PlayerClass> players;
     int32_t playerNumber;
-    float discussion;
-    float townHall;
+    double discussion;
+    double townHall;
     bool fullRoles;
     std::vector<RoundScripts> loop;
 
@@ -221,10 +221,10 @@ void CheckStart(App& app, const SetUpForm& form, const Expected& e) {
     Require(static_cast<int64_t>(b.playerNamesList->children.size()) == seats,
             "the names list has not one entry a player");
     const bool randomizer = form.mode == SetUpMode::Randomizer;
-    const float day = static_cast<float>(e.numbers[randomizer ? 1 : 2]) * 60.0f;
-    Require(d.DisscussionTime == day && d.cTime == 30.0f, "the day's length is not as entered");
+    const double day = static_cast<double>(e.numbers[randomizer ? 1 : 2]) * 60.0;
+    Require(d.DisscussionTime == day && d.cTime == 30.0, "the day's length is not as entered");
     if (form.mode != SetUpMode::Classic) {
-        const float townHall = static_cast<float>(e.numbers[randomizer ? 2 : 3]) * 60.0f;
+        const double townHall = static_cast<double>(e.numbers[randomizer ? 2 : 3]) * 60.0;
         Require(d.TownHallTime == townHall, "the town hall's length is not as entered");
     }
     Require(d.showFullRolesAtDeath == !form.secret->isOn, "the dead's roles are not as switched");

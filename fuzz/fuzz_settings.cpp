@@ -59,9 +59,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     using namespace mafia;
     using namespace mafia::fuzz;
     PutFile("settings.txt", data, size);
-    FileDataFolder folder(TempFolder());
+    MemoryLog log;
+    FileDataFolder folder(TempFolder(), log);
     const std::optional<std::string> asFound = folder.Read(kFile);
-    Require(asFound.has_value() && asFound->size() == size, "the data folder misread the file");
+    // A file past the cap is not one the app wrote, and is refused whole.
+    Require(asFound.has_value() == (size <= FileDataFolderOptions{}.maxFileBytes) &&
+                (!asFound || asFound->size() == size),
+            "the data folder misread the file");
 
     // A sentinel no file holds, to tell an absent key from a stored one.
     constexpr float kAbsent = -12345.0f;
@@ -69,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     float voices = 0.0f;
     std::string written;
     {
-        FileSettings settings(folder, kFile);
+        FileSettings settings(folder, log, kFile);
         music = settings.GetFloat("VolMusic", kAbsent);
         Run run;
         App app(run.For(settings, folder));
@@ -80,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         written = folder.Read(kFile).value_or("");
     }
 
-    FileSettings again(folder, kFile);
+    FileSettings again(folder, log, kFile);
     Require(again.GetFloat("VolVoices", kAbsent) == voices, "a stored level read back otherwise");
     Require(SameFloat(again.GetFloat("VolMusic", kAbsent), music),
             "writing one level changed the other");

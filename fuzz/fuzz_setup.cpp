@@ -19,8 +19,10 @@
 #include "FuzzInput.h"
 #include "SetUpRules.h"
 #include "platform/SeededRandom.h"
+#include "platform/TextFormat.h"
 #include "presentation/playerVoteButton.h"
 #include "screens/App.h"
+#include "setup/PlayerNameButton.h"
 #include "support/GameWatch.h"
 #include "support/InMemoryServices.h"
 
@@ -91,7 +93,11 @@ void Name(App& app, Bytes& in) {
     Require(app.Click("PlayerNamesDecided").ok(), "Start refused");
     const std::vector<PlayerClass>& players = app.main().gameData.players;
     for (std::size_t id = 0; id < seats; ++id) {
-        const std::string expected = typed[id].empty() ? "Player" + std::to_string(id) : typed[id];
+        // What a name keeps of what was typed has its own tests; here it only has to be that.
+        const std::string kept =
+            FirstCharacters(WithoutControls(typed[id]), PlayerNameButton::kMaxNameLength);
+        const std::string expected =
+            kept.empty() ? "Player" + std::to_string(id) : IsolatedInSentence(kept);
         Require(players[id].name == expected, "a player is not named as typed");
     }
 }
