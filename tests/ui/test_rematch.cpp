@@ -68,14 +68,16 @@ private slots:
     void initTestCase() { UiFixture::SetUpApplication(); }
 
     // A modern game of five won at the first day, when the public Sheriff shoots the Mafia's
-    // only member; then Play again, and Next.
+    // only member; then Play again, by a tap or from the keyboard, and Next.
     void playAgainBringsTheSetUpThenTheNames_data() {
         QTest::addColumn<QSize>("size");
-        QTest::newRow("390x844") << QSize(390, 844);
-        QTest::newRow("360x640") << QSize(360, 640);
+        QTest::addColumn<bool>("byKeys");
+        QTest::newRow("390x844 tapped") << QSize(390, 844) << false;
+        QTest::newRow("360x640 by keys") << QSize(360, 640) << true;
     }
     void playAgainBringsTheSetUpThenTheNames() {
         QFETCH(QSize, size);
+        QFETCH(bool, byKeys);
         const QString at = QStringLiteral("-%1").arg(size.width());
         UiFixture ui(4);
         ui.window()->resize(size);
@@ -130,11 +132,22 @@ private slots:
         QVERIFY(Box(menu).right() < Box(again).left());
         QVERIFY(std::abs(Box(menu).width() - Box(again).width()) <= 1);
 
-        QVERIFY(ui.Click("playAgainButton"));
+        if (byKeys) {
+            // Menu keeps the focus it always had; Play again is the next stop.
+            QCOMPARE(ui.FocusedName(), QStringLiteral("roleBottomButton"));
+            ui.Key(Qt::Key_Tab);
+            QCOMPARE(ui.FocusedName(), QStringLiteral("playAgainButton"));
+            QVERIFY(ui.FocusRingShows());
+            ui.Shot("end-focus" + at);
+            ui.Key(Qt::Key_Return);
+        } else {
+            QVERIFY(ui.Click("playAgainButton"));
+        }
         ui.Step();
         ui.SettleTweens();
         QVERIFY(ui.Find("StartGameModernButton") != nullptr);
         QVERIFY(ui.Find("playButtonPressed") == nullptr);
+        if (byKeys) QCOMPARE(ui.FocusedName(), QStringLiteral("modernPlayerNumberInput"));
         ui.Shot("set-up" + at);
         QCOMPARE(Shown(ui, "modernPlayerNumberInput"), QStringLiteral("5"));
         QCOMPARE(Shown(ui, "modernMafiaNumberInput"), QStringLiteral("1"));
