@@ -45,11 +45,25 @@ PanelCard {
             ScrollHint { flickable: body; fade: Theme.surface }
         }
 
-        AppButton {
-            id: bottom
+        // At the end Play again stands beside Menu and takes the lead; the two share the row.
+        RowLayout {
             Layout.fillWidth: true
-            item: ui.roleBottomButton
-            label: ui.roleBottomButtonText
+            spacing: Theme.spacing
+
+            AppButton {
+                id: bottom
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                item: ui.roleBottomButton
+                label: ui.roleBottomButtonText
+                primary: !again.visible
+            }
+            AppButton {
+                id: again
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                item: ui.playAgainButton
+            }
         }
     }
 

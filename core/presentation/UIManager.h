@@ -24,6 +24,8 @@ public:
     Label* roleText = nullptr;
     Button* roleBottomButton = nullptr;
     Label* roleBottomButtonText = nullptr;
+    // Beside the end screen's Menu; shown by the end state only.
+    Button* playAgainButton = nullptr;
     Panel* countdownObject = nullptr;
     Label* countdownTitle = nullptr;
     Label* countdownText = nullptr;

@@ -19,7 +19,7 @@ void App::Load(int index) {
     if (index == kVolumeWarningScreen) {
         warning_ = std::make_unique<VolumeWarningScreen>(*this);
     } else {
-        main_ = std::make_unique<MainScreen>(services, *this);
+        main_ = std::make_unique<MainScreen>(services, *this, appManager);
     }
     current().Tick(0.0f);
 }

@@ -13,7 +13,7 @@
 
 namespace mafia {
 
-MainScreen::MainScreen(AppServices& services, ScreenLoader& screens)
+MainScreen::MainScreen(AppServices& services, ScreenLoader& screens, AppManager& app)
     : Screen("MainScreen"),
       gameData(services.random),
       audioManager(services.audio, services.settings, services.log),
@@ -33,6 +33,8 @@ MainScreen::MainScreen(AppServices& services, ScreenLoader& screens)
     buttonManager.gameManager = &gameManager;
     buttonManager.gameData = &gameData;
     buttonManager.audioManager = &audioManager;
+    buttonManager.appManager = &app;
+    buttonManager.screenLoader = &screens;
 
     BuildMainMenu();
     BuildGameUpdatesMenu();

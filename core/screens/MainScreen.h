@@ -10,6 +10,7 @@
 #include "presentation/UIManager.h"
 #include "screens/AppServices.h"
 #include "screens/Screen.h"
+#include "setup/AppManager.h"
 #include "setup/ButtonManager.h"
 #include "setup/sendEmailButton.h"
 
@@ -23,7 +24,8 @@ namespace mafia {
 // it lives exactly as long as the screen: leaving a game builds a new one.
 class MainScreen : public Screen {
 public:
-    MainScreen(AppServices& services, ScreenLoader& screens);
+    // `app` outlives the screen: a game to play again waits there for the next one.
+    MainScreen(AppServices& services, ScreenLoader& screens, AppManager& app);
 
     // Leaving the screen (a game quit or won) silences whatever the game left playing.
     ~MainScreen();

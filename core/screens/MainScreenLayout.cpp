@@ -256,6 +256,9 @@ void MainScreen::BuildGameMenu() {
     u.roleText = &u.roleObject->Add<Label>("roleText");
     u.roleBottomButton = &LabelledButton(*u.roleObject, "roleBottomButton", u.roleBottomButtonText);
     u.roleBottomButton->onClick = bottom;
+    u.playAgainButton = &u.roleObject->Add<Button>("playAgainButton", "Play again");
+    u.playAgainButton->onClick = [this] { buttonManager.PlayAgain(); };
+    u.playAgainButton->SetActive(false);
 
     u.countdownObject = &screen.Add<Panel>("countdownObject");
     u.countdownTitle = &u.countdownObject->Add<Label>("countdownTitle");

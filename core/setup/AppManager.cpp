@@ -1,5 +1,7 @@
 #include "setup/AppManager.h"
 
+#include <utility>
+
 #include "content/AppSettings.h"
 
 namespace mafia {
@@ -14,6 +16,14 @@ AdsManager& AppManager::Instance() {
                                             content::kAdvertTestMode);
     }
     return *ads_;
+}
+
+void AppManager::KeepForRematch(Rematch game) {
+    rematch_ = std::move(game);
+}
+
+std::optional<Rematch> AppManager::TakeRematch() {
+    return std::exchange(rematch_, std::nullopt);
 }
 
 }  // namespace mafia

@@ -9,6 +9,7 @@
 #include "presentation/AudioManager.h"
 #include "presentation/PopOutTween.h"
 #include "presentation/UIManager.h"
+#include "setup/AppManager.h"
 #include "setup/PlayerNameButton.h"
 
 namespace mafia {
@@ -30,7 +31,11 @@ ButtonManager::ButtonManager(RandomSource& random, DebugLog& log, DataFolder& da
 }
 
 void ButtonManager::Start() {
-    MainMenu->SetActive(true);
+    if (std::optional<Rematch> rematch = appManager->TakeRematch()) {
+        OpenRematch(*rematch);
+    } else {
+        MainMenu->SetActive(true);
+    }
     loadGame();
     if (gameData->savedGameVersion < gameData->currentGameVersion) {
         gameUpdatesMenu->SetActive(true);
@@ -97,21 +102,45 @@ void ButtonManager::playerNamesMenuBack() {
 void ButtonManager::BuildNamesList(bool clearJobs) {
     for (std::size_t i = 0; i < gameData->players.size(); ++i) {
         if (clearJobs) gameData->players[i].job.clear();
-        playerNamesList->Add<PlayerNameButton>(playerNamesList->NextEntryName(), *gameData,
-                                               static_cast<int32_t>(i));
+        const Rematch::Seat* kept = i < keptSeats_.size() ? &keptSeats_[i] : nullptr;
+        // The look before the entry is made, which draws it.
+        if (kept != nullptr) kept->face.ApplyTo(gameData->players[i]);
+        auto& entry = playerNamesList->Add<PlayerNameButton>(playerNamesList->NextEntryName(),
+                                                             *gameData, static_cast<int32_t>(i));
+        if (kept != nullptr) entry.playerName->text = kept->typedName;
     }
 }
 
 void ButtonManager::PlayerNamesDecided() {
+    std::vector<Rematch::Seat> seats(gameData->players.size());
     for (SceneObject* found : playerNamesMenu->root()->FindWithTag("PlayerName")) {
         auto* entry = dynamic_cast<PlayerNameButton*>(found);
         if (entry == nullptr) continue;
-        gameData->players[static_cast<std::size_t>(entry->playerID)].name = entry->DecidedName();
+        const auto id = static_cast<std::size_t>(entry->playerID);
+        gameData->players[id].name = entry->DecidedName();
+        seats[id] = {entry->playerName->text, Rematch::Face::Of(gameData->players[id])};
     }
+    if (dealtSetUp_) startedGame_ = Rematch{*dealtSetUp_, std::move(seats)};
     playerNamesMenu->SetActive(false);
     GameMenu->SetActive(true);
     gameManager->StartGame();
     log_.Write("player names decided. Starting game.");
+}
+
+void ButtonManager::PlayAgain() {
+    if (startedGame_) appManager->KeepForRematch(*startedGame_);
+    screenLoader->ReloadCurrentScreen();
+}
+
+void ButtonManager::OpenRematch(const Rematch& game) {
+    for (Panel* menu : {ClassicGameSetupMenu, ModernGameSetupMenu, RandomizerGameSetupMenu}) {
+        if (menu->name != game.setUp.menu) continue;
+        game.setUp.FillIn(*menu);
+        menu->SetActive(true);
+        keptSeats_ = game.seats;
+        return;
+    }
+    MainMenu->SetActive(true);  // a set-up this layout does not have
 }
 
 }  // namespace mafia

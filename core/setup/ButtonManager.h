@@ -12,6 +12,7 @@
 #include "model/Role.h"
 #include "platform/FrameLoop.h"
 #include "platform/Widgets.h"
+#include "setup/Rematch.h"
 
 namespace mafia {
 
@@ -26,6 +27,7 @@ struct RoleToggle {
     Toggle* publicToggle = nullptr;
 };
 
+class AppManager;
 class AudioManager;
 class DataFolder;
 class DebugLog;
@@ -33,6 +35,7 @@ class GameData;
 class GameManager;
 class PopOutTween;
 class RandomSource;
+class ScreenLoader;
 class UIManager;
 class UrlOpener;
 
@@ -48,6 +51,10 @@ public:
     GameManager* gameManager = nullptr;
     GameData* gameData = nullptr;
     AudioManager* audioManager = nullptr;
+    // What outlives the screen, where a game to play again waits for the next one, and the
+    // loader that builds that next one.
+    AppManager* appManager = nullptr;
+    ScreenLoader* screenLoader = nullptr;
 
     Panel* GamemodeChooserMenu = nullptr;
     Panel* ClassicGameSetupMenu = nullptr;
@@ -116,8 +123,9 @@ public:
     // The file of the app record in the data folder.
     static constexpr const char* kSaveFile = "/mafia.save";
 
-    // The screen's first frame: the main menu, the notice once per new version, and the stored
-    // volume levels on the sliders and the mixer.
+    // The screen's first frame: the main menu (or, after Play again, the set-up of the game
+    // before, filled in), the notice once per new version, and the stored volume levels on the
+    // sliders and the mixer.
     void Start() override;
     // Counts down the pause between two sample lines of the voices slider.
     void Update(float deltaTime) override;
@@ -159,6 +167,9 @@ public:
     // none on.
     float SpecialRoleChance() const;
     void PlayerNamesDecided();
+    // The end screen's Play again: a fresh main screen opens on this game's set-up as it was
+    // dealt, and its Next on this game's names and faces, seat by seat.
+    void PlayAgain();
 
 private:
     struct RoleCounts {
@@ -166,7 +177,11 @@ private:
         int mafiaRoles;
     };
     // One names-list entry per player, in seat order; `clearJobs` empties each job first.
+    // Seats kept from the game before take their name as typed and their face.
     void BuildNamesList(bool clearJobs);
+    // Shows the set-up of the game played on the screen before, filled in as it was dealt,
+    // and keeps its seats for the names lists this screen makes.
+    void OpenRematch(const Rematch& game);
     // Shows the message of the first empty field; false when all are filled.
     bool RefusedEmpty(std::initializer_list<std::pair<const TextInput*, const char*>> fields);
     // The fields as whole numbers, or nothing after saying they must be.
@@ -203,8 +218,14 @@ private:
     DebugLog& log_;
     DataFolder& data_;
     UrlOpener& urls_;
-    // The set-up menu the names menu came from.
+    // The set-up menu the names menu came from, and its entries as its accepted Next read them.
     Panel* setupMenu_ = nullptr;
+    std::optional<Rematch::SetUp> dealtSetUp_;
+    // The game started on this screen, for Play again.
+    std::optional<Rematch> startedGame_;
+    // The seats of the game before: whatever the player count, the first seats that are still
+    // there get them, and the rest are new.
+    std::vector<Rematch::Seat> keptSeats_;
     // Seconds until the voices slider may play its sample line again.
     double sampleCooldown_ = 0.0;
 };

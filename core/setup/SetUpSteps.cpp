@@ -83,6 +83,7 @@ void ButtonManager::OpenNames(Panel& setupMenu, int32_t players, bool clearJobs)
     setupMenu.SetActive(false);
     playerNamesMenu->SetActive(true);
     setupMenu_ = &setupMenu;
+    dealtSetUp_ = Rematch::SetUp::Of(setupMenu);
     gameData->InitPlayers(players);
     BuildNamesList(clearJobs);
 }
