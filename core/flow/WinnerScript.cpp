@@ -9,6 +9,7 @@ namespace mafia {
 void WinnerScript::Start() {
     uiManager->resetGameUIs();
     uiManager->roleObject->SetActive(true);
+    uiManager->whatHappenedButton->SetActive(true);
     uiManager->gradientLerper->updateGradient(GradientLerper::red);
 }
 

@@ -7,7 +7,7 @@ namespace mafia {
 class ScreenLoader;
 
 // The end of the game: the role panel with the winner on the red background; its button
-// goes back to a fresh set-up.
+// goes back to a fresh set-up, and another opens the story of the game.
 class WinnerScript : public RoundState {
 public:
     explicit WinnerScript(ScreenLoader& screens) : screens_(screens) {}

@@ -24,6 +24,8 @@ public:
     Label* roleText = nullptr;
     Button* roleBottomButton = nullptr;
     Label* roleBottomButtonText = nullptr;
+    // On the end screen only: opens the story of the game.
+    Button* whatHappenedButton = nullptr;
     Panel* countdownObject = nullptr;
     Label* countdownTitle = nullptr;
     Label* countdownText = nullptr;
