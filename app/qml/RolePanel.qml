@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import MafiaGM
 
-// The role panel: the phone handed round, each player's role revealed, and the end of the game.
+// The role panel: the phone handed round, each player's role revealed, and the end of the game
+// with the way to its story.
 PanelCard {
     visible: ui.roleObject.shown
     KeyFocus.main: bottom
@@ -45,6 +46,11 @@ PanelCard {
             ScrollHint { flickable: body; fade: Theme.surface }
         }
 
+        AppButton {
+            Layout.fillWidth: true
+            item: ui.whatHappenedButton
+            primary: false
+        }
         AppButton {
             id: bottom
             Layout.fillWidth: true

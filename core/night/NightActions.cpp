@@ -111,7 +111,8 @@ void NightScript::LoversBond(int32_t v) {
     // Every Lover alive shares the one choice: a randomizer deal may hold two.
     std::vector<int32_t> lovers;
     for (int32_t id : gameData->AlivePlayerIds()) {
-        if (gameData->players[static_cast<std::size_t>(id)].role == Role::Lover) lovers.push_back(id);
+        if (gameData->players[static_cast<std::size_t>(id)].role == Role::Lover)
+            lovers.push_back(id);
     }
     gameData->story.FellInLove(lovers, v);
 }

@@ -19,12 +19,15 @@ void StoryPanel::Fill() {
     for (std::size_t i = 0; i < story.cast.size(); ++i) {
         const StoryPlayer& p = story.cast[i];
         Panel& entry = storyPlayers->Add<Panel>(storyPlayers->NextEntryName());
-        entry.Add<playerPortrait>(entry.name + ".face").ShowPlayer(gameData_, static_cast<int32_t>(i));
+        playerPortrait& face = entry.Add<playerPortrait>(entry.name + ".face");
+        face.ShowPlayer(gameData_, static_cast<int32_t>(i));
+        face.dead = p.fate.has_value();
         entry.Add<Label>(entry.name + ".name", p.name);
         // The role's name in its side's colour, as the reveal showed it to its holder.
         const RoleInfo* row = FindRole(p.role);
-        ShowRevealedRole(entry.Add<Label>(entry.name + ".role"), "", row != nullptr ? row->name : "",
-                         row != nullptr ? row->side : Side::Town, StoryJob(story, i));
+        ShowRevealedRole(entry.Add<Label>(entry.name + ".role"), "",
+                         row != nullptr ? row->name : "", row != nullptr ? row->side : Side::Town,
+                         StoryJob(story, i));
         entry.Add<Label>(entry.name + ".fate", StoryFate(story, i));
     }
     storyText->text = StoryText(story);

@@ -149,19 +149,20 @@ struct Sentence {
         if (f.target == -1) return who + " watched over nobody.";
         const std::string whom = Whom(s, f.vigilante, f.target);
         if (f.shot.empty()) return who + " watched over " + whom + ", but nobody came.";
-        return who + " watched over " + whom + " and shot everyone who came: " +
-               Names(s, f.shot) + ".";
+        return who + " watched over " + whom + " and shot everyone who came: " + Names(s, f.shot) +
+               ".";
     }
     std::string operator()(const story::LookoutWatched& f) const {
         const std::string who = Holder(s, Role::Lookout, f.lookout);
         if (f.target == -1) return who + " watched nobody.";
+        // In seat order: the list's own order hid the night's, which the story tells anyway.
         std::vector<int32_t> others;
         for (int32_t id : f.seen) {
             if (id != f.lookout) others.push_back(id);
         }
+        std::sort(others.begin(), others.end());
         const std::string came = others.empty() ? "nobody" : Names(s, others);
-        return who + " watched " + Whom(s, f.lookout, f.target) + " and saw " + came +
-               " come by.";
+        return who + " watched " + Whom(s, f.lookout, f.target) + " and saw " + came + " come by.";
     }
     std::string operator()(const story::FellInLove& f) const {
         const std::string who = f.lovers.size() > 1
@@ -190,11 +191,13 @@ struct Sentence {
         if (!AnyoneNamed(f.tally)) return "Nobody got a vote, so nobody was condemned.";
         std::string text = "The town's votes: " + TallyText(s, f.tally) + ". ";
         if (f.condemned == -1) {
-            return text + "Nobody was named by more than half of the living, so nobody was "
-                          "condemned.";
+            return text +
+                   "Nobody was named by more than half of the living, so nobody was "
+                   "condemned.";
         }
-        return text + Name(s, f.condemned) + " was named by more than half of the living and "
-                                             "condemned.";
+        return text + Name(s, f.condemned) +
+               " was named by more than half of the living and "
+               "condemned.";
     }
     std::string operator()(const story::TrialAccused& f) const {
         if (!AnyoneNamed(f.tally)) return "Nobody got a vote, so nobody was put on trial.";
@@ -245,9 +248,8 @@ std::string Ending(const GameStory& s) {
             int32_t jester = SeatWith(s, Role::Jester, [](const StoryPlayer& p) {
                 return p.fate && p.fate->cause == DeathCause::Condemned && !p.fate->brokenHeart;
             });
-            if (jester == -1) jester = SeatWith(s, Role::Jester, [](const StoryPlayer&) {
-                return true;
-            });
+            if (jester == -1)
+                jester = SeatWith(s, Role::Jester, [](const StoryPlayer&) { return true; });
             return Holder(s, Role::Jester, jester) + " won by being condemned.";
         }
         case Winner::SerialKiller:
@@ -286,9 +288,9 @@ std::string StoryFate(const GameStory& story, std::size_t player) {
         case DeathCause::Night:
             break;
     }
-    const std::vector<std::string> by =
-        chapter != nullptr ? Attackers(*chapter, static_cast<int32_t>(player))
-                           : std::vector<std::string>{};
+    const std::vector<std::string> by = chapter != nullptr
+                                            ? Attackers(*chapter, static_cast<int32_t>(player))
+                                            : std::vector<std::string>{};
     if (by.empty()) return "killed" + when;
     if (by.size() == 1 && by[0] == "the Vigilante") return "shot by the Vigilante" + when;
     return "killed by " + Listed(by) + when;
@@ -297,7 +299,8 @@ std::string StoryFate(const GameStory& story, std::size_t player) {
 std::string StoryText(const GameStory& story) {
     std::vector<std::string> paragraphs;
     for (const StoryChapter& chapter : story.chapters) {
-        std::string text = (chapter.night ? "Night " : "Day ") + std::to_string(chapter.number) + ":";
+        std::string text =
+            (chapter.night ? "Night " : "Day ") + std::to_string(chapter.number) + ":";
         const Sentence sentence{story, chapter};
         for (const StoryFact& fact : chapter.facts) {
             const std::string said = std::visit(sentence, fact);
@@ -314,7 +317,8 @@ std::string StoryText(const GameStory& story) {
 std::string StoryToCopy(const GameStory& story, const std::string& title) {
     std::string text = title + "\n\n";
     for (std::size_t i = 0; i < story.cast.size(); ++i) {
-        text += story.cast[i].name + " (" + StoryRole(story, i) + "): " + StoryFate(story, i) + "\n";
+        text +=
+            story.cast[i].name + " (" + StoryRole(story, i) + "): " + StoryFate(story, i) + "\n";
     }
     return text + "\n" + StoryText(story) + "\n";
 }
