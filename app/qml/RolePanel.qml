@@ -7,6 +7,8 @@ import MafiaGM
 PanelCard {
     visible: ui.roleObject.shown
     KeyFocus.main: bottom
+    // At the end too: the story is there to be asked for, the way on is Menu.
+    KeyFocus.first: bottom
 
     ColumnLayout {
         anchors.fill: parent

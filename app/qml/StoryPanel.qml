@@ -8,6 +8,7 @@ PanelCard {
     visible: ui.storyObject.shown
     KeyFocus.main: back
     KeyFocus.back: back
+    KeyFocus.first: back
 
     ColumnLayout {
         anchors.fill: parent

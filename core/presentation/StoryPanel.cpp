@@ -9,6 +9,12 @@
 #include "presentation/playerPortrait.h"
 
 namespace mafia {
+namespace {
+
+// "night 1" wraps as one word in a narrow column.
+constexpr const char* kNoBreakSpace = "\u00a0";
+
+}  // namespace
 
 StoryPanel::StoryPanel(GameData& gameData, UIManager& ui, Clipboard& clipboard)
     : gameData_(gameData), ui_(ui), clipboard_(clipboard) {}
@@ -28,7 +34,7 @@ void StoryPanel::Fill() {
         ShowRevealedRole(entry.Add<Label>(entry.name + ".role"), "",
                          row != nullptr ? row->name : "", row != nullptr ? row->side : Side::Town,
                          StoryJob(story, i));
-        entry.Add<Label>(entry.name + ".fate", StoryFate(story, i));
+        entry.Add<Label>(entry.name + ".fate", StoryFate(story, i, kNoBreakSpace));
     }
     storyText->text = StoryText(story);
 }

@@ -271,14 +271,15 @@ std::string StoryJob(const GameStory& story, std::size_t player) {
     return p.job.empty() ? "" : ", known as the " + p.job;
 }
 
-std::string StoryFate(const GameStory& story, std::size_t player) {
+std::string StoryFate(const GameStory& story, std::size_t player, const std::string& beforeNumber) {
     const StoryPlayer& p = story.cast[player];
     if (!p.fate) return "alive at the end";
     const StoryChapter* chapter =
         p.fate->chapter < story.chapters.size() ? &story.chapters[p.fate->chapter] : nullptr;
-    const std::string when = chapter == nullptr ? ""
-                             : chapter->night   ? " on night " + std::to_string(chapter->number)
-                                                : " on day " + std::to_string(chapter->number);
+    const std::string when = chapter == nullptr
+                                 ? ""
+                                 : std::string(chapter->night ? " on night" : " on day") +
+                                       beforeNumber + std::to_string(chapter->number);
     if (p.fate->brokenHeart) return "died of a broken heart" + when;
     switch (p.fate->cause) {
         case DeathCause::Condemned:

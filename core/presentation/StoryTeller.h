@@ -14,8 +14,10 @@ namespace mafia {
 std::string StoryRole(const GameStory& story, std::size_t player);
 // What the role's name is followed by there: ", known as the Baker", ", known to all" or "".
 std::string StoryJob(const GameStory& story, std::size_t player);
-// How the seat's game ended: "killed by the Mafia on night 2", "alive at the end".
-std::string StoryFate(const GameStory& story, std::size_t player);
+// How the seat's game ended: "killed by the Mafia on night 2", "alive at the end". `beforeNumber`
+// goes between "night" or "day" and its number: a no-break space keeps them on one line.
+std::string StoryFate(const GameStory& story, std::size_t player,
+                      const std::string& beforeNumber = " ");
 // The nights and days, a paragraph each, and who won.
 std::string StoryText(const GameStory& story);
 // All of it as one text to paste elsewhere: a line with `title`, a line a player, the story.

@@ -484,7 +484,8 @@ TEST_F(WholeGame, TheEndScreenOpensTheStoryCopiesItAndGoesBack) {
     };
     EXPECT_EQ(label("storyPlayers[6].name"), "Gus");
     EXPECT_EQ(label("storyPlayers[6].role"), "Member of the Mafia");
-    EXPECT_EQ(label("storyPlayers[6].fate"), "condemned on day 2");
+    // The day and its number held together on the narrow column.
+    EXPECT_EQ(label("storyPlayers[6].fate"), "condemned on day\u00a02");
     auto* face = dynamic_cast<playerPortrait*>(app.scene().Find("storyPlayers[1].face"));
     ASSERT_NE(face, nullptr);
     EXPECT_EQ(face->playerName, "Bob");
