@@ -130,7 +130,7 @@ struct StoryFate {
     bool brokenHeart;
 };
 
-// A seat as it was dealt, and its fate; no fate is alive at the end.
+// A seat as it was dealt, and its fate; a player without one is alive at the end.
 struct StoryPlayer {
     std::string name;
     Role role;
@@ -169,12 +169,12 @@ public:
     void TurnBlocked(Role role, int32_t holder);
     void Saved(int32_t player);
 
-    // A death report handed over: the night's, even with nobody on it, closes the night;
-    // a verdict's or a shot's belongs to the day.
+    // A death report handed over: the night's, even with nobody on it, is the night's last
+    // fact; a verdict's or a shot's belongs to the day, and one with nobody on it is no fact.
     void Died(DeathCause cause, const std::vector<int32_t>& players);
     void DiedOfLove(const std::vector<int32_t>& players, int32_t lovedOne);
 
-    // The first day's vote, which is never held.
+    // The day's vote was not held: a classic or modern game has none on its first day.
     void NoVote();
     void VoteCounted(const VoteTally& tally, int32_t condemned);
     void TrialAccused(const VoteTally& tally, int32_t accused);

@@ -111,8 +111,9 @@ void NightScript::LoversBond(int32_t v) {
     // Every Lover alive shares the one choice: a randomizer deal may hold two.
     std::vector<int32_t> lovers;
     for (int32_t id : gameData->AlivePlayerIds()) {
-        if (gameData->players[static_cast<std::size_t>(id)].role == Role::Lover)
+        if (gameData->players[static_cast<std::size_t>(id)].role == Role::Lover) {
             lovers.push_back(id);
+        }
     }
     gameData->story.FellInLove(lovers, v);
 }
@@ -124,6 +125,7 @@ void NightScript::MorningResolution() {
     bool saved = false;
     for (int32_t id : deathList) {
         if (id == doctorSavingID) {
+            // Once, however many went for him.
             if (!saved) gameData->story.Saved(id);
             saved = true;
             continue;

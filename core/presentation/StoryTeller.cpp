@@ -1,5 +1,5 @@
-// The sentences of the story. A player's gender is never known, so no sentence needs a
-// pronoun for him.
+// The sentences of the story. A player's gender is never known: the sentences name the players
+// and use no pronoun for them but "themselves".
 #include "presentation/StoryTeller.h"
 
 #include <algorithm>

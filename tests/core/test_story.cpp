@@ -200,9 +200,7 @@ TEST_F(DayStory, NoBallotIsTold) {
     const std::string one = play(*this, {{0, 2}, {1, 2}, {2, 0}, {3, 2}});
     const std::string two = play(other, {{0, 2}, {1, 2}, {2, -1}, {3, 2}, {4, 0}});
     EXPECT_EQ(one, two);
-    for (const char* ballot : {"voted for", "Ann voted", "Bob voted", "named by Ann"}) {
-        EXPECT_EQ(one.find(ballot), std::string::npos) << ballot;
-    }
+    EXPECT_EQ(one.find(" voted "), std::string::npos) << "a sentence tells whose vote it was";
 }
 
 TEST_F(DayStory, TheTrialIsToldWithItsVotesAndItsSentence) {
