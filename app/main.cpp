@@ -17,6 +17,7 @@
 #include "services/LegacySettings.h"
 #include "services/LoggedAdvertService.h"
 #include "services/QtAudioOutput.h"
+#include "services/QtClipboard.h"
 #include "services/QtDebugLog.h"
 #include "services/QtUrlOpener.h"
 
@@ -45,7 +46,8 @@ int main(int argc, char** argv) {
     QtUrlOpener urls(log, data);
     QtAudioOutput audio(log);
     LoggedAdvertService adverts(log);
-    CoreHost host(mafia::AppServices{random, log, settings, data, urls, audio, adverts},
+    QtClipboard clipboard;
+    CoreHost host(mafia::AppServices{random, log, settings, data, urls, audio, adverts, clipboard},
                   mafia::App::kVolumeWarningScreen);
 
     QQmlApplicationEngine engine;

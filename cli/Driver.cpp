@@ -56,11 +56,12 @@ Driver::Driver(std::ostream& out, std::ostream& err, std::optional<std::string> 
     urls_.onEvent = print;
     audio_.onEvent = print;
     adverts_.onEvent = print;
+    clipboard_.onEvent = print;
     log_.onLine = [this](const std::string& line) {
         if (echoLog_) PrintEvent("log: " + line);
     };
     app_ = std::make_unique<App>(
-        AppServices{random_, log_, *settings_, *data_, urls_, audio_, adverts_});
+        AppServices{random_, log_, *settings_, *data_, urls_, audio_, adverts_, clipboard_});
 }
 
 void Driver::PrintEvent(const std::string& line) {

@@ -44,6 +44,7 @@ private:
     RecordingUrlOpener urls_;
     RecordingAudio audio_;
     RecordingAdverts adverts_;
+    RecordingClipboard clipboard_;
     std::unique_ptr<App> app_;
 };
 

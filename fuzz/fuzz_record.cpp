@@ -49,7 +49,8 @@ Start StartOver(DataFolder& folder) {
     RecordingUrlOpener urls;
     RecordingAudio audio;
     RecordingAdverts adverts;
-    App app(AppServices{random, log, settings, folder, urls, audio, adverts});
+    RecordingClipboard clipboard;
+    App app(AppServices{random, log, settings, folder, urls, audio, adverts, clipboard});
     const GameData& d = app.main().gameData;
     const ButtonManager& b = app.main().buttonManager;
     return {b.gameUpdatesMenu->IsShown(), b.MainMenu->IsShown(), d.savedGameVersion,

@@ -30,9 +30,10 @@ struct Run {
     RecordingUrlOpener urls;
     RecordingAudio audio;
     RecordingAdverts adverts;
+    RecordingClipboard clipboard;
 
     AppServices For(SettingsStore& settings, DataFolder& data) {
-        return AppServices{random, log, settings, data, urls, audio, adverts};
+        return AppServices{random, log, settings, data, urls, audio, adverts, clipboard};
     }
 };
 

@@ -16,6 +16,7 @@ void PortraitItem::Sync() {
     if (portrait == nullptr) return;
     Refresh(playerName_, QString::fromStdString(portrait->playerName),
             &PortraitItem::playerNameChanged);
+    Refresh(dead_, portrait->dead, &PortraitItem::deadChanged);
     QList<PortraitLayerView> now;
     // Bottom to top: the hair's back behind the head, its front over the face.
     for (const mafia::PortraitLayer* layer :

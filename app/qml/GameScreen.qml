@@ -3,7 +3,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import MafiaGM
 
-// The game screen: one of five panels at a time, a pause button, and the pause screen.
+// The game screen: one of its panels at a time (the story only once the game is over), a pause
+// button, and the pause screen.
 Item {
     visible: ui.GameMenu.shown
 
@@ -45,6 +46,7 @@ Item {
             ChoosePanel { anchors.fill: parent }
             DeathPanel { anchors.fill: parent }
             TrialPanel { anchors.fill: parent }
+            StoryPanel { anchors.fill: parent }
         }
     }
 

@@ -2,10 +2,13 @@ import QtQuick
 import QtQuick.Layouts
 import MafiaGM
 
-// The role panel: the phone handed round, each player's role revealed, and the end of the game.
+// The role panel: the phone handed round, each player's role revealed, and the end of the game
+// with the way to its story.
 PanelCard {
     visible: ui.roleObject.shown
     KeyFocus.main: bottom
+    // At the end too: the story is there to be asked for, the way on is Menu.
+    KeyFocus.first: bottom
 
     ColumnLayout {
         anchors.fill: parent
@@ -45,6 +48,11 @@ PanelCard {
             ScrollHint { flickable: body; fade: Theme.surface }
         }
 
+        AppButton {
+            Layout.fillWidth: true
+            item: ui.whatHappenedButton
+            primary: false
+        }
         // At the end Play again stands beside Menu and takes the lead; the two share the row.
         RowLayout {
             Layout.fillWidth: true

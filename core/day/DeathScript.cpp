@@ -39,16 +39,20 @@ void DeathScript::Start() {
 void DeathScript::CheckForDeadLover() {
     std::vector<int32_t>& dead = gameData->deadPlayers;
     const auto& players = gameData->players;
-    const bool loverDied = std::any_of(dead.begin(), dead.end(), [&](int32_t id) {
+    const auto loved = std::find_if(dead.begin(), dead.end(), [&](int32_t id) {
         return players[static_cast<std::size_t>(id)].love;
     });
-    if (!loverDied) return;
+    if (loved == dead.end()) return;
+    const int32_t lovedOne = *loved;
+    std::vector<int32_t> heartbroken;
     for (std::size_t seat = 0; seat < players.size(); ++seat) {
         const auto id = static_cast<int32_t>(seat);
         if (players[seat].love && std::find(dead.begin(), dead.end(), id) == dead.end()) {
             dead.push_back(id);
+            heartbroken.push_back(id);
         }
     }
+    gameData->story.DiedOfLove(heartbroken, lovedOne);
 }
 
 void DeathScript::BottomButton() {

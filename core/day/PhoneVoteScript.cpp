@@ -20,6 +20,7 @@ bool PhoneVoteScript::BeginVote(const AudioClip& clip) {
     if (gameData->roundNumber == 0) {
         // Nobody can be dead of it, so the death report after it skips itself.
         gameData->SkipReportIfNoDeaths();
+        gameData->story.NoVote();
         HandOver();
         return false;
     }

@@ -20,6 +20,7 @@ void SheriffScript::Start() {
 void SheriffScript::BottomButton() {
     const int32_t target = gameManager->PlayerVotedFor();
     audioManager->PlayAudioClip(audioManager->acSheriffShot);
+    gameData->story.SheriffShot(gameData->PlayerWithRoleAlive(Role::Sheriff), target);
     gameData->ReportDeaths(
         {.cause = DeathCause::SheriffShot,
          .dead = {target},

@@ -68,6 +68,7 @@ void TrialScript::Accuse() {
         }
     }
     if (tie) playerVoted = -1;
+    gameData->story.TrialAccused(TallyOf(trialVotes), playerVoted);
     if (playerVoted == -1) {
         audioManager->PlayAudioClip(audioManager->acTrialNobody);
         gameData->ReportDeaths({.cause = DeathCause::Condemned,
@@ -133,6 +134,7 @@ void TrialScript::sentenceButtonClick() {
                        .title = "Sentence",
                        .deathText = accused + " was found guilty by the people! Any last words?",
                        .noDeathText = accused + " was found innocent by the people!"};
+    gameData->story.TrialSentenced(playerVoted, guiltyVotes, innocentVotes);
     if (guiltyVotes > innocentVotes) {
         audioManager->PlayAudioClip(audioManager->acSentencedGuilty);
         report.dead.push_back(playerVoted);

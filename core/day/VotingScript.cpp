@@ -28,6 +28,7 @@ void VotingScript::Count() {
     DeathReport report{.cause = DeathCause::Condemned,
                        .title = "Trial",
                        .noDeathText = "Nobody was found guilty!"};
+    gameData->story.VoteCounted(TallyOf(trialVotes), playerVoted);
     std::string name;
     if (playerVoted == -1) {
         audioManager->PlayAudioClip(audioManager->acTrialNobody);

@@ -18,6 +18,7 @@ void RoleRevealScript::Start() {
     uiManager->resetGameUIs();
     uiManager->roleObject->SetActive(true);
     log->Write("starting role state.");
+    gameData->story.Dealt(gameData->players);
     uiManager->roleBottomButtonText->text = "Show Role";
     uiManager->roleTitle->text = "Roles";
     PassTo(0);

@@ -11,6 +11,7 @@ namespace mafia {
 namespace {
 
 struct Outcome {
+    Winner winner;
     const char* title;
     const char* text;
     const AudioClip* clip;
@@ -33,20 +34,24 @@ bool GameManager::CheckWinStates() {
     const bool serialKillerAlive = d.PlayerWithRoleAlive(Role::SerialKiller) != -1;
     std::optional<Outcome> won;
     if (alive == 0) {
-        won = Outcome{"Nobody Wins", "Everybody died!", &a.acWinNobody};
+        won = Outcome{Winner::Nobody, "Nobody Wins", "Everybody died!", &a.acWinNobody};
     } else if (d.PlayerWithRoleAlive(Role::Lover) != -1 && d.PlayerLovedAlive() && alive == 2) {
-        won = Outcome{"Lovers Wins", "The lovers are the last two alive!", &a.acWinLovers};
+        won = Outcome{Winner::Lovers, "Lovers Wins", "The lovers are the last two alive!",
+                      &a.acWinLovers};
     } else if (d.MafiaAlive() == 0 && !serialKillerAlive) {
-        won = Outcome{"Civilians Win", "All mafia members have been killed!", &a.acWinCivilians};
+        won = Outcome{Winner::Civilians, "Civilians Win", "All mafia members have been killed!",
+                      &a.acWinCivilians};
     } else if (d.MafiaAlive() == alive) {
-        won = Outcome{"Mafia Win", "All civilians have been killed!", &a.acWinMafia};
+        won = Outcome{Winner::Mafia, "Mafia Win", "All civilians have been killed!", &a.acWinMafia};
     } else if (JesterWasExecuted()) {
-        won = Outcome{"Jester Wins", "The jester got himself put on trial!", &a.acWinJester};
+        won = Outcome{Winner::Jester, "Jester Wins", "The jester got himself put on trial!",
+                      &a.acWinJester};
     } else if (serialKillerAlive && alive == 1) {
-        won = Outcome{"Serial Killer Wins", "The serial killer is the last one remaining!",
-                      &a.acWinSerialKiller};
+        won = Outcome{Winner::SerialKiller, "Serial Killer Wins",
+                      "The serial killer is the last one remaining!", &a.acWinSerialKiller};
     }
     if (!won) return false;
+    gameData->story.Won(won->winner);
     audioManager->PlayAudioClip(*won->clip);
     uiManager->roleTitle->text = won->title;
     uiManager->roleText->text = won->text;

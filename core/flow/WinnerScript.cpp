@@ -10,6 +10,7 @@ void WinnerScript::Start() {
     uiManager->resetGameUIs();
     uiManager->roleObject->SetActive(true);
     uiManager->playAgainButton->SetActive(true);
+    uiManager->whatHappenedButton->SetActive(true);
     uiManager->gradientLerper->updateGradient(GradientLerper::red);
 }
 

@@ -35,6 +35,7 @@ void GameData::ReportDeaths(const DeathReport& report) {
     deathScreenNoDeathText = report.noDeathText;
     skipIfNoDeaths = false;
     deathCause = report.cause;
+    story.Died(report.cause, report.dead);
     switch (report.cause) {
         case DeathCause::Night:
             lastKilled = deadPlayers.empty() ? -1 : deadPlayers.front();

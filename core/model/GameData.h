@@ -7,6 +7,7 @@
 #include "content/RoundScripts.h"
 #include "model/DeathReport.h"
 #include "model/Faction.h"
+#include "model/GameStory.h"
 #include "model/PlayerClass.h"
 #include "model/Role.h"
 #include "platform/Color.h"
@@ -68,10 +69,12 @@ public:
     std::vector<Color> characterHairColors;
     std::vector<Color> characterBodyColors;
     std::vector<Color> characterBackgroundColors;
+    // What has happened so far, told once the game is over.
+    GameStory story;
 
-    // Hands the next death report its deaths, texts and cause. `lastKilled` becomes the first
-    // listed after the night and the condemned (or -1) after the town's verdict; the sheriff's
-    // shot leaves it as it was.
+    // Hands the next death report its deaths, texts and cause, and tells the story who died.
+    // `lastKilled` becomes the first listed after the night and the condemned (or -1) after the
+    // town's verdict; the sheriff's shot leaves it as it was.
     void ReportDeaths(const DeathReport& report);
     // For a vote that was not held: the next report shows nothing unless someone is listed.
     void SkipReportIfNoDeaths();

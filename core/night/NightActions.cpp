@@ -18,58 +18,77 @@ void NightScript::Visit(int32_t target, int32_t visitor) {
 }
 
 void NightScript::MafiaKill(int32_t v) {
-    if (v == -1) return;
+    if (v == -1) return gameData->story.MafiaChose(-1, -1);
     deathList.push_back(v);
-    Visit(v, gameData->LowestRankingMafiaMember());
+    // Drawn once: among members of one rank the draw picks who goes.
+    const int32_t killer = gameData->LowestRankingMafiaMember();
+    Visit(v, killer);
+    gameData->story.MafiaChose(killer, v);
 }
 
 void NightScript::Block(int32_t v) {
+    const int32_t disabler = gameData->PlayerWithRoleAlive(Role::Disabler);
+    gameData->story.Blocked(disabler, v);
     if (v == -1) return;
     disablerID = v;
     gameData->disablerLastDisabledId = v;
-    Visit(v, gameData->PlayerWithRoleAlive(Role::Disabler));
+    Visit(v, disabler);
 }
 
 void NightScript::Frame(int32_t v) {
+    const int32_t framer = gameData->PlayerWithRoleAlive(Role::Framer);
+    gameData->story.Framed(framer, v);
     if (v == -1) return;
     framedID = v;
-    Visit(v, gameData->PlayerWithRoleAlive(Role::Framer));
+    Visit(v, framer);
 }
 
 void NightScript::SerialKillerKill(int32_t v) {
+    const int32_t killer = gameData->PlayerWithRoleAlive(Role::SerialKiller);
+    gameData->story.SerialKillerChose(killer, v);
     if (v == -1) return;
     deathList.push_back(v);
-    Visit(v, gameData->PlayerWithRoleAlive(Role::SerialKiller));
+    Visit(v, killer);
 }
 
 void NightScript::Save(int32_t v) {
+    const int32_t doctor = gameData->PlayerWithRoleAlive(Role::Doctor);
+    gameData->story.DoctorChose(doctor, v);
     if (v == -1) return;
     doctorSavingID = v;
     gameData->doctorLastSaveId = v;
-    Visit(v, gameData->PlayerWithRoleAlive(Role::Doctor));
+    Visit(v, doctor);
 }
 
 std::string NightScript::Investigate(int32_t v) {
     if (v == -1) return {};
-    std::string result = gameData->players[static_cast<std::size_t>(v)].name + " is a " +
-                         gameData->DetectiveRoleName(v, framedID);
-    Visit(v, gameData->PlayerWithRoleAlive(Role::Detective));
+    const std::string reading = gameData->DetectiveRoleName(v, framedID);
+    std::string result = gameData->players[static_cast<std::size_t>(v)].name + " is a " + reading;
+    const int32_t detective = gameData->PlayerWithRoleAlive(Role::Detective);
+    Visit(v, detective);
+    gameData->story.Investigated(detective, v, reading, v == framedID);
     return result;
 }
 
 void NightScript::VigilanteWatch(int32_t v) {
-    if (v == -1) return;
+    const int32_t vigilante = gameData->PlayerWithRoleAlive(Role::Vigilante);
+    if (v == -1) return gameData->story.VigilanteWatched(vigilante, -1, {});
     const std::vector<int32_t>& seen = visitors[static_cast<std::size_t>(v)];
+    gameData->story.VigilanteWatched(vigilante, v, seen);
     if (!seen.empty()) {
         gameData->vigilanteHasShot = true;
         deathList.insert(deathList.end(), seen.begin(), seen.end());
     }
-    Visit(v, gameData->PlayerWithRoleAlive(Role::Vigilante));
+    Visit(v, vigilante);
 }
 
 std::string NightScript::LookoutWatch(int32_t v) {
-    if (v == -1) return {};
-    Visit(v, gameData->PlayerWithRoleAlive(Role::Lookout));
+    const int32_t lookout = gameData->PlayerWithRoleAlive(Role::Lookout);
+    if (v == -1) {
+        gameData->story.LookoutWatched(lookout, -1, {});
+        return {};
+    }
+    Visit(v, lookout);
     const std::vector<int32_t>& seen = visitors[static_cast<std::size_t>(v)];
     // Shuffled so that the order of the list gives away nobody's place in the night.
     std::vector<std::pair<float, int32_t>> keyed;
@@ -77,23 +96,40 @@ std::string NightScript::LookoutWatch(int32_t v) {
     std::stable_sort(keyed.begin(), keyed.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     std::string text = gameData->players[static_cast<std::size_t>(v)].name + " was visited by:";
+    std::vector<int32_t> shown;
     for (const auto& [key, id] : keyed) {
         text += "\n" + gameData->players[static_cast<std::size_t>(id)].name;
+        shown.push_back(id);
     }
+    gameData->story.LookoutWatched(lookout, v, shown);
     return text;
 }
 
 void NightScript::LoversBond(int32_t v) {
     if (v == -1) return;
     gameData->players[static_cast<std::size_t>(v)].love = true;
+    // Every Lover alive shares the one choice: a randomizer deal may hold two.
+    std::vector<int32_t> lovers;
+    for (int32_t id : gameData->AlivePlayerIds()) {
+        if (gameData->players[static_cast<std::size_t>(id)].role == Role::Lover) {
+            lovers.push_back(id);
+        }
+    }
+    gameData->story.FellInLove(lovers, v);
 }
 
 void NightScript::MorningResolution() {
     // Anyone listed already stays first; the saved and anyone killed twice are left out.
     std::vector<int32_t> listed = gameData->deadPlayers;
     const auto before = static_cast<std::ptrdiff_t>(listed.size());
+    bool saved = false;
     for (int32_t id : deathList) {
-        if (id == doctorSavingID) continue;
+        if (id == doctorSavingID) {
+            // Once, however many went for him.
+            if (!saved) gameData->story.Saved(id);
+            saved = true;
+            continue;
+        }
         if (std::find(listed.begin(), listed.end(), id) != listed.end()) continue;
         listed.push_back(id);
     }

@@ -41,6 +41,7 @@ void NightScript::BeginNight() {
     roleOn = mafiaScreen;
     waitTimer = content::kFirstWait;
     visitors.assign(gameData->players.size(), {});
+    gameData->story.NightFell();
 }
 
 void NightScript::Update(float deltaTime) {
@@ -154,6 +155,7 @@ void NightScript::BottomButton() {
         case NightStep::Kind::Choice:
             if (step.pressLog != nullptr) log->Write(step.pressLog);
             if (blocked) {
+                gameData->story.TurnBlocked(step.role, disablerID);
                 CloseEyes(step.fullStop, step.keepTitle);
                 return MoveTo(step.skipTo);
             }

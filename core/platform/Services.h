@@ -52,6 +52,14 @@ public:
     virtual void SetLevel(const std::string& parameter, float decibels) = 0;
 };
 
+// The device's clipboard, for text a player takes elsewhere (the story of a game, to a chat).
+class Clipboard {
+public:
+    virtual ~Clipboard() = default;
+    // Replaces what the clipboard holds by `text`, UTF-8.
+    virtual void Copy(const std::string& text) = 0;
+};
+
 class AdvertService {
 public:
     virtual ~AdvertService() = default;

@@ -26,6 +26,8 @@ public:
     Label* roleBottomButtonText = nullptr;
     // Beside the end screen's Menu; shown by the end state only.
     Button* playAgainButton = nullptr;
+    // On the end screen only: opens the story of the game.
+    Button* whatHappenedButton = nullptr;
     Panel* countdownObject = nullptr;
     Label* countdownTitle = nullptr;
     Label* countdownText = nullptr;

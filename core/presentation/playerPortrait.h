@@ -34,6 +34,8 @@ public:
     PortraitLayer background;
     // Whose face it is, for a screen reader to name; empty until a player is shown.
     std::string playerName;
+    // The player is dead by now, for a list that shows the living and the dead together.
+    bool dead = false;
 
     void updateCharacter(const std::string& hb, const std::string& e, const std::string& n,
                          const std::string& m, const std::string& eb, const std::string& hf,

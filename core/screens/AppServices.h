@@ -14,6 +14,7 @@ struct AppServices {
     UrlOpener& urls;
     AudioOutput& audio;
     AdvertService& adverts;
+    Clipboard& clipboard;
 };
 
 }  // namespace mafia

@@ -17,6 +17,7 @@ MainScreen::MainScreen(AppServices& services, ScreenLoader& screens, AppManager&
     : Screen("MainScreen"),
       gameData(services.random),
       audioManager(services.audio, services.settings, services.log),
+      storyPanel(gameData, uiManager, services.clipboard),
       gameManager(frameLoop, services.log),
       buttonManager(services.random, services.log, services.data, services.urls),
       emailButton(services.urls, content::kSupportAddress) {

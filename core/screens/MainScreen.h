@@ -7,6 +7,7 @@
 #include "presentation/AudioManager.h"
 #include "presentation/GradientLerper.h"
 #include "presentation/PopOutTween.h"
+#include "presentation/StoryPanel.h"
 #include "presentation/UIManager.h"
 #include "screens/AppServices.h"
 #include "screens/Screen.h"
@@ -34,6 +35,7 @@ public:
     AudioManager audioManager;
     GradientLerper gradientLerper;
     UIManager uiManager;
+    StoryPanel storyPanel;
     GameManager gameManager;
     ButtonManager buttonManager;
     sendEmailButton emailButton;
@@ -53,6 +55,7 @@ private:
     void BuildRandomizerSetupMenu();
     void BuildNamesMenu();
     void BuildGameMenu();
+    void BuildStoryPanel(Panel& screen);
     void BuildPopUp();
     void RegisterStates(ScreenLoader& screens);
 

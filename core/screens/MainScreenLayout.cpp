@@ -259,6 +259,9 @@ void MainScreen::BuildGameMenu() {
     u.playAgainButton = &u.roleObject->Add<Button>("playAgainButton", "Play again");
     u.playAgainButton->onClick = [this] { buttonManager.PlayAgain(); };
     u.playAgainButton->SetActive(false);
+    u.whatHappenedButton = &u.roleObject->Add<Button>("whatHappenedButton", "What happened");
+    u.whatHappenedButton->onClick = [this] { storyPanel.Open(); };
+    u.whatHappenedButton->SetActive(false);
 
     u.countdownObject = &screen.Add<Panel>("countdownObject");
     u.countdownTitle = &u.countdownObject->Add<Label>("countdownTitle");
@@ -301,6 +304,7 @@ void MainScreen::BuildGameMenu() {
     u.trialBottomButton =
         &LabelledButton(*u.trialObject, "trialBottomButton", u.trialBottomButtonText);
     u.trialBottomButton->onClick = bottom;
+    BuildStoryPanel(screen);
     u.resetGameUIs();
 
     u.pauseScreenObject = &game.Add<Panel>("pauseScreenObject");
@@ -309,6 +313,17 @@ void MainScreen::BuildGameMenu() {
     u.pauseScreenObject->Add<Label>("pauseHint", "The timers stand still until you resume.");
     u.pauseScreenObject->Add<Button>("UnPause", "Resume").onClick = [&u] { u.UnPause(); };
     u.pauseScreenObject->Add<Button>("pauseMenuQuit", "Quit").onClick = [&u] { u.pauseMenuQuit(); };
+}
+
+void MainScreen::BuildStoryPanel(Panel& screen) {
+    StoryPanel& s = storyPanel;
+    s.storyObject = &screen.Add<Panel>("storyObject");
+    s.storyObject->SetActive(false);
+    s.storyTitle = &s.storyObject->Add<Label>("storyTitle", "What happened");
+    s.storyPlayers = &s.storyObject->Add<ListContainer>("storyPlayers");
+    s.storyText = &s.storyObject->Add<Label>("storyText");
+    s.storyObject->Add<Button>("copyStoryButton", "Copy").onClick = [&s] { s.Copy(); };
+    s.storyObject->Add<Button>("storyBackButton", "Back").onClick = [&s] { s.Close(); };
 }
 
 void MainScreen::BuildPopUp() {

@@ -135,7 +135,7 @@ TEST(AppRecord, AFolderThatCannotBeWrittenLeavesTheGamePlayable) {
     ReadOnlyFolder folder;
     ScriptedRandom random;
     App app(AppServices{random, services.log, services.settings, folder, services.urls,
-                        services.audio, services.adverts});
+                        services.audio, services.adverts, services.clipboard});
     EXPECT_TRUE(Shown(app, "gameUpdatesMenu"));
     EXPECT_EQ(std::count_if(
                   services.log.lines.begin(), services.log.lines.end(),

@@ -30,7 +30,7 @@ struct DiskApp {
     explicit DiskApp(const fs::path& folder)
         : data(folder.string(), log),
           settings(data, log, FileSettings::kFileName),
-          app(AppServices{random, log, settings, data, urls, audio, adverts}) {}
+          app(AppServices{random, log, settings, data, urls, audio, adverts, clipboard}) {}
 
     bool Shown(const std::string& name) {
         SceneObject* object = app.scene().Find(name);
@@ -61,6 +61,7 @@ struct DiskApp {
     RecordingUrlOpener urls;
     RecordingAudio audio;
     RecordingAdverts adverts;
+    RecordingClipboard clipboard;
     App app;
 };
 

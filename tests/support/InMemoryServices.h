@@ -15,9 +15,10 @@ struct InMemoryServices {
     RecordingUrlOpener urls;
     RecordingAudio audio;
     RecordingAdverts adverts;
+    RecordingClipboard clipboard;
 
     AppServices For(RandomSource& random) {
-        return AppServices{random, log, settings, data, urls, audio, adverts};
+        return AppServices{random, log, settings, data, urls, audio, adverts, clipboard};
     }
 };
 

@@ -59,6 +59,22 @@ public:
     }
 };
 
+// Keeps every text copied; reports each by its first line and its length in lines.
+class RecordingClipboard : public Clipboard {
+public:
+    std::vector<std::string> copied;
+    std::function<void(const std::string&)> onEvent;
+    void Copy(const std::string& text) override {
+        copied.push_back(text);
+        if (!onEvent) return;
+        std::size_t lines = 0;
+        for (char c : text) lines += c == '\n' ? 1 : 0;
+        if (!text.empty() && text.back() != '\n') ++lines;
+        onEvent("copy: " + text.substr(0, text.find('\n')) + " (" + std::to_string(lines) +
+                " lines)");
+    }
+};
+
 class RecordingAudio : public AudioOutput {
 public:
     std::vector<std::string> played;

@@ -285,6 +285,12 @@ private slots:
         ui.Step(0.5);
         look(QStringLiteral("end"), "roleBottomButton");
         QVERIFY(ui.Find("roleTitle") != nullptr);
+        QVERIFY(ui.Click("whatHappenedButton"));
+        ui.Step();
+        look(QStringLiteral("story"), "storyBackButton");
+        problems << Faceless(ui, QStringLiteral("story"), condemned);
+        QVERIFY(ui.Click("storyBackButton"));
+        look(QStringLiteral("end after the story"), "roleBottomButton");
         Report(problems);
     }
 

@@ -28,7 +28,7 @@ QString PlayThroughTheMenusIntoTheNight(mafia::AudioOutput& audio) {
     mafia::SeededRandom random(5);
     mafia::InMemoryServices services;
     mafia::App app(mafia::AppServices{random, services.log, services.settings, services.data,
-                                      services.urls, audio, services.adverts},
+                                      services.urls, audio, services.adverts, services.clipboard},
                    mafia::App::kVolumeWarningScreen);
     QString failed;
     const auto need = [&failed](const mafia::Status& s, const char* what) {
