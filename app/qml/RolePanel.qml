@@ -55,8 +55,34 @@ PanelCard {
         }
         // At the end Play again stands beside Menu and takes the lead; the two share the row.
         RowLayout {
+            id: endRow
+            // One caption size for the pair, the size at which the longer caption fits, so
+            // that neither looks the lesser button.
+            readonly property int captionSize: {
+                const widest = Math.max(menuCaption.width, againCaption.width);
+                // Half the row each, less the round ends kept clear.
+                const room = (width - spacing) / 2 - bottom.leftPadding - bottom.rightPadding;
+                return widest <= room ? Theme.fontLarge
+                                      : Math.max(Theme.fontSmall,
+                                                 Math.floor(Theme.fontLarge * room / widest));
+            }
             Layout.fillWidth: true
             spacing: Theme.spacing
+
+            TextMetrics {
+                id: menuCaption
+                // The style draws captions in capitals.
+                text: bottom.text.toUpperCase()
+                font.bold: true
+                font.pixelSize: Theme.fontLarge
+            }
+            TextMetrics {
+                id: againCaption
+                // The style draws captions in capitals.
+                text: again.text.toUpperCase()
+                font.bold: true
+                font.pixelSize: Theme.fontLarge
+            }
 
             AppButton {
                 id: bottom
@@ -65,12 +91,14 @@ PanelCard {
                 item: ui.roleBottomButton
                 label: ui.roleBottomButtonText
                 primary: !again.visible
+                font.pixelSize: again.visible ? endRow.captionSize : Theme.fontLarge
             }
             AppButton {
                 id: again
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 item: ui.playAgainButton
+                font.pixelSize: endRow.captionSize
             }
         }
     }
