@@ -1,0 +1,508 @@
+// The checks of random play: each rule reports when a state breaks it, and a state that keeps
+// the rules passes.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "autoplay/PlayChecks.h"
+
+namespace mafia::autoplay {
+namespace {
+
+constexpr std::size_t kRole = static_cast<std::size_t>(GamePanel::Role);
+constexpr std::size_t kChoose = static_cast<std::size_t>(GamePanel::Choose);
+constexpr std::size_t kDeath = static_cast<std::size_t>(GamePanel::Death);
+
+Step Click(const std::string& name) {
+    Step step;
+    step.kind = Step::Kind::Click;
+    step.name = name;
+    return step;
+}
+
+Step Frames(long frames) {
+    Step step;
+    step.kind = Step::Kind::Wait;
+    step.seconds = static_cast<double>(frames) / 60.0;
+    step.frameLength = 1.0f / 60.0f;
+    step.frames = frames;
+    return step;
+}
+
+void ShowOnly(Observation& o, std::size_t panel) {
+    o.panels.fill(false);
+    o.panelsUp.fill(false);
+    o.panels[panel] = true;
+    o.panelsUp[panel] = true;
+}
+
+// Five players: Ann of the Mafia, Bob the doctor, Cat, Dan the disabler, Eve the detective;
+// the role panel up, round 1.
+Observation InGame() {
+    Observation o;
+    o.gameMenu = true;
+    ShowOnly(o, kRole);
+    o.players = {{"Ann", Role::Mafia, true, false, ""},
+                 {"Bob", Role::Doctor, true, false, ""},
+                 {"Cat", Role::Civilian, true, false, ""},
+                 {"Dan", Role::Disabler, true, false, ""},
+                 {"Eve", Role::Detective, true, false, ""}};
+    o.roundNumber = 1;
+    o.record.stateStarted = true;
+    return o;
+}
+
+// A choice list on the choose panel, woken by `clip`, offering `ids` with entry `on` on.
+Observation Choosing(const std::string& clip, std::vector<int32_t> ids, std::size_t on = 0) {
+    Observation o = InGame();
+    ShowOnly(o, kChoose);
+    o.lastClip = clip;
+    o.listShown = true;
+    for (std::size_t i = 0; i < ids.size(); ++i) o.list.push_back({ids[i], i == on});
+    return o;
+}
+
+// A checker that has seen the names confirmed and the first frames of the game go by.
+class CheckerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        checker.BeginGame();
+        Observation names;
+        names.namesMenu = true;
+        Observation game = InGame();
+        game.panels.fill(false);
+        game.panelsUp.fill(false);
+        ASSERT_FALSE(checker.AfterStep(Click("PlayerNamesDecided"), names, game));
+        ASSERT_FALSE(checker.AfterStep(Frames(2), game, InGame()));
+        ASSERT_TRUE(checker.gameStarted());
+    }
+
+    // The rule `step` broke going from `before` to `now`, or "" for none.
+    std::string Broken(const Step& step, const Observation& before, const Observation& now) {
+        const std::optional<Violation> v = checker.AfterStep(step, before, now);
+        return v ? v->rule : "";
+    }
+
+    PlayChecker checker;
+};
+
+struct BrokenCase {
+    const char* name;
+    std::function<void(Observation& before, Observation& now, Step& step)> breakIt;
+    const char* rule;
+};
+
+void PrintTo(const BrokenCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class EachRuleReports : public CheckerTest, public ::testing::WithParamInterface<BrokenCase> {};
+
+TEST_P(EachRuleReports, WhenItsStateIsBroken) {
+    Observation before = InGame();
+    Observation now = InGame();
+    Step step = Frames(1);
+    GetParam().breakIt(before, now, step);
+    EXPECT_EQ(Broken(step, before, now), GetParam().rule);
+}
+
+const char* kOnePanel = "during a game and unpaused, exactly one of the five game panels is shown";
+const char* kLeftOut = "a choice list never offers whom the rules leave out";
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, EachRuleReports,
+    ::testing::Values(BrokenCase{"TwoPanels",
+                                 [](Observation&, Observation& now, Step&) {
+                                     now.panels[kDeath] = true;
+                                 },
+                                 kOnePanel},
+                      BrokenCase{
+                          "NoPanel",
+                          [](Observation&, Observation& now, Step&) { now.panels.fill(false); },
+                          kOnePanel},
+                      BrokenCase{"PanelUnderThePause",
+                                 [](Observation&, Observation& now, Step&) { now.paused = true; },
+                                 "the pause screen covers the game"},
+                      BrokenCase{"DeadPlayerOffered",
+                                 [](Observation& before, Observation& now, Step&) {
+                                     now = Choosing("acMafiaOpenEyes", {-1, 1, 2, 4});
+                                     now.players[2].alive = false;
+                                     before.players[2].alive = false;
+                                 },
+                                 "a choice list never offers a dead player"},
+                      BrokenCase{"MafiaOfferedToTheMafia",
+                                 [](Observation&, Observation& now, Step&) {
+                                     now = Choosing("acIfMafiaOpenEyes", {-1, 1, 2, 3, 4});
+                                 },
+                                 "the Mafia are never offered a Mafia member"},
+                      BrokenCase{"DetectiveOfferedHimself",
+                                 [](Observation&, Observation& now, Step&) {
+                                     now = Choosing("acDetectiveOpenEyes", {0, 1, 2, 3, 4});
+                                 },
+                                 kLeftOut},
+                      BrokenCase{"VoterOfferedHimself",
+                                 [](Observation&, Observation& now, Step&) {
+                                     now = Choosing("acTrialStart", {-1, 0, 1, 2, 3, 4});
+                                     now.chooseTitle = "Cat, vote to put on trial:";
+                                 },
+                                 kLeftOut},
+                      BrokenCase{"SheriffListWithNone",
+                                 [](Observation&, Observation& now, Step&) {
+                                     now = Choosing("acDiscussionStart", {-1, 0, 1, 2, 3, 4});
+                                     now.chooseTitle = "Sheriff, choose who you want to shoot:";
+                                 },
+                                 kLeftOut},
+                      BrokenCase{"PlayerMissingFromTheList",
+                                 [](Observation&, Observation& now, Step&) {
+                                     now = Choosing("acLookoutOpenEyes", {-1, 0, 1, 3, 4});
+                                 },
+                                 "a choice list offers, in seat order, everyone the rules allow"},
+                      BrokenCase{"ListNobodyAskedFor",
+                                 [](Observation&, Observation& now, Step&) {
+                                     now = Choosing("acCloseEyes", {-1, 0, 1, 2, 3, 4});
+                                 },
+                                 "a choice list is shown only for a choice the rules ask for"},
+                      BrokenCase{"DeathOutsideAReport",
+                                 [](Observation&, Observation& now, Step&) {
+                                     now.players[2].alive = false;
+                                 },
+                                 "only a death report clears an alive flag, one player a screen"},
+                      BrokenCase{"ReportNamesSomeoneElse",
+                                 [](Observation&, Observation& now, Step&) {
+                                     ShowOnly(now, kDeath);
+                                     now.deathText = "Bob was found dead this morning!";
+                                     now.players[2].alive = false;
+                                 },
+                                 "only a death report clears an alive flag, one player a screen"},
+                      BrokenCase{"TwoDeathsOnOneScreen",
+                                 [](Observation&, Observation& now, Step&) {
+                                     ShowOnly(now, kDeath);
+                                     now.deathText = "Bob and Cat";
+                                     now.players[1].alive = false;
+                                     now.players[2].alive = false;
+                                 },
+                                 "only a death report clears an alive flag, one player a screen"},
+                      BrokenCase{"DeadComeBack",
+                                 [](Observation& before, Observation&, Step&) {
+                                     before.players[4].alive = false;
+                                 },
+                                 "the dead stay dead"},
+                      BrokenCase{"RoundGoesBack",
+                                 [](Observation&, Observation& now, Step&) { now.roundNumber = 0; },
+                                 "roundNumber never goes down"},
+                      BrokenCase{"TimerRunsWhilePaused",
+                                 [](Observation& before, Observation& now, Step&) {
+                                     for (Observation* o : {&before, &now}) {
+                                         o->paused = true;
+                                         o->panels.fill(false);
+                                     }
+                                     before.countdownTimer = "1:30";
+                                     now.countdownTimer = "1:29";
+                                 },
+                                 "while the game is paused, time stands still"},
+                      BrokenCase{"NarrationWhilePaused",
+                                 [](Observation& before, Observation& now, Step&) {
+                                     for (Observation* o : {&before, &now}) {
+                                         o->paused = true;
+                                         o->panels.fill(false);
+                                     }
+                                     now.clipsThisStep = 1;
+                                 },
+                                 "while the game is paused, time stands still"},
+                      BrokenCase{"WrongWinner",
+                                 [](Observation&, Observation& now, Step&) {
+                                     now.roleTitle = "Mafia Win";
+                                     now.roleBottomText = "Menu";
+                                 },
+                                 "the outcome announced is the first that holds"},
+                      BrokenCase{"LoversBeforeCivilians",
+                                 [](Observation& before, Observation& now, Step&) {
+                                     // Bob the Lover and Cat whom he loves are the last two, and no
+                                     // Mafia member is left: both outcomes hold, and the lovers'
+                                     // comes first.
+                                     for (std::size_t i : {0u, 3u, 4u}) {
+                                         before.players[i].alive = false;
+                                         now.players[i].alive = false;
+                                     }
+                                     now.players[1].role = Role::Lover;
+                                     now.players[1].love = true;
+                                     now.players[2].love = true;
+                                     now.roleTitle = "Civilians Win";
+                                     now.roleBottomText = "Menu";
+                                 },
+                                 "the outcome announced is the first that holds"},
+                      BrokenCase{"UnknownEnd",
+                                 [](Observation&, Observation& now, Step&) {
+                                     now.roleTitle = "Town Wins";
+                                     now.roleBottomText = "Menu";
+                                 },
+                                 "the end screen names one of the six outcomes"},
+                      BrokenCase{"LeftWithoutOutcome",
+                                 [](Observation&, Observation& now, Step& step) {
+                                     now = Observation{};
+                                     now.mainMenu = true;
+                                     step = Click("roleBottomButton");
+                                 },
+                                 "every game ends with one of the six outcomes or by Quit"},
+                      BrokenCase{"ShownControlRefused",
+                                 [](Observation&, Observation&, Step& step) {
+                                     step = Click("roleBottomButton");
+                                     step.refusal = "roleBottomButton is not shown";
+                                 },
+                                 "a control on show takes input"},
+                      BrokenCase{"LockedControlTookInput",
+                                 [](Observation&, Observation&, Step& step) {
+                                     step.kind = Step::Kind::Toggle;
+                                     step.name = "modernDoctorPublicToggle";
+                                     step.expectRefusal = true;
+                                 },
+                                 "a control that cannot be used now refuses input"}),
+    [](const ::testing::TestParamInfo<BrokenCase>& info) { return info.param.name; });
+
+TEST_F(CheckerTest, AStateThatKeepsTheRulesPasses) {
+    EXPECT_EQ(Broken(Frames(1), InGame(), InGame()), "");
+    const Observation list = Choosing("acMafiaOpenEyes", {-1, 1, 2, 4});
+    EXPECT_EQ(Broken(Frames(1), InGame(), list), "");
+    Observation report = InGame();
+    ShowOnly(report, kDeath);
+    report.deathText = "Cat was found dead this morning!";
+    report.players[2].alive = false;
+    EXPECT_EQ(Broken(Frames(1), list, report), "");
+    // Names repeat: either living Cat may be the voter.
+    Observation vote = Choosing("acTrialStart", {-1, 0, 3, 4});
+    vote.players[2].alive = false;
+    vote.players[1].name = "Cat";
+    vote.players[4].name = "Cat";
+    vote.chooseTitle = "Cat, vote to put on trial:";
+    EXPECT_EQ(Broken(Frames(1), report, vote), "");
+}
+
+// The doctor's list leaves out whom he saved last, nights later and after a "None"; the
+// disabler's whom he blocked last. The checker learns both from the presses it sees.
+TEST_F(CheckerTest, RemembersTheLastSaveAndTheLastBlock) {
+    const Observation doctor = Choosing("acDoctorOpenEyes", {-1, 0, 1, 2, 3, 4}, 3);
+    ASSERT_EQ(Broken(Frames(1), InGame(), doctor), "");
+    Observation after = doctor;
+    after.listShown = false;
+    ASSERT_EQ(Broken(Click("chooseBottomButton"), doctor, after), "");
+    const Observation none = Choosing("acDoctorOpenEyes", {-1, 0, 1, 3, 4});
+    ASSERT_EQ(Broken(Frames(1), after, none), "") << "Cat, saved last, is left out";
+    ASSERT_EQ(Broken(Click("chooseBottomButton"), none, after), "");
+    EXPECT_EQ(Broken(Frames(1), after, Choosing("acIfDoctorOpenEyes", {-1, 0, 1, 2, 3, 4})),
+              kLeftOut)
+        << "a None since does not make Cat a choice again";
+
+    const Observation disabler = Choosing("acDisablerOpenEyes", {-1, 1, 2, 4}, 3);
+    ASSERT_EQ(Broken(Frames(1), after, disabler), "");
+    ASSERT_EQ(Broken(Click("chooseBottomButton"), disabler, after), "");
+    EXPECT_EQ(Broken(Frames(1), after, Choosing("acDisablerOpenEyes", {-1, 1, 2, 4})), kLeftOut);
+    EXPECT_EQ(Broken(Frames(1), after, Choosing("acDisablerOpenEyes", {-1, 1, 2})), "");
+}
+
+TEST_F(CheckerTest, AGameEndsByItsOutcomeOrAQuitAndNothingElse) {
+    Observation end = InGame();
+    for (std::size_t i = 1; i < end.players.size(); ++i) end.players[i].alive = false;
+    end.players[3].alive = true;  // Ann and Dan, both of the Mafia
+    Observation shown = end;
+    shown.roleTitle = "Mafia Win";
+    shown.roleBottomText = "Menu";
+    ASSERT_EQ(Broken(Frames(1), end, shown), "");
+    Observation menu;
+    menu.mainMenu = true;
+    ASSERT_EQ(Broken(Click("roleBottomButton"), shown, menu), "");
+    EXPECT_TRUE(checker.gameOver());
+    EXPECT_EQ(checker.outcome(), Outcome::MafiaWin);
+
+    checker.BeginGame();
+    Observation names;
+    names.namesMenu = true;
+    ASSERT_EQ(Broken(Click("PlayerNamesDecided"), names, InGame()), "");
+    Observation paused = InGame();
+    paused.paused = true;
+    paused.panels.fill(false);
+    ASSERT_EQ(Broken(Click("PauseButton"), InGame(), paused), "");
+    ASSERT_EQ(Broken(Click("pauseMenuQuit"), paused, menu), "");
+    EXPECT_EQ(checker.outcome(), Outcome::Quit);
+}
+
+TEST(BoundedGameTest, AGameThatDoesNotEndBreaksTheRules) {
+    PlayChecker checker(5);
+    checker.BeginGame();
+    Observation menu;
+    menu.mainMenu = true;
+    std::optional<Violation> v;
+    for (int i = 0; i < 5 && !v; ++i) v = checker.AfterStep(Frames(1), menu, menu);
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->rule, "a game ends with an outcome or a Quit within a bounded number of steps");
+}
+
+// A classic set-up menu with these fields and toggles switched on.
+SetUpView Classic(std::vector<std::string> fields, std::vector<std::string> on = {}) {
+    SetUpView view;
+    view.mode = Mode::Classic;
+    view.fields = std::move(fields);
+    for (const char* stem :
+         {"doctor", "detective", "sheriff", "mayor", "lookout", "vigilante", "godfather",
+          "disabler", "framer", "lover", "jester", "serialKiller"}) {
+        const std::string name = std::string(stem) + "Toggle";
+        view.toggles.emplace_back(name, std::find(on.begin(), on.end(), name) != on.end());
+    }
+    view.toggles.emplace_back("classicShowOnlyFactionInput", true);
+    return view;
+}
+
+struct SetUpCase {
+    const char* name;
+    SetUpView setUp;
+    bool valid;
+};
+
+void PrintTo(const SetUpCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SetUpValidity : public ::testing::TestWithParam<SetUpCase> {};
+
+TEST_P(SetUpValidity, IsJudgedByTheRulesAlone) {
+    EXPECT_EQ(SetUpIsValid(GetParam().setUp), GetParam().valid);
+}
+
+SetUpView Modern(std::vector<std::string> fields) {
+    SetUpView view;
+    view.mode = Mode::Modern;
+    view.fields = std::move(fields);
+    view.toggles = {{"modernDoctorToggle", false}, {"modernDoctorPublicToggle", true}};
+    return view;
+}
+
+SetUpView Randomizer(std::vector<std::string> fields) {
+    SetUpView view;
+    view.mode = Mode::Randomizer;
+    view.fields = std::move(fields);
+    return view;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SetUpValidity,
+    ::testing::Values(
+        SetUpCase{"Plain", Classic({"5", "1", "3"}), true},
+        SetUpCase{"BlanksSignAndZeros", Classic({" +05\t", "1", "3"}), true},
+        SetUpCase{"EmptyField", Classic({"5", "", "3"}), false},
+        SetUpCase{"Letters", Classic({"5", "one", "3"}), false},
+        SetUpCase{"Decimal", Classic({"5.0", "1", "3"}), false},
+        SetUpCase{"PastThirtyTwoBits", Classic({"5", "1", "2147483648"}), false},
+        SetUpCase{"LargestMinutes", Classic({"5", "1", "2147483647"}), true},
+        SetUpCase{"ThreePlayers", Classic({"3", "1", "3"}), false},
+        SetUpCase{"FifteenPlayers", Classic({"15", "1", "3"}), true},
+        SetUpCase{"SixteenPlayers", Classic({"16", "1", "3"}), false},
+        SetUpCase{"NoMinutes", Classic({"5", "1", "0"}), false},
+        SetUpCase{"EveryoneMafia", Classic({"5", "5", "3"}), false},
+        SetUpCase{"NoMafia", Classic({"5", "0", "3"}), true},
+        SetUpCase{"NegativeMafia", Classic({"5", "-1", "3"}), false},
+        SetUpCase{"RolesFillTheTable",
+                  Classic({"4", "1", "3"}, {"doctorToggle", "detectiveToggle", "sheriffToggle"}),
+                  true},
+        SetUpCase{"MoreRolesThanPlayers",
+                  Classic({"4", "1", "3"},
+                          {"doctorToggle", "detectiveToggle", "sheriffToggle", "mayorToggle"}),
+                  false},
+        SetUpCase{"MafiaRolesWithinTheMafia",
+                  Classic({"6", "3", "3"}, {"godfatherToggle", "disablerToggle", "framerToggle"}),
+                  true},
+        SetUpCase{"MoreMafiaRolesThanMafia",
+                  Classic({"6", "2", "3"}, {"godfatherToggle", "disablerToggle", "framerToggle"}),
+                  false},
+        SetUpCase{"ModernAnyTownHall", Modern({"6", "1", "2", "-5"}), true},
+        SetUpCase{"ModernEmptyTownHall", Modern({"6", "1", "2", ""}), false},
+        SetUpCase{"RandomizerNoMafiaCount", Randomizer({"4", "1", "0"}), true},
+        SetUpCase{"RandomizerNoDay", Randomizer({"12", "0", "3"}), false}),
+    [](const ::testing::TestParamInfo<SetUpCase>& info) { return info.param.name; });
+
+// Pressing Next on a set-up: refused ones leave everything as it was and say why; valid ones
+// name the players and deal what was asked.
+class SetUpCheckTest : public ::testing::Test {
+protected:
+    std::string Next(const SetUpView& setUp, const std::function<void(Observation&)>& after) {
+        checker.BeginGame();
+        Observation before;
+        before.setUpShown = true;
+        before.setUp = setUp;
+        Observation now = before;
+        after(now);
+        const std::optional<Violation> v =
+            checker.AfterStep(Click("StartGameClassicButton"), before, now);
+        return v ? v->rule : "";
+    }
+
+    PlayChecker checker;
+};
+
+void Refused(Observation& now) {
+    now.popUp = true;
+}
+
+// Five names for the classic set-up {5, 1, 3} with the doctor on.
+void Dealt(Observation& now) {
+    now.setUpShown = false;
+    now.namesMenu = true;
+    now.nameEntries = 5;
+    now.players = {{"Name", Role::Mafia, true, false, ""},
+                   {"Name", Role::Doctor, true, false, ""},
+                   {"Name", Role::Civilian, true, false, ""},
+                   {"Name", Role::Civilian, true, false, ""},
+                   {"Name", Role::Civilian, true, false, ""}};
+}
+
+TEST_F(SetUpCheckTest, ARefusalChangesNothingAndSaysWhy) {
+    const char* rule = "an invalid set-up starts no game and changes nothing";
+    const SetUpView bad = Classic({"3", "1", "3"});
+    EXPECT_EQ(Next(bad, Refused), "");
+    EXPECT_EQ(checker.refusedSetUps(), 1);
+    EXPECT_EQ(Next(bad, [](Observation&) {}), rule) << "no message";
+    EXPECT_EQ(Next(bad, Dealt), rule) << "went on";
+    EXPECT_EQ(Next(bad,
+                   [](Observation& now) {
+                       Refused(now);
+                       now.record.playerNumber = 3;
+                   }),
+              rule);
+    EXPECT_EQ(Next(bad,
+                   [](Observation& now) {
+                       Refused(now);
+                       now.setUp.toggles.front().second = true;
+                   }),
+              rule);
+}
+
+TEST_F(SetUpCheckTest, AValidSetUpDealsWhatItAsks) {
+    const char* rule = "a valid set-up deals the roles it asks for and names the players";
+    const SetUpView good = Classic({"5", "1", "3"}, {"doctorToggle"});
+    EXPECT_EQ(Next(good, Dealt), "");
+    EXPECT_EQ(Next(good, Refused), rule);
+    EXPECT_EQ(Next(good,
+                   [](Observation& now) {
+                       Dealt(now);
+                       now.players[2].role = Role::Doctor;
+                   }),
+              rule)
+        << "two doctors";
+    EXPECT_EQ(Next(good,
+                   [](Observation& now) {
+                       Dealt(now);
+                       now.players[0].role = Role::Civilian;
+                   }),
+              rule)
+        << "no Mafia";
+    EXPECT_EQ(Next(good,
+                   [](Observation& now) {
+                       Dealt(now);
+                       now.players[3].love = true;
+                   }),
+              rule)
+        << "a love mark without a Lover";
+}
+
+}  // namespace
+}  // namespace mafia::autoplay
