@@ -54,6 +54,7 @@ void Observe(App& app, Observation& o) {
     if (!o.onMainScreen) {
         o.mainMenu = o.namesMenu = o.gameMenu = o.paused = o.popUp = o.setUpShown = false;
         o.listShown = false;
+        o.shootOffered = false;
         o.panels.fill(false);
         o.panelsUp.fill(false);
         return;
@@ -108,7 +109,12 @@ void Observe(App& app, Observation& o) {
     o.roleBottomText = u.roleBottomButtonText->text;
     o.deathTitle = u.deathTitle->text;
     o.deathText = u.deathText->text;
+    o.countdownTitle = u.countdownTitle->text;
     o.countdownTimer = u.countdownTimer->text;
+    o.shootOffered = Shown(u.countdownTopButton);
+    o.roleText = u.roleText->text;
+    o.chooseText = u.chooseText->text;
+    o.trialText = u.trialText->text;
 
     o.players.resize(d.players.size());
     for (std::size_t i = 0; i < d.players.size(); ++i) {

@@ -93,7 +93,14 @@ struct Observation {
     std::string roleBottomText;
     std::string deathTitle;
     std::string deathText;
+    std::string countdownTitle;
     std::string countdownTimer;
+    // The countdown panel offers the sheriff's shot.
+    bool shootOffered = false;
+    // The texts that hand the phone to a player: the reveal's, the vote's, the sentence's.
+    std::string roleText;
+    std::string chooseText;
+    std::string trialText;
 
     // The last narration line started in this game, and how many started during the step.
     std::string lastClip;

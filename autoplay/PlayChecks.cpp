@@ -82,6 +82,7 @@ void PlayChecker::BeginGame() {
     refused_ = 0;
     lastSave_ = -1;
     lastBlock_ = -1;
+    sheriffHasShot_ = false;
     lastReportTitle_.clear();
 }
 
@@ -180,6 +181,9 @@ std::optional<Violation> PlayChecker::CheckGame(const Step& step, const Observat
                          now.countdownTimer + "\", " + std::to_string(now.clipsThisStep) +
                          " lines narrated, last " + now.lastClip);
     }
+
+    if (auto broken = CheckHandOvers(now)) return broken;
+    if (auto broken = CheckShot(now)) return broken;
 
     if (now.panelsUp[static_cast<std::size_t>(GamePanel::Death)]) lastReportTitle_ = now.deathTitle;
     if (auto broken = CheckOutcome(now)) return broken;
@@ -288,6 +292,44 @@ std::optional<Violation> PlayChecker::CheckOutcome(const Observation& now) {
                            lastReportTitle_ + "\" (roles, + dead, L in love:" + roster + ")");
 }
 
+std::optional<Violation> PlayChecker::CheckHandOvers(const Observation& now) const {
+    constexpr std::string_view kLead = "Pass the phone to ";
+    const std::pair<std::size_t, const std::string*> texts[] = {
+        {static_cast<std::size_t>(GamePanel::Role), &now.roleText},
+        {static_cast<std::size_t>(GamePanel::Choose), &now.chooseText},
+        {static_cast<std::size_t>(GamePanel::Trial), &now.trialText}};
+    for (const auto& [panel, text] : texts) {
+        if (!now.panelsUp[panel] || !text->starts_with(kLead) || !text->ends_with('.')) continue;
+        const std::string name = text->substr(kLead.size(), text->size() - kLead.size() - 1);
+        const bool living =
+            std::any_of(now.players.begin(), now.players.end(),
+                        [&](const SeenPlayer& p) { return p.alive && p.name == name; });
+        if (!living) {
+            return Broke(
+                "the phone is handed only to a living player",
+                GamePanelName(panel) + std::string(" reads \"") + EscapedForDump(*text) + "\"");
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Violation> PlayChecker::CheckShot(const Observation& now) const {
+    if (!now.panels[static_cast<std::size_t>(GamePanel::Countdown)]) return std::nullopt;
+    // A day period runs while its timer shows; the trial's defence is no day period.
+    const bool dayPeriod = !now.countdownTimer.empty() &&
+                           (now.countdownTitle == "Day" || now.countdownTitle == "Town Hall");
+    const bool sheriff =
+        std::any_of(now.players.begin(), now.players.end(),
+                    [](const SeenPlayer& p) { return p.alive && p.role == Role::Sheriff; });
+    if (now.shootOffered == (dayPeriod && sheriff && !sheriffHasShot_)) return std::nullopt;
+    return Broke(
+        "a running day period offers the shot while, and only while, a living sheriff "
+        "has not shot",
+        std::string(now.shootOffered ? "offered" : "not offered") + " during \"" +
+            EscapedForDump(now.countdownTitle) + "\" " + now.countdownTimer + ", sheriff " +
+            (sheriff ? "alive" : "not alive") + (sheriffHasShot_ ? ", shot fired" : ""));
+}
+
 void PlayChecker::Remember(const Step& step, const Observation& before) {
     if (step.kind != Step::Kind::Click || step.name != "chooseBottomButton" || !before.listShown) {
         return;
@@ -300,6 +342,7 @@ void PlayChecker::Remember(const Step& step, const Observation& before) {
         if (e.on) chosen = e.playerID;
     }
     if (chosen == -1) return;
+    if (whose->chooser == Chooser::Sheriff) sheriffHasShot_ = true;
     if (whose->chooser == Chooser::Doctor) lastSave_ = chosen;
     if (whose->chooser == Chooser::Disabler) lastBlock_ = chosen;
 }

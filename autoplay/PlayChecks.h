@@ -64,6 +64,8 @@ private:
                                        const Observation& now);
     std::optional<Violation> CheckList(const Observation& now) const;
     std::optional<Violation> CheckOutcome(const Observation& now);
+    std::optional<Violation> CheckHandOvers(const Observation& now) const;
+    std::optional<Violation> CheckShot(const Observation& now) const;
     void Remember(const Step& step, const Observation& before);
 
     long maxSteps_;
@@ -78,6 +80,7 @@ private:
     int refused_ = 0;
     int32_t lastSave_ = -1;
     int32_t lastBlock_ = -1;
+    bool sheriffHasShot_ = false;
     std::string lastReportTitle_;
 };
 

@@ -14,6 +14,7 @@ namespace {
 constexpr std::size_t kRole = static_cast<std::size_t>(GamePanel::Role);
 constexpr std::size_t kChoose = static_cast<std::size_t>(GamePanel::Choose);
 constexpr std::size_t kDeath = static_cast<std::size_t>(GamePanel::Death);
+constexpr std::size_t kCountdown = static_cast<std::size_t>(GamePanel::Countdown);
 
 Step Click(const std::string& name) {
     Step step;
@@ -110,156 +111,188 @@ TEST_P(EachRuleReports, WhenItsStateIsBroken) {
 
 const char* kOnePanel = "during a game and unpaused, exactly one of the five game panels is shown";
 const char* kLeftOut = "a choice list never offers whom the rules leave out";
+const char* kShot =
+    "a running day period offers the shot while, and only while, a living sheriff has not shot";
 
-INSTANTIATE_TEST_SUITE_P(
-    Rules, EachRuleReports,
-    ::testing::Values(BrokenCase{"TwoPanels",
-                                 [](Observation&, Observation& now, Step&) {
-                                     now.panels[kDeath] = true;
-                                 },
-                                 kOnePanel},
-                      BrokenCase{
-                          "NoPanel",
-                          [](Observation&, Observation& now, Step&) { now.panels.fill(false); },
-                          kOnePanel},
-                      BrokenCase{"PanelUnderThePause",
-                                 [](Observation&, Observation& now, Step&) { now.paused = true; },
-                                 "the pause screen covers the game"},
-                      BrokenCase{"DeadPlayerOffered",
-                                 [](Observation& before, Observation& now, Step&) {
-                                     now = Choosing("acMafiaOpenEyes", {-1, 1, 2, 4});
-                                     now.players[2].alive = false;
-                                     before.players[2].alive = false;
-                                 },
-                                 "a choice list never offers a dead player"},
-                      BrokenCase{"MafiaOfferedToTheMafia",
-                                 [](Observation&, Observation& now, Step&) {
-                                     now = Choosing("acIfMafiaOpenEyes", {-1, 1, 2, 3, 4});
-                                 },
-                                 "the Mafia are never offered a Mafia member"},
-                      BrokenCase{"DetectiveOfferedHimself",
-                                 [](Observation&, Observation& now, Step&) {
-                                     now = Choosing("acDetectiveOpenEyes", {0, 1, 2, 3, 4});
-                                 },
-                                 kLeftOut},
-                      BrokenCase{"VoterOfferedHimself",
-                                 [](Observation&, Observation& now, Step&) {
-                                     now = Choosing("acTrialStart", {-1, 0, 1, 2, 3, 4});
-                                     now.chooseTitle = "Cat, vote to put on trial:";
-                                 },
-                                 kLeftOut},
-                      BrokenCase{"SheriffListWithNone",
-                                 [](Observation&, Observation& now, Step&) {
-                                     now = Choosing("acDiscussionStart", {-1, 0, 1, 2, 3, 4});
-                                     now.chooseTitle = "Sheriff, choose who you want to shoot:";
-                                 },
-                                 kLeftOut},
-                      BrokenCase{"PlayerMissingFromTheList",
-                                 [](Observation&, Observation& now, Step&) {
-                                     now = Choosing("acLookoutOpenEyes", {-1, 0, 1, 3, 4});
-                                 },
-                                 "a choice list offers, in seat order, everyone the rules allow"},
-                      BrokenCase{"ListNobodyAskedFor",
-                                 [](Observation&, Observation& now, Step&) {
-                                     now = Choosing("acCloseEyes", {-1, 0, 1, 2, 3, 4});
-                                 },
-                                 "a choice list is shown only for a choice the rules ask for"},
-                      BrokenCase{"DeathOutsideAReport",
-                                 [](Observation&, Observation& now, Step&) {
-                                     now.players[2].alive = false;
-                                 },
-                                 "only a death report clears an alive flag, one player a screen"},
-                      BrokenCase{"ReportNamesSomeoneElse",
-                                 [](Observation&, Observation& now, Step&) {
-                                     ShowOnly(now, kDeath);
-                                     now.deathText = "Bob was found dead this morning!";
-                                     now.players[2].alive = false;
-                                 },
-                                 "only a death report clears an alive flag, one player a screen"},
-                      BrokenCase{"TwoDeathsOnOneScreen",
-                                 [](Observation&, Observation& now, Step&) {
-                                     ShowOnly(now, kDeath);
-                                     now.deathText = "Bob and Cat";
-                                     now.players[1].alive = false;
-                                     now.players[2].alive = false;
-                                 },
-                                 "only a death report clears an alive flag, one player a screen"},
-                      BrokenCase{"DeadComeBack",
-                                 [](Observation& before, Observation&, Step&) {
-                                     before.players[4].alive = false;
-                                 },
-                                 "the dead stay dead"},
-                      BrokenCase{"RoundGoesBack",
-                                 [](Observation&, Observation& now, Step&) { now.roundNumber = 0; },
-                                 "roundNumber never goes down"},
-                      BrokenCase{"TimerRunsWhilePaused",
-                                 [](Observation& before, Observation& now, Step&) {
-                                     for (Observation* o : {&before, &now}) {
-                                         o->paused = true;
-                                         o->panels.fill(false);
-                                     }
-                                     before.countdownTimer = "1:30";
-                                     now.countdownTimer = "1:29";
-                                 },
-                                 "while the game is paused, time stands still"},
-                      BrokenCase{"NarrationWhilePaused",
-                                 [](Observation& before, Observation& now, Step&) {
-                                     for (Observation* o : {&before, &now}) {
-                                         o->paused = true;
-                                         o->panels.fill(false);
-                                     }
-                                     now.clipsThisStep = 1;
-                                 },
-                                 "while the game is paused, time stands still"},
-                      BrokenCase{"WrongWinner",
-                                 [](Observation&, Observation& now, Step&) {
-                                     now.roleTitle = "Mafia Win";
-                                     now.roleBottomText = "Menu";
-                                 },
-                                 "the outcome announced is the first that holds"},
-                      BrokenCase{"LoversBeforeCivilians",
-                                 [](Observation& before, Observation& now, Step&) {
-                                     // Bob the Lover and Cat whom he loves are the last two, and no
-                                     // Mafia member is left: both outcomes hold, and the lovers'
-                                     // comes first.
-                                     for (std::size_t i : {0u, 3u, 4u}) {
-                                         before.players[i].alive = false;
-                                         now.players[i].alive = false;
-                                     }
-                                     now.players[1].role = Role::Lover;
-                                     now.players[1].love = true;
-                                     now.players[2].love = true;
-                                     now.roleTitle = "Civilians Win";
-                                     now.roleBottomText = "Menu";
-                                 },
-                                 "the outcome announced is the first that holds"},
-                      BrokenCase{"UnknownEnd",
-                                 [](Observation&, Observation& now, Step&) {
-                                     now.roleTitle = "Town Wins";
-                                     now.roleBottomText = "Menu";
-                                 },
-                                 "the end screen names one of the six outcomes"},
-                      BrokenCase{"LeftWithoutOutcome",
-                                 [](Observation&, Observation& now, Step& step) {
-                                     now = Observation{};
-                                     now.mainMenu = true;
-                                     step = Click("roleBottomButton");
-                                 },
-                                 "every game ends with one of the six outcomes or by Quit"},
-                      BrokenCase{"ShownControlRefused",
-                                 [](Observation&, Observation&, Step& step) {
-                                     step = Click("roleBottomButton");
-                                     step.refusal = "roleBottomButton is not shown";
-                                 },
-                                 "a control on show takes input"},
-                      BrokenCase{"LockedControlTookInput",
-                                 [](Observation&, Observation&, Step& step) {
-                                     step.kind = Step::Kind::Toggle;
-                                     step.name = "modernDoctorPublicToggle";
-                                     step.expectRefusal = true;
-                                 },
-                                 "a control that cannot be used now refuses input"}),
-    [](const ::testing::TestParamInfo<BrokenCase>& info) { return info.param.name; });
+// A day period running with Eve, the detective, made the sheriff.
+void DayWithSheriff(Observation& o, bool offered) {
+    ShowOnly(o, kCountdown);
+    o.countdownTitle = "Day";
+    o.countdownTimer = "2:59";
+    o.shootOffered = offered;
+    o.players[4].role = Role::Sheriff;
+}
+
+const BrokenCase kBrokenCases[] = {
+    BrokenCase{"TwoPanels",
+               [](Observation&, Observation& now, Step&) { now.panels[kDeath] = true; }, kOnePanel},
+    BrokenCase{"NoPanel", [](Observation&, Observation& now, Step&) { now.panels.fill(false); },
+               kOnePanel},
+    BrokenCase{"PanelUnderThePause",
+               [](Observation&, Observation& now, Step&) { now.paused = true; },
+               "the pause screen covers the game"},
+    BrokenCase{"DeadPlayerOffered",
+               [](Observation& before, Observation& now, Step&) {
+                   now = Choosing("acMafiaOpenEyes", {-1, 1, 2, 4});
+                   now.players[2].alive = false;
+                   before.players[2].alive = false;
+               },
+               "a choice list never offers a dead player"},
+    BrokenCase{"MafiaOfferedToTheMafia",
+               [](Observation&, Observation& now, Step&) {
+                   now = Choosing("acIfMafiaOpenEyes", {-1, 1, 2, 3, 4});
+               },
+               "the Mafia are never offered a Mafia member"},
+    BrokenCase{"DetectiveOfferedHimself",
+               [](Observation&, Observation& now, Step&) {
+                   now = Choosing("acDetectiveOpenEyes", {0, 1, 2, 3, 4});
+               },
+               kLeftOut},
+    BrokenCase{"VoterOfferedHimself",
+               [](Observation&, Observation& now, Step&) {
+                   now = Choosing("acTrialStart", {-1, 0, 1, 2, 3, 4});
+                   now.chooseTitle = "Cat, vote to put on trial:";
+               },
+               kLeftOut},
+    BrokenCase{"SheriffListWithNone",
+               [](Observation&, Observation& now, Step&) {
+                   now = Choosing("acDiscussionStart", {-1, 0, 1, 2, 3, 4});
+                   now.chooseTitle = "Sheriff, choose who you want to shoot:";
+               },
+               kLeftOut},
+    BrokenCase{"PlayerMissingFromTheList",
+               [](Observation&, Observation& now, Step&) {
+                   now = Choosing("acLookoutOpenEyes", {-1, 0, 1, 3, 4});
+               },
+               "a choice list offers, in seat order, everyone the rules "
+               "allow"},
+    BrokenCase{"ListNobodyAskedFor",
+               [](Observation&, Observation& now, Step&) {
+                   now = Choosing("acCloseEyes", {-1, 0, 1, 2, 3, 4});
+               },
+               "a choice list is shown only for a choice the rules ask "
+               "for"},
+    BrokenCase{"DeathOutsideAReport",
+               [](Observation&, Observation& now, Step&) { now.players[2].alive = false; },
+               "only a death report clears an alive flag, one player "
+               "a screen"},
+    BrokenCase{"ReportNamesSomeoneElse",
+               [](Observation&, Observation& now, Step&) {
+                   ShowOnly(now, kDeath);
+                   now.deathText = "Bob was found dead this morning!";
+                   now.players[2].alive = false;
+               },
+               "only a death report clears an alive flag, one player "
+               "a screen"},
+    BrokenCase{"TwoDeathsOnOneScreen",
+               [](Observation&, Observation& now, Step&) {
+                   ShowOnly(now, kDeath);
+                   now.deathText = "Bob and Cat";
+                   now.players[1].alive = false;
+                   now.players[2].alive = false;
+               },
+               "only a death report clears an alive flag, one player "
+               "a screen"},
+    BrokenCase{"DeadComeBack",
+               [](Observation& before, Observation&, Step&) { before.players[4].alive = false; },
+               "the dead stay dead"},
+    BrokenCase{"RoundGoesBack", [](Observation&, Observation& now, Step&) { now.roundNumber = 0; },
+               "roundNumber never goes down"},
+    BrokenCase{"TimerRunsWhilePaused",
+               [](Observation& before, Observation& now, Step&) {
+                   for (Observation* o : {&before, &now}) {
+                       o->paused = true;
+                       o->panels.fill(false);
+                   }
+                   before.countdownTimer = "1:30";
+                   now.countdownTimer = "1:29";
+               },
+               "while the game is paused, time stands still"},
+    BrokenCase{"NarrationWhilePaused",
+               [](Observation& before, Observation& now, Step&) {
+                   for (Observation* o : {&before, &now}) {
+                       o->paused = true;
+                       o->panels.fill(false);
+                   }
+                   now.clipsThisStep = 1;
+               },
+               "while the game is paused, time stands still"},
+    BrokenCase{"PhoneHandedToTheDead",
+               [](Observation& before, Observation& now, Step&) {
+                   before.players[2].alive = false;
+                   now.players[2].alive = false;
+                   now.roleText = "Pass the phone to Cat.";
+               },
+               "the phone is handed only to a living player"},
+    BrokenCase{"ShotWithoutASheriff",
+               [](Observation& before, Observation& now, Step&) {
+                   DayWithSheriff(now, true);
+                   before.players[4].alive = false;
+                   now.players[4].alive = false;
+               },
+               kShot},
+    BrokenCase{"NoShotForTheSheriff",
+               [](Observation&, Observation& now, Step&) { DayWithSheriff(now, false); }, kShot},
+    BrokenCase{"ShotDuringTheDefence",
+               [](Observation&, Observation& now, Step&) {
+                   DayWithSheriff(now, true);
+                   now.countdownTitle = "Defense";
+               },
+               kShot},
+    BrokenCase{"WrongWinner",
+               [](Observation&, Observation& now, Step&) {
+                   now.roleTitle = "Mafia Win";
+                   now.roleBottomText = "Menu";
+               },
+               "the outcome announced is the first that holds"},
+    BrokenCase{"LoversBeforeCivilians",
+               [](Observation& before, Observation& now, Step&) {
+                   // Bob the Lover and Cat whom he loves are the
+                   // last two, and no Mafia member is left: both
+                   // outcomes hold, and the lovers' comes first.
+                   for (std::size_t i : {0u, 3u, 4u}) {
+                       before.players[i].alive = false;
+                       now.players[i].alive = false;
+                   }
+                   now.players[1].role = Role::Lover;
+                   now.players[1].love = true;
+                   now.players[2].love = true;
+                   now.roleTitle = "Civilians Win";
+                   now.roleBottomText = "Menu";
+               },
+               "the outcome announced is the first that holds"},
+    BrokenCase{"UnknownEnd",
+               [](Observation&, Observation& now, Step&) {
+                   now.roleTitle = "Town Wins";
+                   now.roleBottomText = "Menu";
+               },
+               "the end screen names one of the six outcomes"},
+    BrokenCase{"LeftWithoutOutcome",
+               [](Observation&, Observation& now, Step& step) {
+                   now = Observation{};
+                   now.mainMenu = true;
+                   step = Click("roleBottomButton");
+               },
+               "every game ends with one of the six outcomes or by Quit"},
+    BrokenCase{"ShownControlRefused",
+               [](Observation&, Observation&, Step& step) {
+                   step = Click("roleBottomButton");
+                   step.refusal = "roleBottomButton is not shown";
+               },
+               "a control on show takes input"},
+    BrokenCase{"LockedControlTookInput",
+               [](Observation&, Observation&, Step& step) {
+                   step.kind = Step::Kind::Toggle;
+                   step.name = "modernDoctorPublicToggle";
+                   step.expectRefusal = true;
+               },
+               "a control that cannot be used now refuses input"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rules, EachRuleReports, ::testing::ValuesIn(kBrokenCases),
+                         [](const ::testing::TestParamInfo<BrokenCase>& info) {
+                             return info.param.name;
+                         });
 
 TEST_F(CheckerTest, AStateThatKeepsTheRulesPasses) {
     EXPECT_EQ(Broken(Frames(1), InGame(), InGame()), "");
@@ -299,6 +332,23 @@ TEST_F(CheckerTest, RemembersTheLastSaveAndTheLastBlock) {
     ASSERT_EQ(Broken(Click("chooseBottomButton"), disabler, after), "");
     EXPECT_EQ(Broken(Frames(1), after, Choosing("acDisablerOpenEyes", {-1, 1, 2, 4})), kLeftOut);
     EXPECT_EQ(Broken(Frames(1), after, Choosing("acDisablerOpenEyes", {-1, 1, 2})), "");
+}
+
+// The shot is offered until the sheriff has fired, which the checker sees him do.
+TEST_F(CheckerTest, TheSheriffShootsOnce) {
+    Observation day = InGame();
+    DayWithSheriff(day, true);
+    ASSERT_EQ(Broken(Frames(1), InGame(), day), "");
+    Observation aiming = Choosing("acDiscussionStart", {0, 1, 2, 3});
+    aiming.chooseTitle = "Sheriff, choose who you want to shoot:";
+    aiming.players[4].role = Role::Sheriff;
+    ASSERT_EQ(Broken(Click("countdownTopButton"), day, aiming), "");
+    Observation shot = aiming;
+    shot.listShown = false;
+    ASSERT_EQ(Broken(Click("chooseBottomButton"), aiming, shot), "");
+    EXPECT_EQ(Broken(Frames(1), shot, day), kShot);
+    DayWithSheriff(day, false);
+    EXPECT_EQ(Broken(Frames(1), shot, day), "");
 }
 
 TEST_F(CheckerTest, AGameEndsByItsOutcomeOrAQuitAndNothingElse) {
