@@ -172,6 +172,20 @@ const BrokenCase kBrokenCases[] = {
                },
                "a choice list is shown only for a choice the rules ask "
                "for"},
+    BrokenCase{"StrangerOnTheList",
+               [](Observation&, Observation& now, Step&) {
+                   now = Choosing("acVigilanteOpenEyes", {-1, 0, 1, 2, 3, 4, 5});
+               },
+               "a choice list offers only players at the table"},
+    BrokenCase{"VoteOfNobodyAlive",
+               [](Observation&, Observation& now, Step&) {
+                   now = Choosing("acTrialStart", {-1, 0, 1, 2, 3, 4});
+                   now.chooseTitle = "Zed, vote to put on trial:";
+               },
+               "a vote's list belongs to a living voter"},
+    BrokenCase{"RosterChanges",
+               [](Observation&, Observation& now, Step&) { now.players.pop_back(); },
+               "the roster stays as dealt for the whole game"},
     BrokenCase{"DeathOutsideAReport",
                [](Observation&, Observation& now, Step&) { now.players[2].alive = false; },
                "only a death report clears an alive flag, one player "
@@ -375,6 +389,28 @@ TEST_F(CheckerTest, AGameEndsByItsOutcomeOrAQuitAndNothingElse) {
     ASSERT_EQ(Broken(Click("PauseButton"), InGame(), paused), "");
     ASSERT_EQ(Broken(Click("pauseMenuQuit"), paused, menu), "");
     EXPECT_EQ(checker.outcome(), Outcome::Quit);
+}
+
+TEST_F(CheckerTest, AGameHasOneOutcome) {
+    Observation end = InGame();
+    for (std::size_t i : {1u, 2u, 4u}) end.players[i].alive = false;
+    Observation shown = end;
+    shown.roleTitle = "Mafia Win";
+    shown.roleBottomText = "Menu";
+    ASSERT_EQ(Broken(Frames(1), end, shown), "");
+    Observation changed = shown;
+    changed.roleTitle = "Nobody Wins";
+    EXPECT_EQ(Broken(Frames(1), shown, changed), "a game has one outcome");
+}
+
+TEST(GameStartTest, ConfirmingTheNamesOpensTheGame) {
+    PlayChecker checker;
+    checker.BeginGame();
+    Observation names;
+    names.namesMenu = true;
+    const std::optional<Violation> v = checker.AfterStep(Click("PlayerNamesDecided"), names, names);
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->rule, "confirming the names starts the game");
 }
 
 TEST(BoundedGameTest, AGameThatDoesNotEndBreaksTheRules) {
