@@ -34,28 +34,25 @@ protected:
             ASSERT_TRUE(Run(line)) << line;
         }
         for (int press = 0; press < 10; ++press) ASSERT_TRUE(Run("click roleBottomButton"));
-        for (int tenth = 0; tenth < 80 && !game().listShown(); ++tenth)
-            ASSERT_TRUE(Run("wait 0.1"));
+        for (int tenth = 0; tenth < 80 && !ListShown(); ++tenth) ASSERT_TRUE(Run("wait 0.1"));
         ASSERT_EQ(lastClip, "acMafiaOpenEyes");
     }
 
-    struct Game {
-        Driver& driver;
-        bool listShown() {
-            return driver.app().main().uiManager.chooseVoteDropdownContent->IsShown();
-        }
-    };
-    Game game() { return Game{driver}; }
+    bool ListShown() { return driver.app().main().uiManager.chooseVoteDropdownContent->IsShown(); }
     GameData& data() { return driver.app().main().gameData; }
 
     // Runs one driver command as a step; false when the checker objected.
     bool Run(const std::string& line) {
         EXPECT_TRUE(driver.RunLine(line, 0)) << err.str();
+        std::istringstream words(line);
+        std::string command;
         Step step;
-        const std::string command = line.substr(0, line.find(' '));
-        step.kind = command == "wait" ? Step::Kind::Wait : Step::Kind::Click;
-        step.name = line.substr(line.find(' ') + 1);
-        if (command == "wait") step.frames = 6;
+        words >> command >> step.name;
+        step.kind = command == "click"    ? Step::Kind::Click
+                    : command == "type"   ? Step::Kind::Type
+                    : command == "toggle" ? Step::Kind::Toggle
+                                          : Step::Kind::Wait;
+        if (step.kind == Step::Kind::Wait) step.frames = 6;
         return Check(step).empty();
     }
 
