@@ -13,6 +13,7 @@ using namespace std::string_view_literals;
 
 constexpr std::string_view kSheriffTitle = "Sheriff, choose who you want to shoot:";
 constexpr std::string_view kVoteTitleEnd = ", vote to put on trial:";
+
 }  // namespace
 
 std::optional<ExpectedList> ExpectedChoices(const Observation& now, int32_t lastSave,

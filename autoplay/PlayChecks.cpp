@@ -72,6 +72,7 @@ const char* OutcomeName(Outcome outcome) {
     }
     return "Quit";
 }
+
 void PlayChecker::BeginGame() {
     steps_ = 0;
     started_ = false;
@@ -102,6 +103,7 @@ std::optional<Violation> PlayChecker::AfterStep(const Step& step, const Observat
     }
     return broken;
 }
+
 std::optional<Violation> PlayChecker::CheckGame(const Step& step, const Observation& before,
                                                 const Observation& now) {
     if (step.kind == Step::Kind::Click && step.name == "pauseMenuQuit") quitPressed_ = true;

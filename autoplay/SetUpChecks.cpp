@@ -59,6 +59,15 @@ std::optional<ReadSetUp> Numbers(const SetUpView& setUp) {
     return ReadSetUp{numbers[0], numbers[1], numbers[2]};
 }
 
+// "set-up classic fields ["5" "1" "3"]", for a report.
+std::string Described(const SetUpView& setUp) {
+    std::string fields;
+    for (const std::string& text : setUp.fields) {
+        fields += (fields.empty() ? "\"" : " \"") + EscapedForDump(text) + "\"";
+    }
+    return "set-up " + std::string(ModeName(setUp.mode)) + " fields [" + fields + "]";
+}
+
 int32_t MafiaSlots(int64_t players) {
     return static_cast<int32_t>(std::nearbyint(0.3f * static_cast<float>(players)));
 }
@@ -81,6 +90,7 @@ bool SetUpIsValid(const SetUpView& setUp) {
     }
     return n->mafia < n->players && roles <= n->players && mafiaRoles <= n->mafia;
 }
+
 std::optional<Violation> PlayChecker::CheckSetUp(const Step& step, const Observation& before,
                                                  const Observation& now) {
     const bool next = step.kind == Step::Kind::Click && (step.name == "StartGameClassicButton" ||
@@ -94,13 +104,7 @@ std::optional<Violation> PlayChecker::CheckSetUp(const Step& step, const Observa
     }
     if (!next || !before.setUpShown) return std::nullopt;
     const SetUpView& setUp = before.setUp;
-    const std::string entries = "set-up " + std::string(ModeName(setUp.mode)) + " fields [" + [&] {
-        std::string f;
-        for (const std::string& text : setUp.fields) {
-            f += (f.empty() ? "\"" : " \"") + EscapedForDump(text) + "\"";
-        }
-        return f;
-    }() + "]";
+    const std::string entries = Described(setUp);
     if (!SetUpIsValid(setUp)) {
         ++refused_;
         const char* rule = "an invalid set-up starts no game and changes nothing";
