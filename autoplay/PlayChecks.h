@@ -33,8 +33,9 @@ const char* OutcomeName(Outcome outcome);
 // Checks, after every step of a game played from the main menu, what the rules promise
 // whatever the input: one game panel at a time, choice lists that offer only whom the rules
 // allow, deaths only at a death report, a round counter that never goes back, set-ups refused
-// without a trace, announced outcomes that hold, time that stands still while paused, and an
-// end within a bounded number of steps. It learns what it remembers (the doctor's last save,
+// without a trace, announced outcomes that hold, time that stands still while paused, the phone
+// handed only to the living, the sheriff's one shot, and an end within a bounded number of
+// steps. It learns what it remembers (the doctor's last save,
 // the disabler's last block) from what it sees pressed, not from the rules' own records.
 class PlayChecker {
 public:
@@ -89,8 +90,7 @@ private:
 // within 32 bits), with its own reader, not the game's.
 bool SetUpIsValid(const SetUpView& setUp);
 
-// The players a choice list must offer, in order (-1 for "None"), and why, for the list on
-// show in `now`; nothing when nothing on show says whose list it is.
+// Whose choice a list on show is.
 enum class Chooser {
     Sheriff,
     Voter,
@@ -110,6 +110,8 @@ struct ExpectedList {
     // Any one of these is right: a vote's voter may share his name with another player.
     std::vector<std::vector<int32_t>> choices;
 };
+// The players the choice list on show in `now` must offer, in order (-1 for "None"), and whose
+// choice it is; nothing when nothing on show says whose list it is.
 std::optional<ExpectedList> ExpectedChoices(const Observation& now, int32_t lastSave,
                                             int32_t lastBlock);
 
