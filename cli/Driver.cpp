@@ -65,7 +65,22 @@ Driver::Driver(std::ostream& out, std::ostream& err, std::optional<std::string> 
 }
 
 void Driver::PrintEvent(const std::string& line) {
+    if (eventSink_) {
+        eventSink_(line);
+        return;
+    }
     out_ << line << '\n';
+}
+
+void Driver::SendEventsTo(std::function<void(const std::string&)> sink) {
+    eventSink_ = std::move(sink);
+}
+
+void Driver::ForgetRecords() {
+    log_.lines.clear();
+    audio_.played.clear();
+    urls_.opened.clear();
+    adverts_.calls.clear();
 }
 
 bool Driver::Fail(int lineNumber, const std::string& message) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -29,6 +30,13 @@ public:
 
     App& app() { return *app_; }
 
+    // What the app does outside its screens ("play: CLIP", "music: on") goes to `sink`
+    // instead of the output; an empty sink prints again.
+    void SendEventsTo(std::function<void(const std::string&)> sink);
+    // Drops what the services have recorded so far (log lines, clips, URLs, adverts), which
+    // otherwise grows with every game played in one run.
+    void ForgetRecords();
+
 private:
     bool Fail(int lineNumber, const std::string& message);
     void PrintEvent(const std::string& line);
@@ -39,6 +47,7 @@ private:
     MemoryLog log_;
     MemoryLog storageLog_;
     bool echoLog_ = false;
+    std::function<void(const std::string&)> eventSink_;
     std::unique_ptr<DataFolder> data_;
     std::unique_ptr<SettingsStore> settings_;
     RecordingUrlOpener urls_;

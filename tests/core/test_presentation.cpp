@@ -401,6 +401,67 @@ TEST(SceneDumpTest, SetUpMenuShowsInputsAndTogglesButNotHiddenMenus) {
     }
 }
 
+struct EscapeCase {
+    const char* name;
+    std::string text;
+    std::string dumped;
+};
+
+void PrintTo(const EscapeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class DumpEscapes : public ::testing::TestWithParam<EscapeCase> {};
+
+// A name is dumped on one line that shows on a terminal exactly as written: no byte of it can
+// move the cursor, colour the screen, cut the line or turn the text round.
+TEST_P(DumpEscapes, EveryControlAndNothingElse) {
+    EXPECT_EQ(EscapedForDump(GetParam().text), GetParam().dumped);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, DumpEscapes,
+    ::testing::Values(
+        EscapeCase{"PlainText", "Ann & <b>Bob</b> 50%", "Ann & <b>Bob</b> 50%"},
+        EscapeCase{"EmojiAndScripts", "Zoë 😀👩‍👩‍👧 שרה محمد 七",
+                   "Zoë 😀👩‍👩‍👧 שרה محمد 七"},
+        EscapeCase{"LineBreakReturnTab", "a\nb\rc\td", "a\\nb\\rc\\td"},
+        EscapeCase{"Escape", "\x1b[31mred", "\\e[31mred"},
+        EscapeCase{"NulAndOtherC0", std::string("nul\0x\x01\x1f", 7), "nul\\x00x\\x01\\x1F"},
+        EscapeCase{"Delete", "del\x7f", "del\\x7F"}, EscapeCase{"Backslash", "a\\nb", "a\\\\nb"},
+        EscapeCase{"C1Controls", "\xc2\x85next\xc2\x9b", "\\u{0085}next\\u{009B}"},
+        EscapeCase{"DirectionControls", "\u202Eevil\u202C x\u2066y\u2069 \u200Fa\u200E \u061C",
+                   "\\u{202E}evil\\u{202C} x\\u{2066}y\\u{2069} \\u{200F}a\\u{200E} \\u{061C}"},
+        EscapeCase{"LoneAndBrokenBytes", "\xff\xfe \xe2\x82", "\\xFF\\xFE \\xE2\\x82"},
+        EscapeCase{"OverlongSurrogateAndPastTheLast", "\xc0\xaf \xed\xa0\x80 \xf4\x90\x80\x80",
+                   "\\xC0\\xAF \\xED\\xA0\\x80 \\xF4\\x90\\x80\\x80"},
+        EscapeCase{"LastCharacterAndNoBreakSpace", "\xf4\x8f\xbf\xbf\xc2\xa0",
+                   "\xf4\x8f\xbf\xbf\xc2\xa0"}),
+    [](const ::testing::TestParamInfo<EscapeCase>& info) { return info.param.name; });
+
+// Names carry whatever was typed; every line of the dump that shows one is escaped, the
+// reveal's sentence and the choice list's entries alike.
+TEST(SceneDumpTest, NamesWithControlCharactersStayOnTheirLine) {
+    test::TestApp t;
+    const std::string carriage = "Ann\rBob";
+    const std::string colour = "\x1b[2J";
+    const std::string nul("Cat\0Dan", 7);
+    StartClassic(t, {carriage, colour, nul, "\u202Eevil"});
+    EXPECT_TRUE(Contains(DumpShown(t.app.scene()), "roleText: Pass the phone to Ann\\rBob."));
+    t.ui().resetGameUIs();
+    t.ui().chooseObject->SetActive(true);
+    t.gameManager().createPlayerVoteList(-1, Role::None, false);
+    const std::vector<std::string> dump = DumpShown(t.app.scene());
+    EXPECT_TRUE(ContainsRun(dump, {"entry 0: Ann\\rBob | *", "entry 1: \\e[2J |",
+                                   "entry 2: Cat\\x00Dan |", "entry 3: \\u{202E}evil |"}));
+    for (const std::string& line : dump) {
+        for (char c : line) {
+            EXPECT_FALSE(static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+                << "a control byte in '" << EscapedForDump(line) << "'";
+        }
+    }
+}
+
 TEST_F(GameScreenTest, RoleTextKeepsItsLineBreaksOnOneLine) {
     t.gameData().players[0].role = Role::Mafia;
     ASSERT_TRUE(t.app.Click("roleBottomButton").ok());

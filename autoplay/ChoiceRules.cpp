@@ -1,0 +1,95 @@
+// Whom each choice list of the game must offer, from what is on show: the night's lists by the
+// line that woke their role, the vote's and the sheriff's by their titles.
+#include <array>
+#include <string_view>
+
+#include "autoplay/CheckHelpers.h"
+#include "autoplay/PlayChecks.h"
+
+namespace mafia::autoplay {
+namespace {
+
+using namespace std::string_view_literals;
+
+constexpr std::string_view kSheriffTitle = "Sheriff, choose who you want to shoot:";
+constexpr std::string_view kVoteTitleEnd = ", vote to put on trial:";
+
+}  // namespace
+
+std::optional<ExpectedList> ExpectedChoices(const Observation& now, int32_t lastSave,
+                                            int32_t lastBlock) {
+    auto offered = [&](bool none, auto leaveOut) {
+        std::vector<int32_t> ids;
+        if (none) ids.push_back(-1);
+        for (std::size_t i = 0; i < now.players.size(); ++i) {
+            const auto id = static_cast<int32_t>(i);
+            if (now.players[i].alive && !leaveOut(id, now.players[i].role)) ids.push_back(id);
+        }
+        return ids;
+    };
+    const std::string_view title = now.chooseTitle;
+    if (title == kSheriffTitle) {
+        return ExpectedList{Chooser::Sheriff,
+                            "the sheriff's shot",
+                            {offered(false, [](int32_t, Role r) { return r == Role::Sheriff; })}};
+    }
+    if (title.size() > kVoteTitleEnd.size() && title.ends_with(kVoteTitleEnd)) {
+        // The voter is left out; names may repeat, so any living player of that name may be him.
+        const std::string_view voter = title.substr(0, title.size() - kVoteTitleEnd.size());
+        ExpectedList vote{Chooser::Voter, "the vote of " + std::string(voter), {}};
+        for (std::size_t i = 0; i < now.players.size(); ++i) {
+            if (!now.players[i].alive || now.players[i].name != voter) continue;
+            const auto self = static_cast<int32_t>(i);
+            vote.choices.push_back(offered(true, [self](int32_t id, Role) { return id == self; }));
+        }
+        return vote;
+    }
+    // Each night role's list by the line that woke it; the randomizer's lines begin "acIf".
+    struct Wake {
+        std::string_view role;
+        Chooser chooser;
+        std::string_view whose;
+        bool none;
+    };
+    static constexpr std::array<Wake, 9> kWakes = {{
+        {"Mafia"sv, Chooser::Mafia, "the Mafia's kill"sv, true},
+        {"Disabler"sv, Chooser::Disabler, "the disabler's block"sv, true},
+        {"Framer"sv, Chooser::Framer, "the framer's frame"sv, true},
+        {"SerialKiller"sv, Chooser::SerialKiller, "the serial killer's kill"sv, true},
+        {"Doctor"sv, Chooser::Doctor, "the doctor's save"sv, true},
+        {"Detective"sv, Chooser::Detective, "the detective's investigation"sv, false},
+        {"Vigilante"sv, Chooser::Vigilante, "the vigilante's watch"sv, true},
+        {"Lookout"sv, Chooser::Lookout, "the lookout's watch"sv, true},
+        {"Lover"sv, Chooser::Lover, "the lover's choice"sv, false},
+    }};
+    const std::string_view clip = now.lastClip;
+    for (const Wake& wake : kWakes) {
+        if (clip != "ac" + std::string(wake.role) + "OpenEyes" &&
+            clip != "acIf" + std::string(wake.role) + "OpenEyes") {
+            continue;
+        }
+        const Chooser chooser = wake.chooser;
+        const auto leftOut = [&](int32_t id, Role r) {
+            switch (chooser) {
+                case Chooser::Mafia:
+                case Chooser::Framer:
+                    return IsMafia(r);
+                case Chooser::Disabler:
+                    return IsMafia(r) || id == lastBlock;
+                case Chooser::SerialKiller:
+                    return r == Role::SerialKiller;
+                case Chooser::Doctor:
+                    return id == lastSave;
+                case Chooser::Detective:
+                    return r == Role::Detective;
+                case Chooser::Lover:
+                    return r == Role::Lover;
+                default:
+                    return false;
+            }
+        };
+        return ExpectedList{chooser, std::string(wake.whose), {offered(wake.none, leftOut)}};
+    }
+    return std::nullopt;
+}
+}  // namespace mafia::autoplay

@@ -1,0 +1,148 @@
+#include "autoplay/Observation.h"
+
+#include "flow/GameManager.h"
+#include "model/GameData.h"
+#include "presentation/UIManager.h"
+#include "presentation/playerVoteButton.h"
+#include "screens/App.h"
+#include "setup/ButtonManager.h"
+
+namespace mafia::autoplay {
+namespace {
+
+bool Shown(const SceneObject* object) {
+    return object != nullptr && object->IsShown();
+}
+
+void CollectToggles(const SceneObject& o, std::vector<std::pair<std::string, bool>>& into) {
+    if (!o.active) return;
+    if (o.kind == ObjectKind::Toggle) into.emplace_back(o.name, static_cast<const Toggle&>(o).isOn);
+    for (const auto& child : o.children) CollectToggles(*child, into);
+}
+
+void ReadSetUp(Mode mode, const Panel& menu, std::initializer_list<const TextInput*> fields,
+               SetUpView& view) {
+    view.mode = mode;
+    view.fields.clear();
+    for (const TextInput* field : fields) view.fields.push_back(field->text);
+    view.toggles.clear();
+    for (const auto& child : menu.children) CollectToggles(*child, view.toggles);
+}
+
+}  // namespace
+
+const char* ModeName(Mode mode) {
+    switch (mode) {
+        case Mode::Classic:
+            return "classic";
+        case Mode::Modern:
+            return "modern";
+        case Mode::Randomizer:
+            return "randomizer";
+    }
+    return "?";
+}
+
+const char* GamePanelName(std::size_t panel) {
+    static constexpr const char* kNames[kGamePanels] = {
+        "roleObject", "countdownObject", "chooseObject", "deathObject", "trialObject"};
+    return panel < kGamePanels ? kNames[panel] : "?";
+}
+
+void Observe(App& app, Observation& o) {
+    o.onMainScreen = app.onMainScreen();
+    if (!o.onMainScreen) {
+        o.mainMenu = o.namesMenu = o.gameMenu = o.paused = o.popUp = o.setUpShown = false;
+        o.listShown = false;
+        o.shootOffered = false;
+        o.panels.fill(false);
+        o.panelsUp.fill(false);
+        return;
+    }
+    MainScreen& screen = app.main();
+    const ButtonManager& b = screen.buttonManager;
+    const UIManager& u = screen.uiManager;
+    const GameData& d = screen.gameData;
+    const GameManager& g = screen.gameManager;
+
+    o.mainMenu = Shown(b.MainMenu);
+    o.namesMenu = Shown(b.playerNamesMenu);
+    o.gameMenu = Shown(b.GameMenu);
+    o.paused = Shown(u.pauseScreenObject);
+    o.popUp = Shown(u.popUpMenu);
+    o.setUpShown = true;
+    if (Shown(b.ClassicGameSetupMenu)) {
+        ReadSetUp(Mode::Classic, *b.ClassicGameSetupMenu,
+                  {b.playerNumberInput, b.mafiaNumberInput, b.timeNumberInput}, o.setUp);
+    } else if (Shown(b.ModernGameSetupMenu)) {
+        ReadSetUp(Mode::Modern, *b.ModernGameSetupMenu,
+                  {b.modernPlayerNumberInput, b.modernMafiaNumberInput, b.modernDayTimeInput,
+                   b.modernTownHallInput},
+                  o.setUp);
+    } else if (Shown(b.RandomizerGameSetupMenu)) {
+        ReadSetUp(
+            Mode::Randomizer, *b.RandomizerGameSetupMenu,
+            {b.randomizerPlayerNumberInput, b.randomizerDayTimeInput, b.randomizerTownHallInput},
+            o.setUp);
+    } else {
+        o.setUpShown = false;
+    }
+    o.nameEntries = 0;
+    for (const auto& entry : b.playerNamesList->children) o.nameEntries += entry->active ? 1 : 0;
+
+    const Panel* const panels[kGamePanels] = {u.roleObject, u.countdownObject, u.chooseObject,
+                                              u.deathObject, u.trialObject};
+    for (std::size_t i = 0; i < kGamePanels; ++i) {
+        o.panels[i] = Shown(panels[i]);
+        o.panelsUp[i] = panels[i]->active;
+    }
+    o.listShown = Shown(u.chooseVoteDropdownContent);
+    o.list.clear();
+    if (o.listShown) {
+        for (const auto& child : u.chooseVoteDropdownContent->children) {
+            const auto* entry = dynamic_cast<const playerVoteButton*>(child.get());
+            if (entry != nullptr && entry->active) o.list.push_back({entry->playerID, entry->isOn});
+        }
+    }
+    o.chooseTitle = u.chooseTitle->text;
+    o.roleTitle = u.roleTitle->text;
+    o.roleBottomText = u.roleBottomButtonText->text;
+    o.deathTitle = u.deathTitle->text;
+    o.deathText = u.deathText->text;
+    o.countdownTitle = u.countdownTitle->text;
+    o.countdownTimer = u.countdownTimer->text;
+    o.shootOffered = Shown(u.countdownTopButton);
+    o.roleText = u.roleText->text;
+    o.chooseText = u.chooseText->text;
+    o.trialText = u.trialText->text;
+
+    o.players.resize(d.players.size());
+    for (std::size_t i = 0; i < d.players.size(); ++i) {
+        const PlayerClass& p = d.players[i];
+        SeenPlayer& seen = o.players[i];
+        // Names are long and rarely change: copy them only when they do.
+        if (seen.name != p.name) seen.name = p.name;
+        seen.role = p.role;
+        seen.alive = p.alive;
+        seen.love = p.love;
+        if (seen.job != p.job) seen.job = p.job;
+    }
+    o.roundNumber = d.roundNumber;
+
+    GameRecord& r = o.record;
+    r.playerNumber = d.playerNumber;
+    r.rosterSize = d.players.size();
+    r.discussionTime = d.DisscussionTime;
+    r.townHallTime = d.TownHallTime;
+    r.cTime = d.cTime;
+    r.showFullRolesAtDeath = d.showFullRolesAtDeath;
+    r.gameLoop = g.gameLoop;
+    r.firstState = g.firstState;
+    r.endState = g.endState;
+    r.currentStateID = g.currentStateID;
+    r.currentState = g.currentState;
+    const RoundState* state = g.LiveState(g.currentState);
+    r.stateStarted = state != nullptr && state->started;
+}
+
+}  // namespace mafia::autoplay

@@ -1,0 +1,352 @@
+#include "autoplay/PlayChecks.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "autoplay/CheckHelpers.h"
+#include "screens/SceneDump.h"
+
+namespace mafia::autoplay {
+
+std::string Who(const Observation& o, int32_t id) {
+    if (id == -1) return "\"None\"";
+    if (id < 0 || static_cast<std::size_t>(id) >= o.players.size()) {
+        return "player " + std::to_string(id) + " (not at the table)";
+    }
+    return "player " + std::to_string(id) + " \"" + EscapedForDump(o.players[id].name) + "\"";
+}
+
+std::string Ids(const std::vector<int32_t>& ids) {
+    std::string text = "[";
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        text += (i == 0 ? "" : " ") + std::to_string(ids[i]);
+    }
+    return text + "]";
+}
+
+namespace {
+
+using namespace std::string_view_literals;
+
+struct Title {
+    std::string_view text;
+    Outcome outcome;
+};
+constexpr std::array<Title, 6> kOutcomeTitles = {{
+    {"Nobody Wins"sv, Outcome::NobodyWins},
+    {"Lovers Wins"sv, Outcome::LoversWin},
+    {"Civilians Win"sv, Outcome::CiviliansWin},
+    {"Mafia Win"sv, Outcome::MafiaWin},
+    {"Jester Wins"sv, Outcome::JesterWins},
+    {"Serial Killer Wins"sv, Outcome::SerialKillerWins},
+}};
+
+// The first of the outcomes that a roster alone decides, in the order the rules test them.
+std::optional<Outcome> DecidedByRoster(const std::vector<SeenPlayer>& players) {
+    int alive = 0;
+    int mafia = 0;
+    bool lover = false;
+    bool loved = false;
+    for (const SeenPlayer& p : players) {
+        if (!p.alive) continue;
+        ++alive;
+        mafia += IsMafia(p.role) ? 1 : 0;
+        lover = lover || p.role == Role::Lover;
+        loved = loved || p.love;
+    }
+    const bool serialKiller = std::any_of(players.begin(), players.end(), [](const SeenPlayer& p) {
+        return p.alive && p.role == Role::SerialKiller;
+    });
+    if (alive == 0) return Outcome::NobodyWins;
+    if (lover && loved && alive == 2) return Outcome::LoversWin;
+    if (mafia == 0 && !serialKiller) return Outcome::CiviliansWin;
+    if (mafia == alive) return Outcome::MafiaWin;
+    return std::nullopt;
+}
+}  // namespace
+
+const char* OutcomeName(Outcome outcome) {
+    for (const Title& t : kOutcomeTitles) {
+        if (t.outcome == outcome) return t.text.data();
+    }
+    return "Quit";
+}
+
+void PlayChecker::BeginGame() {
+    steps_ = 0;
+    started_ = false;
+    over_ = false;
+    quitPressed_ = false;
+    outcome_.reset();
+    framesIntoGame_ = 0;
+    refused_ = 0;
+    lastSave_ = -1;
+    lastBlock_ = -1;
+    sheriffHasShot_ = false;
+    lastReportTitle_.clear();
+}
+
+std::optional<Violation> PlayChecker::AfterStep(const Step& step, const Observation& before,
+                                                const Observation& now) {
+    ++steps_;
+    std::optional<Violation> broken;
+    if (!step.refusal.empty() && !step.expectRefusal) {
+        broken = Broke("a control on show takes input", step.Describe() + ": " + step.refusal);
+    } else if (step.refusal.empty() && step.expectRefusal) {
+        broken = Broke("a control that cannot be used now refuses input", step.Describe());
+    }
+    if (!broken) broken = started_ ? CheckGame(step, before, now) : CheckSetUp(step, before, now);
+    if (!broken && !over_ && steps_ >= maxSteps_) {
+        broken = Broke("a game ends with an outcome or a Quit within a bounded number of steps",
+                       "no end after " + std::to_string(steps_) + " steps");
+    }
+    return broken;
+}
+
+std::optional<Violation> PlayChecker::CheckGame(const Step& step, const Observation& before,
+                                                const Observation& now) {
+    if (step.kind == Step::Kind::Click && step.name == "pauseMenuQuit") quitPressed_ = true;
+    if (!now.gameMenu) {
+        if (!outcome_ && quitPressed_) outcome_ = Outcome::Quit;
+        if (!outcome_) {
+            return Broke(
+                "every game ends with one of the six outcomes or by Quit",
+                "the game screen went away after " + step.Describe() + " with no outcome shown");
+        }
+        over_ = true;
+        return std::nullopt;
+    }
+    framesIntoGame_ += step.frames;
+    if (now.players.size() != before.players.size()) {
+        return Broke("the roster stays as dealt for the whole game",
+                     std::to_string(before.players.size()) + " players became " +
+                         std::to_string(now.players.size()));
+    }
+
+    std::size_t shown = 0;
+    std::string which;
+    for (std::size_t i = 0; i < kGamePanels; ++i) {
+        if (!now.panels[i]) continue;
+        ++shown;
+        which += std::string(which.empty() ? "" : ", ") + GamePanelName(i);
+    }
+    if (now.paused && shown != 0) {
+        return Broke("the pause screen covers the game", which + " shown under it");
+    }
+    // The first state is made on the frame after the names, and sets up its panel on the next.
+    const bool panelDue = framesIntoGame_ >= 2;
+    if (!now.paused && (shown > 1 || (panelDue && shown != 1))) {
+        return Broke("during a game and unpaused, exactly one of the five game panels is shown",
+                     std::to_string(shown) + " shown" + (which.empty() ? "" : ": " + which));
+    }
+
+    if (now.listShown) {
+        if (auto broken = CheckList(now)) return broken;
+    }
+
+    std::size_t cleared = 0;
+    for (std::size_t i = 0; i < now.players.size(); ++i) {
+        const bool was = before.players[i].alive;
+        const bool is = now.players[i].alive;
+        if (!was && is) {
+            return Broke("the dead stay dead", Who(now, static_cast<int32_t>(i)) + " came back");
+        }
+        if (!was || is) continue;
+        ++cleared;
+        const char* rule = "only a death report clears an alive flag, one player a screen";
+        const bool report = now.panelsUp[static_cast<std::size_t>(GamePanel::Death)];
+        if (!report || cleared > 1 ||
+            now.deathText.find(now.players[i].name) == std::string::npos) {
+            return Broke(rule, Who(now, static_cast<int32_t>(i)) + " died after " +
+                                   step.Describe() + " with \"" + EscapedForDump(now.deathText) +
+                                   "\" on the death panel" + (report ? "" : " (not up)"));
+        }
+    }
+
+    if (now.roundNumber < before.roundNumber) {
+        return Broke(
+            "roundNumber never goes down",
+            std::to_string(before.roundNumber) + " became " + std::to_string(now.roundNumber));
+    }
+
+    // The machine still moves on from a state that was done before the pause, and the new
+    // state sets up its screen; within one state, nothing that runs on time may move.
+    const bool sameState = now.record.currentStateID == before.record.currentStateID &&
+                           now.record.currentState == before.record.currentState &&
+                           before.record.stateStarted;
+    if (before.paused && now.paused && step.kind == Step::Kind::Wait && sameState &&
+        (now.countdownTimer != before.countdownTimer || now.record.cTime != before.record.cTime ||
+         now.clipsThisStep != 0)) {
+        return Broke("while the game is paused, time stands still",
+                     step.Describe() + ": timer \"" + before.countdownTimer + "\" to \"" +
+                         now.countdownTimer + "\", " + std::to_string(now.clipsThisStep) +
+                         " lines narrated, last " + now.lastClip);
+    }
+
+    if (auto broken = CheckHandOvers(now)) return broken;
+    if (auto broken = CheckShot(now)) return broken;
+
+    if (now.panelsUp[static_cast<std::size_t>(GamePanel::Death)]) lastReportTitle_ = now.deathTitle;
+    if (auto broken = CheckOutcome(now)) return broken;
+    Remember(step, before);
+    return std::nullopt;
+}
+
+std::optional<Violation> PlayChecker::CheckList(const Observation& now) const {
+    const std::optional<ExpectedList> expected = ExpectedChoices(now, lastSave_, lastBlock_);
+    if (!expected) {
+        return Broke(
+            "a choice list is shown only for a choice the rules ask for",
+            "title \"" + EscapedForDump(now.chooseTitle) + "\", last line " + now.lastClip);
+    }
+    std::vector<int32_t> ids;
+    for (const SeenEntry& e : now.list) ids.push_back(e.playerID);
+    for (int32_t id : ids) {
+        if (id == -1) continue;
+        if (id < 0 || static_cast<std::size_t>(id) >= now.players.size()) {
+            return Broke("a choice list offers only players at the table",
+                         EscapedForDump(expected->whose) + " offers " + Who(now, id));
+        }
+        if (!now.players[id].alive) {
+            return Broke("a choice list never offers a dead player",
+                         EscapedForDump(expected->whose) + " offers " + Who(now, id));
+        }
+    }
+    const bool mafiaChoose = expected->chooser == Chooser::Mafia ||
+                             expected->chooser == Chooser::Disabler ||
+                             expected->chooser == Chooser::Framer;
+    if (mafiaChoose) {
+        for (int32_t id : ids) {
+            if (id >= 0 && IsMafia(now.players[id].role)) {
+                return Broke("the Mafia are never offered a Mafia member",
+                             EscapedForDump(expected->whose) + " offers " + Who(now, id));
+            }
+        }
+    }
+    for (const std::vector<int32_t>& allowed : expected->choices) {
+        if (ids == allowed) return std::nullopt;
+    }
+    if (expected->choices.empty()) {
+        return Broke("a vote's list belongs to a living voter",
+                     EscapedForDump(expected->whose) + ": nobody alive has that name");
+    }
+    const std::vector<int32_t>& first = expected->choices.front();
+    for (int32_t id : ids) {
+        if (std::find(first.begin(), first.end(), id) == first.end() &&
+            expected->choices.size() == 1) {
+            return Broke("a choice list never offers whom the rules leave out",
+                         EscapedForDump(expected->whose) + " offers " + Who(now, id) + " (list " +
+                             Ids(ids) + ", rules " + Ids(first) + ")");
+        }
+    }
+    return Broke("a choice list offers, in seat order, everyone the rules allow",
+                 EscapedForDump(expected->whose) + ": list " + Ids(ids) + ", rules " + Ids(first));
+}
+
+std::optional<Violation> PlayChecker::CheckOutcome(const Observation& now) {
+    if (!now.panels[static_cast<std::size_t>(GamePanel::Role)] || now.roleBottomText != "Menu") {
+        return std::nullopt;
+    }
+    const auto title = std::find_if(kOutcomeTitles.begin(), kOutcomeTitles.end(),
+                                    [&](const Title& t) { return t.text == now.roleTitle; });
+    if (title == kOutcomeTitles.end()) {
+        return Broke("the end screen names one of the six outcomes",
+                     "it reads \"" + EscapedForDump(now.roleTitle) + "\"");
+    }
+    if (outcome_) {
+        if (*outcome_ == title->outcome) return std::nullopt;
+        return Broke("a game has one outcome", std::string(OutcomeName(*outcome_)) + " became " +
+                                                   OutcomeName(title->outcome));
+    }
+    outcome_ = title->outcome;
+    const char* rule = "the outcome announced is the first that holds";
+    const std::optional<Outcome> decided = DecidedByRoster(now.players);
+    std::string roster;
+    for (std::size_t i = 0; i < now.players.size(); ++i) {
+        const SeenPlayer& p = now.players[i];
+        roster += " " + std::to_string(i) + ":" + std::to_string(static_cast<int>(p.role)) +
+                  (p.alive ? "" : "+") + (p.love ? "L" : "");
+    }
+    if (decided) {
+        if (*decided == title->outcome) return std::nullopt;
+        return Broke(rule, std::string(title->text) + " announced, " + OutcomeName(*decided) +
+                               " holds (roles, + dead, L in love:" + roster + ")");
+    }
+    const auto jesters = [&](bool alive) {
+        return std::count_if(now.players.begin(), now.players.end(), [&](const SeenPlayer& p) {
+            return p.role == Role::Jester && (!alive || p.alive);
+        });
+    };
+    int alive = 0;
+    bool serialKiller = false;
+    for (const SeenPlayer& p : now.players) {
+        alive += p.alive ? 1 : 0;
+        serialKiller = serialKiller || (p.alive && p.role == Role::SerialKiller);
+    }
+    const bool condemned = lastReportTitle_ == "Trial" || lastReportTitle_ == "Sentence";
+    const bool holds =
+        title->outcome == Outcome::JesterWins
+            ? jesters(false) > 0 && jesters(true) == 0 && condemned
+            : title->outcome == Outcome::SerialKillerWins && serialKiller && alive == 1;
+    if (holds) return std::nullopt;
+    return Broke(rule, std::string(title->text) + " announced after a report titled \"" +
+                           lastReportTitle_ + "\" (roles, + dead, L in love:" + roster + ")");
+}
+
+std::optional<Violation> PlayChecker::CheckHandOvers(const Observation& now) const {
+    constexpr std::string_view kLead = "Pass the phone to ";
+    const std::pair<std::size_t, const std::string*> texts[] = {
+        {static_cast<std::size_t>(GamePanel::Role), &now.roleText},
+        {static_cast<std::size_t>(GamePanel::Choose), &now.chooseText},
+        {static_cast<std::size_t>(GamePanel::Trial), &now.trialText}};
+    for (const auto& [panel, text] : texts) {
+        if (!now.panelsUp[panel] || !text->starts_with(kLead) || !text->ends_with('.')) continue;
+        const std::string name = text->substr(kLead.size(), text->size() - kLead.size() - 1);
+        const bool living =
+            std::any_of(now.players.begin(), now.players.end(),
+                        [&](const SeenPlayer& p) { return p.alive && p.name == name; });
+        if (!living) {
+            return Broke(
+                "the phone is handed only to a living player",
+                GamePanelName(panel) + std::string(" reads \"") + EscapedForDump(*text) + "\"");
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Violation> PlayChecker::CheckShot(const Observation& now) const {
+    if (!now.panels[static_cast<std::size_t>(GamePanel::Countdown)]) return std::nullopt;
+    // A day period runs while its timer shows; the trial's defence is no day period.
+    const bool dayPeriod = !now.countdownTimer.empty() &&
+                           (now.countdownTitle == "Day" || now.countdownTitle == "Town Hall");
+    const bool sheriff =
+        std::any_of(now.players.begin(), now.players.end(),
+                    [](const SeenPlayer& p) { return p.alive && p.role == Role::Sheriff; });
+    if (now.shootOffered == (dayPeriod && sheriff && !sheriffHasShot_)) return std::nullopt;
+    return Broke(
+        "a running day period offers the shot while, and only while, a living sheriff "
+        "has not shot",
+        std::string(now.shootOffered ? "offered" : "not offered") + " during \"" +
+            EscapedForDump(now.countdownTitle) + "\" " + now.countdownTimer + ", sheriff " +
+            (sheriff ? "alive" : "not alive") + (sheriffHasShot_ ? ", shot fired" : ""));
+}
+
+void PlayChecker::Remember(const Step& step, const Observation& before) {
+    if (step.kind != Step::Kind::Click || step.name != "chooseBottomButton" || !before.listShown) {
+        return;
+    }
+    const std::optional<ExpectedList> whose = ExpectedChoices(before, lastSave_, lastBlock_);
+    if (!whose) return;
+    // The choice is the entry switched on; an untouched list reads back as player 0.
+    int32_t chosen = 0;
+    for (const SeenEntry& e : before.list) {
+        if (e.on) chosen = e.playerID;
+    }
+    if (chosen == -1) return;
+    if (whose->chooser == Chooser::Sheriff) sheriffHasShot_ = true;
+    if (whose->chooser == Chooser::Doctor) lastSave_ = chosen;
+    if (whose->chooser == Chooser::Disabler) lastBlock_ = chosen;
+}
+
+}  // namespace mafia::autoplay

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "autoplay/Observation.h"
+#include "autoplay/Step.h"
+
+namespace mafia::autoplay {
+
+// A rule of the game that a step broke: which, and what was seen.
+struct Violation {
+    std::string rule;
+    std::string detail;
+};
+
+// How a game ended.
+enum class Outcome {
+    NobodyWins,
+    LoversWin,
+    CiviliansWin,
+    MafiaWin,
+    JesterWins,
+    SerialKillerWins,
+    Quit,
+};
+inline constexpr std::size_t kOutcomes = 7;
+// The title the role panel shows for it, or "Quit".
+const char* OutcomeName(Outcome outcome);
+
+// Checks, after every step of a game played from the main menu, what the rules promise
+// whatever the input: one game panel at a time, choice lists that offer only whom the rules
+// allow, deaths only at a death report, a round counter that never goes back, set-ups refused
+// without a trace, announced outcomes that hold, time that stands still while paused, the phone
+// handed only to the living, the sheriff's one shot, and an end within a bounded number of
+// steps. It learns what it remembers (the doctor's last save,
+// the disabler's last block) from what it sees pressed, not from the rules' own records.
+class PlayChecker {
+public:
+    explicit PlayChecker(long maxSteps = 20000) : maxSteps_(maxSteps) {}
+
+    // A new game starts, from the main menu.
+    void BeginGame();
+    // The step just played, what was on show before it and what it left; the first rule it
+    // broke, if any.
+    std::optional<Violation> AfterStep(const Step& step, const Observation& before,
+                                       const Observation& now);
+
+    // The game has gone back to the main menu, after an outcome or a Quit.
+    bool gameOver() const { return outcome_.has_value() && over_; }
+    std::optional<Outcome> outcome() const { return outcome_; }
+    // Whether the game under way has left the set-up (the names were confirmed).
+    bool gameStarted() const { return started_; }
+    // Set-ups refused so far in this game.
+    int refusedSetUps() const { return refused_; }
+    // The mode of the set-up that started the game.
+    Mode mode() const { return mode_; }
+
+private:
+    std::optional<Violation> CheckSetUp(const Step& step, const Observation& before,
+                                        const Observation& now);
+    std::optional<Violation> CheckGame(const Step& step, const Observation& before,
+                                       const Observation& now);
+    std::optional<Violation> CheckList(const Observation& now) const;
+    std::optional<Violation> CheckOutcome(const Observation& now);
+    std::optional<Violation> CheckHandOvers(const Observation& now) const;
+    std::optional<Violation> CheckShot(const Observation& now) const;
+    void Remember(const Step& step, const Observation& before);
+
+    long maxSteps_;
+    long steps_ = 0;
+    bool started_ = false;
+    bool over_ = false;
+    bool quitPressed_ = false;
+    Mode mode_ = Mode::Classic;
+    std::optional<Outcome> outcome_;
+    // Frames since the names were confirmed, before the first panel may be due.
+    long framesIntoGame_ = 0;
+    int refused_ = 0;
+    int32_t lastSave_ = -1;
+    int32_t lastBlock_ = -1;
+    bool sheriffHasShot_ = false;
+    std::string lastReportTitle_;
+};
+
+// The set-up as the rules judge it: whether its Next must start a game. Reads the numbers as
+// whole numbers the way a number field promises (blanks round an optional sign and digits,
+// within 32 bits), with its own reader, not the game's.
+bool SetUpIsValid(const SetUpView& setUp);
+
+// Whose choice a list on show is.
+enum class Chooser {
+    Sheriff,
+    Voter,
+    Mafia,
+    Disabler,
+    Framer,
+    SerialKiller,
+    Doctor,
+    Detective,
+    Vigilante,
+    Lookout,
+    Lover,
+};
+struct ExpectedList {
+    Chooser chooser;
+    std::string whose;
+    // Any one of these is right: a vote's voter may share his name with another player.
+    std::vector<std::vector<int32_t>> choices;
+};
+// The players the choice list on show in `now` must offer, in order (-1 for "None"), and whose
+// choice it is; nothing when nothing on show says whose list it is.
+std::optional<ExpectedList> ExpectedChoices(const Observation& now, int32_t lastSave,
+                                            int32_t lastBlock);
+
+}  // namespace mafia::autoplay
