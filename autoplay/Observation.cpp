@@ -96,6 +96,7 @@ void Observe(App& app, Observation& o) {
         o.panels[i] = Shown(panels[i]);
         o.panelsUp[i] = panels[i]->active;
     }
+    o.storyShown = Shown(screen.storyPanel.storyObject);
     o.listShown = Shown(u.chooseVoteDropdownContent);
     o.list.clear();
     if (o.listShown) {

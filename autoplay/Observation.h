@@ -53,9 +53,9 @@ struct SetUpView {
 struct GameRecord {
     int32_t playerNumber = 0;
     std::size_t rosterSize = 0;
-    float discussionTime = 0;
-    float townHallTime = 0;
-    float cTime = 0;
+    double discussionTime = 0;
+    double townHallTime = 0;
+    double cTime = 0;
     bool showFullRolesAtDeath = true;
     std::vector<RoundScripts> gameLoop;
     RoundScripts firstState = RoundScripts::RoleState;
@@ -86,6 +86,8 @@ struct Observation {
     // The game panels shown, and those up on the game screen, shown or under the pause screen.
     std::array<bool, kGamePanels> panels{};
     std::array<bool, kGamePanels> panelsUp{};
+    // The story of the game, which the end screen opens over itself.
+    bool storyShown = false;
     bool listShown = false;
     std::vector<SeenEntry> list;
     std::string chooseTitle;

@@ -131,14 +131,21 @@ std::optional<Violation> PlayChecker::CheckGame(const Step& step, const Observat
         ++shown;
         which += std::string(which.empty() ? "" : ", ") + GamePanelName(i);
     }
+    if (now.storyShown) {
+        if (!outcome_) return Broke("the story is told only once the game is over", which);
+        ++shown;
+        which += std::string(which.empty() ? "" : ", ") + "storyObject";
+    }
     if (now.paused && shown != 0) {
         return Broke("the pause screen covers the game", which + " shown under it");
     }
     // The first state is made on the frame after the names, and sets up its panel on the next.
     const bool panelDue = framesIntoGame_ >= 2;
     if (!now.paused && (shown > 1 || (panelDue && shown != 1))) {
-        return Broke("during a game and unpaused, exactly one of the five game panels is shown",
-                     std::to_string(shown) + " shown" + (which.empty() ? "" : ": " + which));
+        return Broke(
+            "during a game and unpaused, exactly one of the five game panels (or, at the "
+            "end, the story) is shown",
+            std::to_string(shown) + " shown" + (which.empty() ? "" : ": " + which));
     }
 
     if (now.listShown) {

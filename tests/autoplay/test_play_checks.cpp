@@ -109,7 +109,9 @@ TEST_P(EachRuleReports, WhenItsStateIsBroken) {
     EXPECT_EQ(Broken(step, before, now), GetParam().rule);
 }
 
-const char* kOnePanel = "during a game and unpaused, exactly one of the five game panels is shown";
+const char* kOnePanel =
+    "during a game and unpaused, exactly one of the five game panels (or, at the "
+    "end, the story) is shown";
 const char* kLeftOut = "a choice list never offers whom the rules leave out";
 const char* kShot =
     "a running day period offers the shot while, and only while, a living sheriff has not shot";
@@ -128,6 +130,12 @@ const BrokenCase kBrokenCases[] = {
                [](Observation&, Observation& now, Step&) { now.panels[kDeath] = true; }, kOnePanel},
     BrokenCase{"NoPanel", [](Observation&, Observation& now, Step&) { now.panels.fill(false); },
                kOnePanel},
+    BrokenCase{"StoryBeforeTheEnd",
+               [](Observation&, Observation& now, Step&) {
+                   now.panels.fill(false);
+                   now.storyShown = true;
+               },
+               "the story is told only once the game is over"},
     BrokenCase{"PanelUnderThePause",
                [](Observation&, Observation& now, Step&) { now.paused = true; },
                "the pause screen covers the game"},

@@ -103,7 +103,8 @@ TEST_F(LiveGameTest, AMafiaMemberOnTheMafiasList) {
 TEST_F(LiveGameTest, ASecondPanelAtOnce) {
     driver.app().main().uiManager.deathObject->SetActive(true);
     EXPECT_EQ(Check(Wait()),
-              "during a game and unpaused, exactly one of the five game panels is shown");
+              "during a game and unpaused, exactly one of the five game panels (or, at the "
+              "end, the story) is shown");
 }
 
 TEST_F(LiveGameTest, TheRoundCounterGoingBack) {

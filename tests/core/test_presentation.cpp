@@ -439,14 +439,18 @@ INSTANTIATE_TEST_SUITE_P(
                    "\xf4\x8f\xbf\xbf\xc2\xa0"}),
     [](const ::testing::TestParamInfo<EscapeCase>& info) { return info.param.name; });
 
-// Names carry whatever was typed; every line of the dump that shows one is escaped, the
-// reveal's sentence and the choice list's entries alike.
+// The name field drops control characters, but the dump does not lean on that: a name that
+// reaches a player by any other road is escaped on every line that shows it, the reveal's
+// sentence and the choice list's entries alike.
 TEST(SceneDumpTest, NamesWithControlCharactersStayOnTheirLine) {
     test::TestApp t;
     const std::string carriage = "Ann\rBob";
     const std::string colour = "\x1b[2J";
     const std::string nul("Cat\0Dan", 7);
-    StartClassic(t, {carriage, colour, nul, "\u202Eevil"});
+    StartClassic(t, {"Ann", "Bob", "Cat", "Dan"});
+    const std::vector<std::string> hostile = {carriage, colour, nul, "\u202Eevil"};
+    for (std::size_t i = 0; i < hostile.size(); ++i) t.gameData().players[i].name = hostile[i];
+    ShowHandOver(*t.ui().roleText, carriage);
     EXPECT_TRUE(Contains(DumpShown(t.app.scene()), "roleText: Pass the phone to Ann\\rBob."));
     t.ui().resetGameUIs();
     t.ui().chooseObject->SetActive(true);
