@@ -1,0 +1,63 @@
+// The app's memory over a long evening: game after game through the real QML in one run, each
+// reloading the main screen, must not pile up.
+#include <QFile>
+#include <QTest>
+
+#include "UiFixture.h"
+
+namespace {
+
+// The resident set of this process, in kB, from the kernel's own count.
+long ResidentKb() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toLong();
+    }
+    return -1;
+}
+
+}  // namespace
+
+class MemoryTest : public QObject {
+    Q_OBJECT
+
+    // One game: a set-up, the names, the reveal round, a night and its morning, then Quit.
+    static bool PlayAGame(UiFixture& ui) {
+        if (!ui.OpenClassicSetUp() || !ui.FillClassicSetUp(5, 1, 1)) return false;
+        if (!ui.Click("StartGameClassicButton") || !ui.Click("PlayerNamesDecided")) return false;
+        ui.Step();
+        for (int seat = 0; seat < 5; ++seat) {
+            if (!ui.Click("roleBottomButton") || !ui.Click("roleBottomButton")) return false;
+        }
+        ui.Step();
+        if (!ui.PassAQuietNight()) return false;
+        if (ui.Find("deathBottomButton") == nullptr && ui.Find("chooseBottomButton") == nullptr) {
+            return false;  // no morning
+        }
+        if (!ui.Click("PauseButton") || !ui.Click("pauseMenuQuit")) return false;
+        ui.Step();
+        return ui.ReachTheMainMenu();
+    }
+
+private slots:
+    void initTestCase() { UiFixture::SetUpApplication(); }
+
+    void fiftyGamesInOneRunGrowTheResidentSetByLessThanFiveMegabytes() {
+        UiFixture ui;
+        // The first games fill Qt's caches (glyphs, the portrait pictures, the QML types).
+        for (int game = 0; game < 5; ++game)
+            QVERIFY2(PlayAGame(ui), qPrintable(QString::number(game)));
+        const long warm = ResidentKb();
+        QVERIFY(warm > 0);
+        for (int game = 5; game < 50; ++game)
+            QVERIFY2(PlayAGame(ui), qPrintable(QString::number(game)));
+        const long after = ResidentKb();
+        qInfo("resident set after 5 games: %ld kB, after 50: %ld kB (%+ld kB)", warm, after,
+              after - warm);
+        QVERIFY2(after - warm < 5 * 1024, "the app's memory grows game after game");
+    }
+};
+
+QTEST_MAIN(MemoryTest)
+#include "test_memory.moc"
