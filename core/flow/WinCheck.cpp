@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "flow/GameManager.h"
+#include "journal/GameJournal.h"
 #include "model/DeathReport.h"
 #include "model/GameData.h"
 #include "presentation/AudioManager.h"
@@ -47,6 +48,7 @@ bool GameManager::CheckWinStates() {
                       &a.acWinSerialKiller};
     }
     if (!won) return false;
+    if (journal != nullptr) journal->EndGame();
     audioManager->PlayAudioClip(*won->clip);
     uiManager->roleTitle->text = won->title;
     uiManager->roleText->text = won->text;

@@ -13,7 +13,7 @@
 
 namespace mafia {
 
-MainScreen::MainScreen(AppServices& services, ScreenLoader& screens)
+MainScreen::MainScreen(AppServices& services, ScreenLoader& screens, GameJournal& journal)
     : Screen("MainScreen"),
       gameData(services.random),
       audioManager(services.audio, services.settings, services.log),
@@ -29,13 +29,17 @@ MainScreen::MainScreen(AppServices& services, ScreenLoader& screens)
     gameManager.gameData = &gameData;
     gameManager.audioManager = &audioManager;
     gameManager.random = &services.random;
+    gameManager.journal = &journal;
     buttonManager.uiManager = &uiManager;
     buttonManager.gameManager = &gameManager;
     buttonManager.gameData = &gameData;
     buttonManager.audioManager = &audioManager;
+    buttonManager.journal = &journal;
+    buttonManager.screenLoader = &screens;
 
     BuildMainMenu();
     BuildGameUpdatesMenu();
+    BuildDiscardGameMenu();
     BuildSettingsMenu();
     BuildTutorialMenu();
     BuildGamemodeChooserMenu();
@@ -53,6 +57,7 @@ MainScreen::MainScreen(AppServices& services, ScreenLoader& screens)
     frameLoop.Register(*popUpTween);
     frameLoop.Register(*gameUpdatesTween);
     frameLoop.Register(*settingsTween);
+    frameLoop.Register(*discardGameTween);
 }
 
 MainScreen::~MainScreen() {

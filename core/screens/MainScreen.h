@@ -18,12 +18,15 @@
 
 namespace mafia {
 
+class GameJournal;
+
 // The screen of the menus and the game. Builds the tree as the layout lays it out, makes the
 // long-lived objects, wires them to each other by reference and wires every button. All of
 // it lives exactly as long as the screen: leaving a game builds a new one.
 class MainScreen : public Screen {
 public:
-    MainScreen(AppServices& services, ScreenLoader& screens);
+    // `journal` is the app's, which outlives the screen.
+    MainScreen(AppServices& services, ScreenLoader& screens, GameJournal& journal);
 
     // Leaving the screen (a game quit or won) silences whatever the game left playing.
     ~MainScreen();
@@ -39,10 +42,12 @@ public:
     std::unique_ptr<PopOutTween> popUpTween;
     std::unique_ptr<PopOutTween> gameUpdatesTween;
     std::unique_ptr<PopOutTween> settingsTween;
+    std::unique_ptr<PopOutTween> discardGameTween;
 
 private:
     void BuildMainMenu();
     void BuildGameUpdatesMenu();
+    void BuildDiscardGameMenu();
     void BuildSettingsMenu();
     void BuildTutorialMenu();
     void BuildGamemodeChooserMenu();

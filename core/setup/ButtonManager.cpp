@@ -31,6 +31,7 @@ ButtonManager::ButtonManager(RandomSource& random, DebugLog& log, DataFolder& da
 
 void ButtonManager::Start() {
     MainMenu->SetActive(true);
+    OfferCutOffGame();
     loadGame();
     if (gameData->savedGameVersion < gameData->currentGameVersion) {
         gameUpdatesMenu->SetActive(true);
@@ -50,11 +51,6 @@ void ButtonManager::Update(float deltaTime) {
 void ButtonManager::GameUpdatesMenuClose() {
     gameUpdatesMenuTween->hideObject();
     saveGame();
-}
-
-void ButtonManager::playButtonPressed() {
-    MainMenu->SetActive(false);
-    GamemodeChooserMenu->SetActive(true);
 }
 
 void ButtonManager::ClassicPlayButton() {

@@ -30,16 +30,18 @@ class AudioManager;
 class DataFolder;
 class DebugLog;
 class GameData;
+class GameJournal;
 class GameManager;
 class PopOutTween;
 class RandomSource;
+class ScreenLoader;
 class UIManager;
 class UrlOpener;
 
 // The controller of everything before the game: the main menu and its notice of what is new,
-// the settings, the mode chooser, the set-up of each mode with its validation and role deal,
-// the player-names menu, and the app record. The fields point into the main screen's tree,
-// which the layout builds.
+// the offer of a game an earlier run left cut off, the settings, the mode chooser, the set-up of
+// each mode with its validation and role deal, the player-names menu, and the app record. The
+// fields point into the main screen's tree, which the layout builds.
 class ButtonManager : public Behaviour {
 public:
     ButtonManager(RandomSource& random, DebugLog& log, DataFolder& data, UrlOpener& urls);
@@ -48,6 +50,10 @@ public:
     GameManager* gameManager = nullptr;
     GameData* gameData = nullptr;
     AudioManager* audioManager = nullptr;
+    // The game's journal, which Play begins and the way back from the mode chooser ends.
+    GameJournal* journal = nullptr;
+    // Resumes a game cut off.
+    ScreenLoader* screenLoader = nullptr;
 
     Panel* GamemodeChooserMenu = nullptr;
     Panel* ClassicGameSetupMenu = nullptr;
@@ -64,6 +70,12 @@ public:
     // How the notice and the settings panel shrink away when closed.
     PopOutTween* gameUpdatesMenuTween = nullptr;
     PopOutTween* settingsMenuTween = nullptr;
+    // The message pop-up's, which a game begins without.
+    PopOutTween* popUpMenuTween = nullptr;
+    // On the main menu while a game cut off can be resumed; the question before it is discarded.
+    Panel* resumeGameOffer = nullptr;
+    Panel* discardGameMenu = nullptr;
+    PopOutTween* discardGameMenuTween = nullptr;
 
     // Classic set-up.
     TextInput* playerNumberInput = nullptr;
@@ -134,7 +146,14 @@ public:
     static std::optional<Save> ReadSave(const std::string& bytes);
 
     void GameUpdatesMenuClose();
+    // A game begins: its journal with it, on a main menu with nothing left over it.
     void playButtonPressed();
+    // Back to the main menu before a game was set up: the game is let go of.
+    void GamemodeChooserMenuBack();
+    void resumeGameButton();
+    void discardGameButton();
+    void discardGameConfirm();
+    void discardGameCancel();
     void ClassicPlayButton();
     void privacyPolicyButton();
     // The settings panel plays the night music while it is open, so the music slider is heard.
@@ -161,6 +180,9 @@ public:
     void PlayerNamesDecided();
 
 private:
+    // Shows the offer of a game cut off, or says why the one found cannot be resumed and puts
+    // it aside.
+    void OfferCutOffGame();
     struct RoleCounts {
         int64_t roles;
         int mafiaRoles;
