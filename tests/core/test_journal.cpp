@@ -1,0 +1,603 @@
+// The journal of a game: its bytes, what a reader makes of damaged ones, and the game it keeps
+// through the app being killed: resumed where it stopped, discarded, or put aside at its end.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "NamedCase.h"
+#include "content/AppSettings.h"
+#include "content/MenuTexts.h"
+#include "journal/GameJournal.h"
+#include "journal/Journal.h"
+#include "model/GameData.h"
+#include "platform/SeededRandom.h"
+#include "platform/Widgets.h"
+#include "screens/App.h"
+#include "support/GameSnapshot.h"
+#include "support/InMemoryServices.h"
+#include "support/RandomPlayer.h"
+
+namespace mafia {
+namespace {
+
+using Kind = JournalInput::Kind;
+using Mode = RandomPlayer::Mode;
+constexpr const char* kOpen = GameJournal::kFileName;
+constexpr const char* kLast = GameJournal::kLastGameFile;
+
+std::string Bytes(const JournalHeader& header, const std::vector<JournalInput>& records) {
+    std::string bytes = journal::HeaderBytes(header);
+    for (const JournalInput& record : records) bytes += journal::RecordBytes(record);
+    return bytes;
+}
+
+JournalInput At(uint32_t tick, JournalInput input) {
+    input.tick = tick;
+    return input;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The bytes.
+
+TEST(JournalBytes, TheChecksumIsTheCrc32OfZipAndPng) {
+    EXPECT_EQ(journal::Crc32("123456789"), 0xCBF43926u);
+    EXPECT_EQ(journal::Crc32(""), 0u);
+    // Carried on from a part, it is the checksum of the whole.
+    EXPECT_EQ(journal::Crc32("56789", journal::Crc32("1234")), 0xCBF43926u);
+}
+
+TEST(JournalBytes, EveryKindOfRecordReadsBackAsWrittenAndWritesBackByteForByte) {
+    const JournalHeader header{.appVersion = 7, .seed = 0xDEADBEEFu};
+    const std::string oddText = std::string("a\0b\n\xff", 5) + std::string(3000, 'x');
+    const std::vector<JournalInput> records = {
+        At(0, JournalInput::Click("playButtonPressed")),
+        At(0, JournalInput::Type("playerNamesList[3].playerName", oddText)),
+        At(0, JournalInput::Type("timeNumberInput", "")),
+        At(12, JournalInput::Toggle("doctorToggle", true)),
+        At(12, JournalInput::Toggle("doctorToggle", false)),
+        At(60, JournalInput::Ticked(60)),
+        At(61, JournalInput::Pick(-1)),
+        At(61, JournalInput::Pick(14)),
+        At(70, JournalInput::Slide("musicSlider", 0.37f)),
+        At(70, JournalInput::Slide("voicesSlider", -0.0f)),
+        At(4000000000u, JournalInput::Pause()),
+    };
+    const std::string bytes = Bytes(header, records);
+    const Journal read = journal::Read(bytes);
+    ASSERT_EQ(read.outcome, Journal::Outcome::kRead);
+    EXPECT_EQ(read.header, header);
+    EXPECT_EQ(read.records, records);
+    EXPECT_EQ(read.wholeBytes, bytes.size());
+    EXPECT_EQ(Bytes(read.header, read.records), bytes);
+}
+
+// A game of each mode, played by chance, read back whole and written again byte for byte.
+class JournalOfAGameTest : public ::testing::TestWithParam<Mode> {};
+
+TEST_P(JournalOfAGameTest, ReadsBackWholeAndWritesBackByteForByte) {
+    InMemoryServices services;
+    SeededRandom random(4242);
+    App app(services.For(random));
+    RandomPlayer player(app, GetParam(), 99);
+    ASSERT_TRUE(player.Play(4000)) << "the game did not end";
+    ASSERT_EQ(services.data.files.count(kOpen), 0u) << "a game over leaves no open journal";
+    const std::string bytes = services.data.files.at(kLast);
+
+    const Journal read = journal::Read(bytes);
+    ASSERT_EQ(read.outcome, Journal::Outcome::kRead);
+    EXPECT_EQ(read.wholeBytes, bytes.size());
+    EXPECT_EQ(read.header.appVersion, content::kAppVersion);
+    EXPECT_EQ(read.header.seed, 4242u) << "the first game plays from the seed given by hand";
+    EXPECT_EQ(Bytes(read.header, read.records), bytes);
+    std::vector<bool> seen(8, false);
+    for (const JournalInput& record : read.records)
+        seen[static_cast<std::size_t>(record.kind)] = true;
+    for (Kind kind : {Kind::Click, Kind::Type, Kind::Toggle, Kind::Pick, Kind::Tick}) {
+        EXPECT_TRUE(seen[static_cast<std::size_t>(kind)])
+            << "no record of kind " << static_cast<int>(kind);
+    }
+    EXPECT_EQ(read.records.front(), JournalInput::Click("playButtonPressed"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, JournalOfAGameTest,
+                         ::testing::Values(Mode::Classic, Mode::Modern, Mode::Randomizer),
+                         [](const auto& info) { return RandomPlayer::ModeName(info.param); });
+
+// Five records, then the damage of a case: what the reader keeps.
+struct DamageCase : test::NamedCase {
+    std::function<std::string(std::string bytes, const std::vector<std::size_t>& starts)> damage;
+    Journal::Outcome outcome;
+    std::size_t recordsKept;
+};
+
+class DamagedJournalTest : public ::testing::TestWithParam<DamageCase> {};
+
+TEST_P(DamagedJournalTest, IsReadUpToItsFirstBadRecord) {
+    const std::vector<JournalInput> records = {
+        At(0, JournalInput::Click("playButtonPressed")), At(3, JournalInput::Type("a", "b")),
+        At(60, JournalInput::Ticked(60)), At(70, JournalInput::Toggle("c", true)),
+        At(120, JournalInput::Ticked(120))};
+    std::string bytes = journal::HeaderBytes({.appVersion = 1, .seed = 5});
+    std::vector<std::size_t> starts;
+    for (const JournalInput& record : records) {
+        starts.push_back(bytes.size());
+        bytes += journal::RecordBytes(record);
+    }
+    starts.push_back(bytes.size());
+    const Journal read = journal::Read(GetParam().damage(bytes, starts));
+    EXPECT_EQ(read.outcome, GetParam().outcome);
+    ASSERT_EQ(read.records.size(), GetParam().recordsKept);
+    EXPECT_EQ(read.records,
+              std::vector<JournalInput>(records.begin(), records.begin() + read.records.size()));
+    if (read.outcome == Journal::Outcome::kRead) {
+        EXPECT_EQ(read.wholeBytes, starts[read.records.size()]);
+    }
+}
+
+std::string Flip(std::string bytes, std::size_t at) {
+    bytes[at] = static_cast<char>(bytes[at] ^ 0x10);
+    return bytes;
+}
+
+// A record whose checksum is right but whose body this app never writes.
+std::string Framed(const std::string& body) {
+    std::string length;
+    for (int shift = 0; shift < 32; shift += 8) {
+        length += static_cast<char>((body.size() >> shift) & 0xFFu);
+    }
+    const uint32_t crc = journal::Crc32(body, journal::Crc32(length));
+    std::string out = length;
+    for (int shift = 0; shift < 32; shift += 8) out += static_cast<char>((crc >> shift) & 0xFFu);
+    return out + body;
+}
+
+using Starts = std::vector<std::size_t>;
+const DamageCase kDamages[] = {
+    {{"Whole"}, [](std::string b, const Starts&) { return b; }, Journal::Outcome::kRead, 5},
+    {{"TornLastRecord"},
+     [](std::string b, const Starts& s) { return b.substr(0, s[5] - 1); },
+     Journal::Outcome::kRead,
+     4},
+    {{"LastRecordCutInItsLength"},
+     [](std::string b, const Starts& s) { return b.substr(0, s[4] + 2); },
+     Journal::Outcome::kRead,
+     4},
+    {{"BadChecksumInTheMiddle"},
+     [](std::string b, const Starts& s) { return Flip(std::move(b), s[2] + 4); },
+     Journal::Outcome::kRead,
+     2},
+    {{"BadByteInABody"},
+     [](std::string b, const Starts& s) { return Flip(std::move(b), s[3] + 10); },
+     Journal::Outcome::kRead,
+     3},
+    {{"DamagedLength"},
+     [](std::string b, const Starts& s) { return Flip(std::move(b), s[1]); },
+     Journal::Outcome::kRead,
+     1},
+    {{"ZeroesAfterTheEnd"},
+     [](std::string b, const Starts&) { return b + std::string(64, '\0'); },
+     Journal::Outcome::kRead,
+     5},
+    {{"TimeGoingBack"},
+     [](std::string b, const Starts& s) {
+         return b.substr(0, s[5]) + journal::RecordBytes(At(119, JournalInput::Pause()));
+     },
+     Journal::Outcome::kRead,
+     5},
+    {{"UnknownKind"},
+     [](std::string b, const Starts& s) {
+         return b.substr(0, s[2]) + Framed(std::string("\x63\x10\0\0\0", 5)) + b.substr(s[2]);
+     },
+     Journal::Outcome::kRead,
+     2},
+    {{"MoreInABodyThanItsKindHolds"},
+     [](std::string b, const Starts& s) {
+         return b.substr(0, s[1]) + Framed(std::string("\x06\x10\0\0\0\x01", 6)) + b.substr(s[1]);
+     },
+     Journal::Outcome::kRead,
+     1},
+    {{"OtherFormat"},
+     [](std::string b, const Starts& s) {
+         JournalHeader other{.appVersion = 1, .seed = 5};
+         other.format = 2;
+         return journal::HeaderBytes(other) + b.substr(s[0]);
+     },
+     Journal::Outcome::kOtherFormat,
+     0},
+    {{"DamagedHeader"},
+     [](std::string b, const Starts&) { return Flip(std::move(b), 13); },
+     Journal::Outcome::kDamaged,
+     0},
+    {{"CutInTheHeader"},
+     [](std::string b, const Starts&) { return b.substr(0, 19); },
+     Journal::Outcome::kDamaged,
+     0},
+    {{"TheAppRecordInstead"},
+     [](std::string, const Starts&) { return std::string("MGSV\x01\0\0\0\x01\0\0\0", 12); },
+     Journal::Outcome::kDamaged,
+     0},
+    {{"Empty"},
+     [](std::string, const Starts&) { return std::string(); },
+     Journal::Outcome::kEmpty,
+     0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, DamagedJournalTest, ::testing::ValuesIn(kDamages),
+                         test::CaseName());
+
+TEST(JournalBytes, ACutAnywhereInTheLastRecordKeepsEveryOtherRecord) {
+    const std::vector<JournalInput> records = {At(0, JournalInput::Click("x")),
+                                               At(1, JournalInput::Type("name", "Alice"))};
+    const std::string bytes = Bytes({.appVersion = 1, .seed = 1}, records);
+    const std::size_t lastStart = bytes.size() - journal::RecordBytes(records[1]).size();
+    for (std::size_t cut = lastStart; cut < bytes.size(); ++cut) {
+        const Journal read = journal::Read(bytes.substr(0, cut));
+        ASSERT_EQ(read.records.size(), 1u) << "cut at " << cut;
+        EXPECT_EQ(read.wholeBytes, lastStart);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The game kept through a kill.
+
+bool Shown(App& app, const std::string& name) {
+    SceneObject* object = app.scene().Find(name);
+    return object != nullptr && object->IsShown();
+}
+
+std::string Text(App& app, const std::string& name) {
+    const auto* label = dynamic_cast<const Label*>(app.scene().Find(name));
+    return label != nullptr ? label->text : "<no label " + name + ">";
+}
+
+// One phone: runs of the app one after another over the same data folder, each of which may
+// end as a kill does, with no quit and no word to the journal.
+class CutOffTest : public ::testing::Test {
+protected:
+    App& Launch() {
+        app.reset();
+        app = std::make_unique<App>(services.For(random));
+        return *app;
+    }
+    void Need(const Status& status) { ASSERT_TRUE(status.ok()) << status.message(); }
+
+    // A classic game of four with one Mafia member, named and revealed, at nightfall.
+    void ClassicToNightfall() {
+        App& a = *app;
+        Need(a.Click("playButtonPressed"));
+        Need(a.Click("ClassicPlayButton"));
+        Need(a.Type("playerNumberInput", "4"));
+        Need(a.Type("mafiaNumberInput", "1"));
+        Need(a.Type("timeNumberInput", "1"));
+        Need(a.Click("StartGameClassicButton"));
+        Need(a.Type("playerNamesList[0].playerName", "Alice"));
+        Need(a.Click("PlayerNamesDecided"));
+        a.Advance(0.1);
+        for (int i = 0; i < 8; ++i) Need(a.Click("roleBottomButton"));
+        a.Advance(0.1);
+    }
+
+    InMemoryServices services;
+    SeededRandom random{77};
+    std::unique_ptr<App> app;
+};
+
+TEST_F(CutOffTest, AGameCutOffMidNightResumesPausedWhereItStoppedAndOnAfterASecondCut) {
+    Launch();
+    ClassicToNightfall();
+    app->Advance(7.1);
+    ASSERT_TRUE(Shown(*app, "chooseVoteDropdownContent")) << "the Mafia choose";
+    Need(app->Pick(1));
+    const std::string before = GameSnapshot(*app);
+    ASSERT_NE(before.find(" *"), std::string::npos);
+
+    Launch();
+    EXPECT_TRUE(Shown(*app, "resumeGameOffer"));
+    EXPECT_EQ(Text(*app, "resumeGameText"), content::kCutOffGameText);
+    EXPECT_TRUE(Shown(*app, "resumeGameButton"));
+    EXPECT_TRUE(Shown(*app, "discardGameButton"));
+    const std::size_t played = services.audio.played.size();
+    Need(app->Click("resumeGameButton"));
+    EXPECT_EQ(services.audio.played.size(), played) << "a replay is not heard";
+    EXPECT_TRUE(services.audio.musicOn) << "the night's music plays on";
+    EXPECT_TRUE(Shown(*app, "pauseScreenObject"));
+    EXPECT_FALSE(Shown(*app, "gameScreenObject"));
+    Need(app->Click("UnPause"));
+    EXPECT_EQ(GameSnapshot(*app), before);
+
+    // The resumed game is journaled on: cut off again later, it comes back there.
+    Need(app->Click("chooseBottomButton"));
+    app->Advance(5.1);
+    const std::string later = GameSnapshot(*app);
+    Launch();
+    Need(app->Click("resumeGameButton"));
+    Need(app->Click("UnPause"));
+    EXPECT_EQ(GameSnapshot(*app), later);
+}
+
+TEST_F(CutOffTest, AGameCutInTheMiddleOfARecordResumesAndKeepsWhatIsPlayedAfter) {
+    Launch();
+    ClassicToNightfall();
+    app->Advance(7.1);
+    Need(app->Pick(2));
+    const std::string before = GameSnapshot(*app);
+    // The kill came while a press was being written: half of it is there.
+    const std::string press = journal::RecordBytes(JournalInput::Click("chooseBottomButton"));
+    services.data.files.at(kOpen) += press.substr(0, press.size() / 2);
+
+    Launch();
+    Need(app->Click("resumeGameButton"));
+    Need(app->Click("UnPause"));
+    EXPECT_EQ(GameSnapshot(*app), before) << "the torn press is lost, and only it";
+    Need(app->Click("chooseBottomButton"));
+    app->Advance(5.1);
+    const std::string later = GameSnapshot(*app);
+    Launch();
+    Need(app->Click("resumeGameButton"));
+    Need(app->Click("UnPause"));
+    EXPECT_EQ(GameSnapshot(*app), later) << "what followed the tear was kept";
+}
+
+TEST_F(CutOffTest, AResumedGamesTimersAreSetBackByASecondAtMost) {
+    Launch();
+    ClassicToNightfall();
+    app->Advance(7.1);
+    Need(app->Click("chooseBottomButton"));
+    app->Advance(5.1 + 3.1 + 0.1);
+    Need(app->Click("deathBottomButton"));
+    app->Advance(0.1);
+    if (Shown(*app, "deathBottomButton")) Need(app->Click("deathBottomButton"));
+    app->Advance(12.55);
+    ASSERT_TRUE(Shown(*app, "countdownTimer")) << "the day's discussion";
+    const double left = app->main().gameData.cTime;
+
+    Launch();
+    Need(app->Click("resumeGameButton"));
+    const double resumed = app->main().gameData.cTime;
+    EXPECT_GE(resumed, left);
+    EXPECT_LE(resumed, left + 1.0);
+}
+
+struct UnreadableCase : test::NamedCase {
+    std::function<std::string()> bytes;
+    const char* message;
+};
+
+class UnreadableCutOffTest : public CutOffTest,
+                             public ::testing::WithParamInterface<UnreadableCase> {};
+
+TEST_P(UnreadableCutOffTest, IsNotReplayedTheMenuSaysWhyAndPutsItAside) {
+    services.data.files[kOpen] = GetParam().bytes();
+    App& a = Launch();
+    EXPECT_FALSE(Shown(a, "resumeGameOffer"));
+    EXPECT_TRUE(Shown(a, "popUpMenu"));
+    EXPECT_EQ(Text(a, "popUpText"), GetParam().message);
+    EXPECT_EQ(services.data.files.count(kOpen), 0u);
+    EXPECT_EQ(services.data.files.count(kLast), 1u);
+    Need(a.Click("popUpClose"));
+
+    App& again = Launch();
+    EXPECT_FALSE(Shown(again, "popUpMenu"));
+    EXPECT_FALSE(Shown(again, "resumeGameOffer"));
+}
+
+const UnreadableCase kUnreadable[] = {
+    {{"AnotherVersionOfTheApp"},
+     [] {
+         return Bytes({.appVersion = content::kAppVersion + 1, .seed = 3},
+                      {JournalInput::Click("playButtonPressed")});
+     },
+     content::kCutOffOtherVersion},
+    {{"AnotherFormat"},
+     [] {
+         JournalHeader other{.appVersion = content::kAppVersion, .seed = 3};
+         other.format = JournalHeader::kFormat + 1;
+         return journal::HeaderBytes(other);
+     },
+     content::kCutOffOtherVersion},
+    {{"DamagedHeader"}, [] { return std::string(40, 'x'); }, content::kCutOffDamaged},
+    {{"EmptyFile"}, [] { return std::string(); }, content::kCutOffDamaged},
+    {{"NoInputAfterTheHeader"},
+     [] { return journal::HeaderBytes({.appVersion = content::kAppVersion, .seed = 3}); },
+     content::kCutOffDamaged},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnreadableCutOffTest, ::testing::ValuesIn(kUnreadable),
+                         test::CaseName());
+
+TEST_F(CutOffTest, DiscardAsksFirstAndThenLetsTheGameGo) {
+    Launch();
+    ClassicToNightfall();
+    const std::string cutOff = services.data.files.at(kOpen);
+    App& a = Launch();
+    Need(a.Click("discardGameButton"));
+    EXPECT_TRUE(Shown(a, "discardGameMenu"));
+    EXPECT_EQ(Text(a, "discardGameText"), content::kDiscardGameQuestion);
+    Need(a.Click("discardGameCancel"));
+    a.Advance(0.6);
+    EXPECT_FALSE(Shown(a, "discardGameMenu"));
+    EXPECT_TRUE(Shown(a, "resumeGameOffer"));
+    EXPECT_EQ(services.data.files.at(kOpen), cutOff);
+
+    Need(a.Click("discardGameButton"));
+    Need(a.Click("discardGameConfirm"));
+    EXPECT_FALSE(Shown(a, "resumeGameOffer"));
+    a.Advance(0.6);
+    EXPECT_FALSE(Shown(a, "discardGameMenu"));
+    EXPECT_EQ(services.data.files.count(kOpen), 0u);
+    EXPECT_EQ(services.data.files.at(kLast), cutOff) << "kept as the last game";
+    EXPECT_FALSE(Shown(Launch(), "resumeGameOffer"));
+}
+
+TEST_F(CutOffTest, PlayingAnotherGamePutsTheCutOffOneAside) {
+    Launch();
+    ClassicToNightfall();
+    const std::string cutOff = services.data.files.at(kOpen);
+    App& a = Launch();
+    ASSERT_TRUE(Shown(a, "resumeGameOffer"));
+    Need(a.Click("playButtonPressed"));
+    EXPECT_FALSE(Shown(a, "resumeGameOffer"));
+    EXPECT_EQ(services.data.files.at(kLast), cutOff);
+    const Journal fresh = journal::Read(services.data.files.at(kOpen));
+    ASSERT_EQ(fresh.records.size(), 1u);
+    EXPECT_NE(fresh.header.seed, journal::Read(cutOff).header.seed) << "each game its own seed";
+    Need(a.Click("GamemodeChooserMenuBack"));
+    EXPECT_TRUE(Shown(a, "MainMenu"));
+    EXPECT_FALSE(Shown(a, "resumeGameOffer"));
+}
+
+// However a game is left, its journal is put aside and nothing is offered on the next start.
+struct LeavingCase : test::NamedCase {
+    std::function<void(CutOffTest&, App&)> leave;
+};
+
+class LeavingTest : public CutOffTest, public ::testing::WithParamInterface<LeavingCase> {
+public:
+    void Leave(App& a) { GetParam().leave(*this, a); }
+    void Night() { ClassicToNightfall(); }
+};
+
+TEST_P(LeavingTest, PutsTheJournalAsideAsTheLastGame) {
+    App& a = Launch();
+    Leave(a);
+    EXPECT_EQ(services.data.files.count(kOpen), 0u);
+    ASSERT_EQ(services.data.files.count(kLast), 1u);
+    EXPECT_EQ(journal::Read(services.data.files.at(kLast)).outcome, Journal::Outcome::kRead);
+    EXPECT_FALSE(Shown(Launch(), "resumeGameOffer"));
+}
+
+const LeavingCase kLeavings[] = {
+    {{"QuitFromThePause"},
+     [](CutOffTest& t, App& a) {
+         static_cast<LeavingTest&>(t).Night();
+         ASSERT_TRUE(a.Click("PauseButton").ok());
+         ASSERT_TRUE(a.Click("pauseMenuQuit").ok());
+         ASSERT_TRUE(a.onMainScreen());
+     }},
+    {{"BackFromTheModeChooser"},
+     [](CutOffTest&, App& a) {
+         ASSERT_TRUE(a.Click("playButtonPressed").ok());
+         ASSERT_TRUE(a.Click("GamemodeChooserMenuBack").ok());
+     }},
+    {{"ASideWins"},
+     [](CutOffTest&, App& a) {
+         RandomPlayer player(a, Mode::Modern, 5);
+         ASSERT_TRUE(player.Play(4000));
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, LeavingTest, ::testing::ValuesIn(kLeavings), test::CaseName());
+
+TEST_F(CutOffTest, TickRecordsComeEachSecondOfTimeWhileTheGameRunsAndNotWhilePaused) {
+    Launch();
+    ClassicToNightfall();
+    const GameJournal& journal = app->journal();
+    const uint32_t tick = journal.tick();
+    const std::size_t records = journal.recordsWritten();
+    app->Advance(5.0);
+    EXPECT_EQ(journal.tick(), tick + 300);
+    EXPECT_EQ(journal.recordsWritten(), records + 5);
+    Need(app->Click("PauseButton"));
+    app->Advance(10.0);
+    EXPECT_EQ(journal.recordsWritten(), records + 6) << "only the press";
+    Need(app->Click("UnPause"));
+    app->Advance(1.0);
+    EXPECT_EQ(journal.recordsWritten(), records + 8);
+    const Journal read = journal::Read(services.data.files.at(kOpen));
+    EXPECT_EQ(read.records.size(), journal.recordsWritten());
+    EXPECT_EQ(read.records.back().kind, Kind::Tick);
+    EXPECT_LT(journal.tick() - read.records.back().tick, GameJournal::kTicksBetweenRecords);
+}
+
+TEST_F(CutOffTest, TimeRunsInWholeTicksAndCarriesTheRest) {
+    App& a = Launch();
+    const FrameLoop& loop = a.main().frameLoop;
+    a.Advance(0.01);
+    EXPECT_EQ(loop.time, 0.0) << "less than a tick runs nothing yet";
+    a.Advance(0.01);
+    EXPECT_FLOAT_EQ(loop.deltaTime, 1.0f / 60.0f);
+    EXPECT_NEAR(loop.time, 1.0 / 60.0, 1e-6);
+    for (int i = 0; i < 100; ++i) a.Advance(0.01);
+    // 1.02 s in all: 61 whole ticks, each of them 1/60 s.
+    EXPECT_NEAR(loop.time, 61.0 / 60.0, 1e-6);
+    EXPECT_FLOAT_EQ(loop.deltaTime, 1.0f / 60.0f);
+    a.Advance(0.5);
+    EXPECT_NEAR(loop.time, 91.0 / 60.0, 1e-6) << "half a second is thirty ticks, not 29";
+}
+
+// A folder that fails one addition, the `failing`-th, and takes every other.
+class FailingFolder : public MemoryDataFolder {
+public:
+    explicit FailingFolder(int failing) : failing_(failing) {}
+    bool Append(const std::string& fileName, const std::string& bytes) override {
+        if (++appends_ == failing_) return false;
+        return MemoryDataFolder::Append(fileName, bytes);
+    }
+
+private:
+    int failing_;
+    int appends_ = 0;
+};
+
+TEST(JournalFailures, ALostRecordEndsTheJournalThereAndTheGameGoesOn) {
+    InMemoryServices services;
+    FailingFolder folder(40);
+    SeededRandom random(8);
+    App app(AppServices{random, services.log, services.settings, folder, services.urls,
+                        services.audio, services.adverts});
+    RandomPlayer player(app, Mode::Classic, 8);
+    EXPECT_TRUE(player.Play(4000)) << "the game went on to its end";
+    // The first record came with the header and 39 additions were taken before the lost one;
+    // none is taken after it, as they would replay without it.
+    const Journal kept = journal::Read(folder.files.at(kLast));
+    EXPECT_EQ(kept.records.size(), 40u);
+    EXPECT_EQ(kept.wholeBytes, folder.files.at(kLast).size());
+}
+
+TEST(JournalFailures, AFolderThatRefusesTheStartJournalsNothingAndTheGameGoesOn) {
+    class NoJournal : public MemoryDataFolder {
+        bool Write(const std::string& fileName, const std::string& bytes) override {
+            return fileName != kOpen && MemoryDataFolder::Write(fileName, bytes);
+        }
+    } folder;
+    InMemoryServices services;
+    SeededRandom random(9);
+    App app(AppServices{random, services.log, services.settings, folder, services.urls,
+                        services.audio, services.adverts});
+    RandomPlayer player(app, Mode::Randomizer, 9);
+    EXPECT_TRUE(player.Play(4000));
+    EXPECT_EQ(folder.files.count(kOpen), 0u);
+    EXPECT_EQ(folder.files.count(kLast), 0u);
+    EXPECT_EQ(app.journal().recordsWritten(), 0u);
+}
+
+TEST(GameSeeds, AHandSeedIsTheFirstGamesAndEachLaterGameDrawsItsOwn) {
+    InMemoryServices services;
+    SeededRandom random(31);
+    App app(services.For(random));
+    std::vector<uint32_t> seeds;
+    for (int game = 0; game < 3; ++game) {
+        ASSERT_TRUE(app.Click("playButtonPressed").ok());
+        seeds.push_back(journal::Read(services.data.files.at(kOpen)).header.seed);
+        ASSERT_TRUE(app.Click("GamemodeChooserMenuBack").ok());
+    }
+    EXPECT_EQ(seeds[0], 31u);
+    EXPECT_NE(seeds[1], seeds[0]);
+    EXPECT_NE(seeds[2], seeds[1]);
+
+    // The same seeds from the same start: the app's random source is where they come from.
+    InMemoryServices other;
+    SeededRandom same(31);
+    App twin(other.For(same));
+    for (int game = 0; game < 3; ++game) {
+        ASSERT_TRUE(twin.Click("playButtonPressed").ok());
+        EXPECT_EQ(journal::Read(other.data.files.at(kOpen)).header.seed, seeds[game]);
+        ASSERT_TRUE(twin.Click("GamemodeChooserMenuBack").ok());
+    }
+}
+
+}  // namespace
+}  // namespace mafia
