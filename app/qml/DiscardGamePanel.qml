@@ -1,0 +1,19 @@
+import QtQuick
+import QtQuick.Layouts
+import MafiaGM
+
+// The question before a game cut off is thrown away, over the main menu.
+PopInPanel {
+    item: ui.discardGameMenu
+    KeyFocus.main: keep
+    KeyFocus.back: keep
+
+    CoreText {
+        Layout.fillWidth: true
+        label: ui.discardGameText
+        font.pixelSize: Theme.fontLarge
+        horizontalAlignment: Text.AlignHCenter
+    }
+    AppButton { Layout.fillWidth: true; item: ui.discardGameConfirm }
+    AppButton { id: keep; Layout.fillWidth: true; item: ui.discardGameCancel; primary: false }
+}
