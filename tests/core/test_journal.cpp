@@ -341,6 +341,28 @@ TEST_F(CutOffTest, AGameCutInTheMiddleOfARecordResumesAndKeepsWhatIsPlayedAfter)
     EXPECT_EQ(GameSnapshot(*app), later) << "what followed the tear was kept";
 }
 
+// Only the driver can press Play under the notice or the settings: on the phone they cover it.
+// The game begins without them, as its replay on a fresh main screen does, with or without
+// the notice of a first run.
+TEST_F(CutOffTest, PlayUnderThePanelsOverTheMenuClosesThemSoTheGameReplaysAsPlayed) {
+    App& first = Launch();
+    ASSERT_TRUE(Shown(first, "gameUpdatesMenu"));
+    Need(first.Click("settingsButton"));
+    ASSERT_TRUE(services.audio.musicOn);
+    ClassicToNightfall();
+    first.Advance(1.0);
+    // Cut off while paused: the journal's last moment is the press.
+    Need(first.Click("PauseButton"));
+    const std::string before = GameSnapshot(first);
+    EXPECT_EQ(before.find("gameUpdatesMenu"), std::string::npos);
+    EXPECT_EQ(before.find("settingsMenu"), std::string::npos);
+
+    App& second = Launch();
+    ASSERT_FALSE(Shown(second, "gameUpdatesMenu"));
+    Need(second.Click("resumeGameButton"));
+    EXPECT_EQ(GameSnapshot(second), before);
+}
+
 TEST_F(CutOffTest, AResumedGamesTimersAreSetBackByASecondAtMost) {
     Launch();
     ClassicToNightfall();
