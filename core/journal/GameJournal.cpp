@@ -9,11 +9,16 @@ GameJournal::GameJournal(DataFolder& data, RandomSource& random, int32_t appVers
     : data_(data), random_(random), appVersion_(appVersion) {}
 
 GameJournal::CutOff GameJournal::FindCutOff() {
+    Journal ignored;
+    return Examine(ignored);
+}
+
+GameJournal::CutOff GameJournal::Examine(Journal& found) {
     if (mode_ != Mode::kIdle || !data_.Exists(kFileName)) return CutOff::kNone;
     // Unreadable (a link, too large): the folder has said why.
     const std::optional<std::string> bytes = data_.ReadUpTo(kFileName, journal::kMaxBytes);
     if (!bytes) return CutOff::kDamaged;
-    const Journal found = journal::Read(*bytes);
+    found = journal::Read(*bytes);
     switch (found.outcome) {
         case Journal::Outcome::kOtherFormat:
             return CutOff::kOtherVersion;
@@ -28,10 +33,9 @@ GameJournal::CutOff GameJournal::FindCutOff() {
 }
 
 std::optional<Journal> GameJournal::ReadCutOff() {
-    if (FindCutOff() != CutOff::kResumable) return std::nullopt;
-    const std::optional<std::string> bytes = data_.ReadUpTo(kFileName, journal::kMaxBytes);
-    if (!bytes) return std::nullopt;
-    return journal::Read(*bytes);
+    Journal found;
+    if (Examine(found) != CutOff::kResumable) return std::nullopt;
+    return found;
 }
 
 void GameJournal::DiscardCutOff() {
@@ -53,11 +57,17 @@ void GameJournal::Handled() {
 }
 
 void GameJournal::Write(const JournalInput& input, bool flush) {
-    if (!data_.Append(kFileName, journal::RecordBytes(input))) {
+    const std::string record = journal::RecordBytes(input);
+    // What a reader would refuse is not written, nor anything after it: a text only the
+    // driver can type, or a game of more days than the reader takes.
+    const bool readable = record.size() - 8 <= journal::kMaxBodyBytes &&
+                          bytesWritten_ + record.size() <= journal::kMaxBytes;
+    if (!readable || !data_.Append(kFileName, record)) {
         mode_ = Mode::kFailed;
         return;
     }
     ++recordsWritten_;
+    bytesWritten_ += record.size();
     // A failed flush leaves the record written: it survives the app being killed, if not a
     // power cut, and the folder has logged it.
     if (flush) data_.Flush(kFileName);
@@ -81,6 +91,7 @@ void GameJournal::BeginGame() {
     if (data_.Write(kFileName, bytes)) {
         mode_ = Mode::kWriting;
         recordsWritten_ = handling_ ? 1 : 0;
+        bytesWritten_ = bytes.size();
     } else {
         mode_ = Mode::kFailed;
     }
@@ -137,6 +148,7 @@ void GameJournal::ContinueCutOff(const Journal& journal, uint32_t ticks) {
     tick_ = ticks;
     lastTickRecord_ = ticks;
     recordsWritten_ = journal.records.size();
+    bytesWritten_ = bytes.size();
 }
 
 }  // namespace mafia

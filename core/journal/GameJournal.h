@@ -83,6 +83,8 @@ private:
         // written until the game is over.
         kFailed,
     };
+    // What the folder holds under the journal's name, read into `found`.
+    CutOff Examine(Journal& found);
     void Write(const JournalInput& input, bool flush);
     void PutAside();
 
@@ -94,6 +96,7 @@ private:
     uint32_t tick_ = 0;
     uint32_t lastTickRecord_ = 0;
     std::size_t recordsWritten_ = 0;
+    std::size_t bytesWritten_ = 0;
     // The game replayed reached its end before the replay was over.
     bool endedInReplay_ = false;
 };

@@ -171,8 +171,9 @@ std::optional<JournalInput> ReadBody(std::string_view body) {
 
 uint32_t Crc32(std::string_view bytes, uint32_t crc) {
     crc = ~crc;
-    for (const char c : bytes)
+    for (const char c : bytes) {
         crc = kTable[(crc ^ static_cast<unsigned char>(c)) & 0xFFu] ^ (crc >> 8);
+    }
     return ~crc;
 }
 

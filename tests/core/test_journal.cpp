@@ -596,6 +596,22 @@ TEST(JournalFailures, AFolderThatRefusesTheStartJournalsNothingAndTheGameGoesOn)
     EXPECT_EQ(app.journal().recordsWritten(), 0u);
 }
 
+// Only the driver can type a text longer than any field keeps; a reader refuses its record, so
+// it is not written, and nothing after it.
+TEST(JournalFailures, AnInputTooLongForTheReaderEndsTheJournalBeforeIt) {
+    InMemoryServices services;
+    SeededRandom random(3);
+    App app(services.For(random));
+    ASSERT_TRUE(app.Click("playButtonPressed").ok());
+    ASSERT_TRUE(app.Click("ClassicPlayButton").ok());
+    ASSERT_TRUE(app.Type("playerNumberInput", std::string(journal::kMaxBodyBytes, '4')).ok());
+    ASSERT_TRUE(app.Type("playerNumberInput", "5").ok());
+    const Journal read = journal::Read(services.data.files.at(kOpen));
+    EXPECT_EQ(read.wholeBytes, services.data.files.at(kOpen).size());
+    ASSERT_EQ(read.records.size(), 2u);
+    EXPECT_EQ(read.records[1], JournalInput::Click("ClassicPlayButton"));
+}
+
 TEST(GameSeeds, AHandSeedIsTheFirstGamesAndEachLaterGameDrawsItsOwn) {
     InMemoryServices services;
     SeededRandom random(31);
