@@ -2,9 +2,11 @@ import QtQuick
 import QtQuick.Layouts
 import MafiaGM
 
-// The question before a game cut off is thrown away, over the main menu.
+// The question before a game cut off is thrown away, over the main menu. The keys keep it: the
+// focus starts on Keep it, and Return and Escape press that.
 PopInPanel {
     item: ui.discardGameMenu
+    KeyFocus.first: keep
     KeyFocus.main: keep
     KeyFocus.back: keep
 

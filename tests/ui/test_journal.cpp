@@ -70,6 +70,7 @@ private slots:
         QVERIFY(again.ShowsWhole("resumeGameButton"));
         QVERIFY(again.ShowsWhole("discardGameButton"));
         QVERIFY(again.ShowsWhole("playButtonPressed"));
+        QCOMPARE(again.FocusedName(), QStringLiteral("resumeGameButton"));
         again.Shot("resume-offer");
 
         QVERIFY(again.Click("resumeGameButton"));
@@ -114,6 +115,16 @@ private slots:
         ui.SettleTweens();
         QVERIFY(ui.Find("discardGameText") == nullptr);
         QVERIFY(ui.Find("resumeGameButton") != nullptr);
+        // From the keys, the question keeps the game: Return and Escape alike.
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+            QVERIFY(ui.Click("discardGameButton"));
+            ui.SettleTweens();
+            QCOMPARE(ui.FocusedName(), QStringLiteral("discardGameCancel"));
+            ui.Key(key);
+            ui.SettleTweens();
+            QVERIFY(ui.Find("discardGameText") == nullptr);
+            QVERIFY(ui.Find("resumeGameOffer") != nullptr);
+        }
         QVERIFY(ui.Click("discardGameButton"));
         ui.SettleTweens();
         QVERIFY(ui.Click("discardGameConfirm"));
