@@ -67,8 +67,6 @@ public:
     // same journal, cut back to its whole records; if it ended meanwhile it is put aside.
     void ContinueCutOff(const Journal& journal, uint32_t ticks);
 
-    bool writing() const { return mode_ == Mode::kWriting; }
-    bool replaying() const { return mode_ == Mode::kReplaying; }
     // Records written for the game being journaled, the first included.
     std::size_t recordsWritten() const { return recordsWritten_; }
     // Ticks since the game's journal began.

@@ -1,6 +1,7 @@
 #include "support/RandomPlayer.h"
 
 #include "flow/GameManager.h"
+#include "model/RoleTable.h"
 #include "platform/Widgets.h"
 #include "screens/App.h"
 
@@ -46,11 +47,6 @@ const SetUpNames& NamesOf(RandomPlayer::Mode mode) {
     }
     return kRandomizer;
 }
-
-// The stems of the role toggles, as the role table names them.
-const char* const kRoleStems[] = {"doctor",    "detective", "godfather", "jester",
-                                  "lover",     "sheriff",   "mayor",     "lookout",
-                                  "vigilante", "disabler",  "framer",    "serialKiller"};
 
 std::string ToggleName(const char* prefix, const std::string& stem, const char* suffix) {
     std::string name = stem;
@@ -157,7 +153,9 @@ void RandomPlayer::SetUp() {
     Type(names.minutes, "1");
     if (names.townHall != nullptr) Type(names.townHall, "1");
     if (names.toggles != nullptr) {
-        for (const char* stem : kRoleStems) {
+        for (const RoleInfo& info : Roles()) {
+            if (info.toggleStem == nullptr) continue;
+            const std::string stem = info.toggleStem;
             const std::string role = ToggleName(names.toggles, stem, "Toggle");
             Toggle(role, Chance(25));
             const std::string pub = ToggleName(names.toggles, stem, "PublicToggle");
