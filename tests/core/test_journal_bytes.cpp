@@ -86,8 +86,9 @@ TEST_P(JournalOfAGameTest, ReadsBackWholeAndWritesBackByteForByte) {
     EXPECT_EQ(read.header.seed, 4242u) << "the first game plays from the seed given by hand";
     EXPECT_EQ(Bytes(read.header, read.records), bytes);
     std::vector<bool> seen(8, false);
-    for (const JournalInput& record : read.records)
+    for (const JournalInput& record : read.records) {
         seen[static_cast<std::size_t>(record.kind)] = true;
+    }
     for (Kind kind : {Kind::Click, Kind::Type, Kind::Toggle, Kind::Pick, Kind::Tick}) {
         EXPECT_TRUE(seen[static_cast<std::size_t>(kind)])
             << "no record of kind " << static_cast<int>(kind);

@@ -31,8 +31,9 @@ struct PlayedGame : InMemoryServices {
     PlayedGame(Mode mode, uint32_t seed)
         : random(seed * 2654435761u + 7u), player(app, mode, seed) {
         player.afterEach = [this] {
-            while (states.size() < app.journal().recordsWritten())
+            while (states.size() < app.journal().recordsWritten()) {
                 states.push_back(GameSnapshot(app));
+            }
         };
         ended = player.Play(4000);
     }
