@@ -21,8 +21,10 @@ namespace {
 
 constexpr std::string_view kTemporaryMark = ".tmp-";
 constexpr std::size_t kSuffixLength = 16;
-// A name taken by someone else's file moves the writer on to a fresh one, a few times.
-constexpr int kNameAttempts = 8;
+// A name taken by someone else's file moves the writer on to a fresh one, and so does a file
+// that a start beside it took between its making and its lock. On a loaded machine, beside
+// starts in a tight loop, the second happened eight times in a row now and then.
+constexpr int kNameAttempts = 64;
 
 std::string Reason(int error) {
     return std::generic_category().message(error);
