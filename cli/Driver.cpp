@@ -147,7 +147,7 @@ bool Driver::RunLine(const std::string& rawLine, int lineNumber) {
         return true;
     }
     if (command == "frame") {
-        app_->Frame(1.0f / 60.0f);
+        app_->Tick();
         return true;
     }
     if (command == "dump") {
@@ -169,6 +169,12 @@ bool Driver::RunLine(const std::string& rawLine, int lineNumber) {
         return true;
     }
     return Fail(lineNumber, "unknown command '" + command + "'");
+}
+
+void Driver::Replay(const Journal& journal) {
+    const uint32_t ticks = app_->Replay(journal, /*quietly=*/false);
+    out_ << "replayed: " << journal.records.size() << " records over " << ticks << " ticks\n";
+    out_.flush();
 }
 
 int Driver::Run(std::istream& in) {

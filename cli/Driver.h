@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "journal/Journal.h"
 #include "platform/FileDataFolder.h"
 #include "platform/FileSettings.h"
 #include "platform/SeededRandom.h"
@@ -27,6 +28,9 @@ public:
     bool RunLine(const std::string& line, int lineNumber);
     // Runs every line of `in`; 0 when every command was accepted, else 1.
     int Run(std::istream& in);
+    // Plays a journal's records as they were played, printing what they make the app do, and
+    // a last line that says how much was replayed.
+    void Replay(const Journal& journal);
 
     App& app() { return *app_; }
 

@@ -1,12 +1,18 @@
 // mafia-gm-cli: the game master without a screen, driven one command a line on standard input.
+#include <unistd.h>
+
 #include <cstring>
+#include <fstream>
 #include <iostream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "autoplay/Autoplay.h"
 #include "cli/Driver.h"
+#include "content/AppSettings.h"
+#include "journal/Journal.h"
 #include "platform/FileDataFolder.h"
 
 namespace {
@@ -23,6 +29,40 @@ int Autoplay(int argc, char** argv) {
     return mafia::autoplay::RunAutoplay(*options, std::cout, std::cerr);
 }
 
+// The journal in `path`, or nothing after saying on standard error why it cannot be replayed.
+std::optional<mafia::Journal> ReadJournal(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream bytes;
+    if (file) bytes << file.rdbuf();
+    if (!file) {
+        std::cerr << "error: --replay '" << path << "' cannot be read\n";
+        return std::nullopt;
+    }
+    const std::string read = std::move(bytes).str();
+    if (read.size() > mafia::journal::kMaxBytes) {
+        std::cerr << "error: --replay '" << path << "' is too large to be a journal\n";
+        return std::nullopt;
+    }
+    mafia::Journal journal = mafia::journal::Read(read);
+    using Outcome = mafia::Journal::Outcome;
+    if (journal.outcome == Outcome::kOtherFormat ||
+        (journal.outcome == Outcome::kRead &&
+         journal.header.appVersion != mafia::content::kAppVersion)) {
+        std::cerr << "error: --replay '" << path
+                  << "' was written by another version of the app and cannot be replayed\n";
+        return std::nullopt;
+    }
+    if (journal.outcome != Outcome::kRead) {
+        std::cerr << "error: --replay '" << path << "' is not a journal of this app\n";
+        return std::nullopt;
+    }
+    if (journal.wholeBytes < read.size()) {
+        std::cerr << "warning: --replay '" << path
+                  << "' ends in a torn or damaged record; it is replayed up to there\n";
+    }
+    return journal;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -30,6 +70,7 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--autoplay") == 0) return Autoplay(argc, argv);
     }
     std::optional<std::string> dataDir;
+    std::optional<mafia::Journal> replay;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--data") == 0) {
             if (i + 1 == argc) {
@@ -43,8 +84,15 @@ int main(int argc, char** argv) {
                           << "' cannot keep the app's data: " << *why << '\n';
                 return 2;
             }
+        } else if (std::strcmp(argv[i], "--replay") == 0) {
+            if (i + 1 == argc) {
+                std::cerr << "error: --replay takes a journal\n";
+                return 2;
+            }
+            replay = ReadJournal(argv[++i]);
+            if (!replay) return 2;
         } else if (std::strcmp(argv[i], "--help") == 0) {
-            std::cout << "usage: mafia-gm-cli [--data DIR] < commands\n"
+            std::cout << "usage: mafia-gm-cli [--data DIR] [--replay JOURNAL] < commands\n"
                          "       mafia-gm-cli --autoplay N [--seed S] "
                          "[--mode classic|modern|randomizer] [--max-steps K]\n"
                          "Commands: seed N, click NAME, type NAME TEXT, toggle NAME on|off,\n"
@@ -56,5 +104,10 @@ int main(int argc, char** argv) {
         }
     }
     mafia::Driver driver(std::cout, std::cerr, dataDir);
+    if (replay) {
+        driver.Replay(*replay);
+        // Typed at a terminal nothing follows: the replay is the run.
+        if (isatty(STDIN_FILENO) != 0) return 0;
+    }
     return driver.Run(std::cin);
 }

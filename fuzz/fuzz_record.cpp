@@ -35,7 +35,14 @@ public:
     std::optional<std::string> Read(const std::string& fileName) override {
         return under_.Read(fileName);
     }
+    std::optional<std::string> ReadUpTo(const std::string& fileName,
+                                        std::size_t maxBytes) override {
+        return under_.ReadUpTo(fileName, maxBytes);
+    }
     bool Write(const std::string&, const std::string&) override { return false; }
+    bool Append(const std::string&, const std::string&) override { return false; }
+    bool Flush(const std::string&) override { return false; }
+    bool Rename(const std::string&, const std::string&) override { return false; }
 
 private:
     DataFolder& under_;

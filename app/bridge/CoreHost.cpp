@@ -1,14 +1,18 @@
 #include "bridge/CoreHost.h"
 
+#include <QGuiApplication>
+
 CoreHost::CoreHost(mafia::AppServices services, int firstScreen)
-    : app(services, firstScreen),
-      bridge(app),
-      frames(
-          [this](double seconds) {
-              app.Frame(static_cast<float>(seconds));
-              bridge.Sync();
-          },
-          [this](double seconds) {
-              app.Advance(seconds);
-              bridge.Sync();
-          }) {}
+    : app(services, firstScreen), bridge(app), frames([this](double seconds) {
+          app.Advance(seconds);
+          bridge.Sync();
+      }) {
+    // The system may kill an app in the background without a word: what the journal holds
+    // of the last seconds goes to the disk first.
+    if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        QObject::connect(gui, &QGuiApplication::applicationStateChanged, &frames,
+                         [this](Qt::ApplicationState state) {
+                             if (state != Qt::ApplicationActive) app.FlushJournal();
+                         });
+    }
+}

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-FrameDriver::FrameDriver(std::function<void(double)> frame, std::function<void(double)> advance,
-                         QObject* parent)
-    : QObject(parent), frame_(std::move(frame)), advance_(std::move(advance)) {
+FrameDriver::FrameDriver(std::function<void(double)> advance, QObject* parent)
+    : QObject(parent), advance_(std::move(advance)) {
     timer_.setTimerType(Qt::PreciseTimer);
     timer_.setInterval(16);
     connect(&timer_, &QTimer::timeout, this, &FrameDriver::OnTimer);
@@ -13,6 +12,7 @@ FrameDriver::FrameDriver(std::function<void(double)> frame, std::function<void(d
 void FrameDriver::Start() {
     if (manual_) return;
     clock_.start();
+    lastCall_ = 0;
     timer_.start();
 }
 
@@ -26,8 +26,12 @@ void FrameDriver::SetManual(bool manual) {
 }
 
 void FrameDriver::OnTimer() {
-    const double elapsed = static_cast<double>(clock_.restart()) / 1000.0;
-    frame_(std::min(elapsed, kLongestFrame));
+    // In nanoseconds from one start: milliseconds from each call would lose a little of
+    // every tick to rounding.
+    const qint64 now = clock_.nsecsElapsed();
+    const double elapsed = static_cast<double>(now - lastCall_) / 1e9;
+    lastCall_ = now;
+    advance_(std::min(elapsed, kLongestCatchUp));
     emit stepped();
 }
 

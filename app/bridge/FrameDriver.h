@@ -5,16 +5,15 @@
 #include <QTimer>
 #include <functional>
 
-// Ticks the core about 60 times a second with the time that really passed. Tests switch it
-// to manual and step time themselves, so that no test ever sleeps.
+// Measures the time that really passes, about 60 times a second, and hands it to the core,
+// which runs it in fixed ticks of 1/60 s and carries what makes no whole tick to the next
+// call. Tests switch it to manual and step time themselves, so that no test ever sleeps.
 class FrameDriver : public QObject {
     Q_OBJECT
 
 public:
-    // `frame` runs one frame of the given length; `advance` runs as many frames as the given
-    // time holds.
-    FrameDriver(std::function<void(double)> frame, std::function<void(double)> advance,
-                QObject* parent = nullptr);
+    // `advance` runs the whole ticks that the given time, with what was carried, holds.
+    explicit FrameDriver(std::function<void(double)> advance, QObject* parent = nullptr);
 
     void Start();
     void SetManual(bool manual);
@@ -22,8 +21,9 @@ public:
     // In manual mode: advance `seconds` of game time at once.
     void Step(double seconds);
 
-    // The longest frame the core is given; a phone waking from sleep must not skip a night.
-    static constexpr double kLongestFrame = 0.1;
+    // The most time one call hands the core: a phone waking from sleep must not skip a night,
+    // nor run a long stretch of ticks on the GUI thread before it draws again.
+    static constexpr double kLongestCatchUp = 0.1;
 
 signals:
     void stepped();
@@ -31,9 +31,9 @@ signals:
 private:
     void OnTimer();
 
-    std::function<void(double)> frame_;
     std::function<void(double)> advance_;
     QTimer timer_;
     QElapsedTimer clock_;
+    qint64 lastCall_ = 0;
     bool manual_ = false;
 };

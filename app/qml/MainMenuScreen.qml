@@ -2,42 +2,94 @@ import QtQuick
 import QtQuick.Layouts
 import MafiaGM
 
-// The main menu: the title grows in and the buttons unfold one after another.
+// The main menu: the title grows in and the buttons unfold one after another. A game an
+// earlier run left cut off is offered above them, to resume or to discard; with it the menu
+// may be taller than a small phone, and then it scrolls.
 Item {
+    id: root
     visible: ui.MainMenu.shown
     KeyFocus.screen: true
-    KeyFocus.main: play
+    KeyFocus.main: ui.resumeGameOffer.shown ? resume : play
 
-    ColumnLayout {
-        anchors.centerIn: parent
-        width: parent.width - Theme.margin * 2
-        spacing: Theme.spacing
+    Flickable {
+        id: scroller
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: Math.max(height, menu.implicitHeight + Theme.margin * 2)
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
 
-        CoreText {
-            Layout.fillWidth: true
-            label: ui.mainTitle
-            font.pixelSize: Theme.fontHuge
-            font.bold: true
-            horizontalAlignment: Text.AlignHCenter
+        ColumnLayout {
+            id: menu
+            x: Theme.margin
+            y: (scroller.contentHeight - implicitHeight) / 2
+            width: scroller.width - Theme.margin * 2
+            spacing: Theme.spacing
+
+            CoreText {
+                Layout.fillWidth: true
+                label: ui.mainTitle
+                font.pixelSize: Theme.fontHuge
+                font.bold: true
+                horizontalAlignment: Text.AlignHCenter
+            }
+            Rectangle {
+                Layout.alignment: Qt.AlignHCenter
+                Layout.preferredWidth: Theme.px(72)
+                Layout.preferredHeight: Theme.px(4)
+                radius: height / 2
+                color: Theme.accent
+            }
+            CoreText {
+                Layout.fillWidth: true
+                Layout.bottomMargin: Theme.margin * 1.5
+                label: ui.mainSubtitle
+                color: Theme.textDim
+                horizontalAlignment: Text.AlignHCenter
+            }
+            PanelCard {
+                objectName: ui.resumeGameOffer.name
+                visible: ui.resumeGameOffer.shown
+                Layout.fillWidth: true
+                Layout.bottomMargin: Theme.spacing
+                implicitHeight: offer.implicitHeight + Theme.margin * 2
+                border.color: Theme.gold
+
+                ColumnLayout {
+                    id: offer
+                    anchors.fill: parent
+                    anchors.margins: Theme.margin
+                    spacing: Theme.spacing
+
+                    CoreText {
+                        Layout.fillWidth: true
+                        label: ui.resumeGameText
+                        horizontalAlignment: Text.AlignHCenter
+                    }
+                    RowLayout {
+                        Layout.fillWidth: true
+                        spacing: Theme.spacing
+                        AppButton { id: resume; Layout.fillWidth: true; item: ui.resumeGameButton }
+                        AppButton {
+                            Layout.fillWidth: true
+                            item: ui.discardGameButton
+                            primary: false
+                        }
+                    }
+                }
+            }
+            AppButton {
+                id: play
+                Layout.fillWidth: true
+                item: ui.playButtonPressed
+                // A game on offer is what the table most likely wants.
+                primary: !ui.resumeGameOffer.shown
+            }
+            AppButton { Layout.fillWidth: true; item: ui.settingsButton; primary: false }
+            AppButton { Layout.fillWidth: true; item: ui.howToPlayButton; primary: false }
+            AppButton { Layout.fillWidth: true; item: ui.privacyPolicyButton; primary: false }
+            AppButton { Layout.fillWidth: true; item: ui.SendEmail; primary: false }
         }
-        Rectangle {
-            Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: Theme.px(72)
-            Layout.preferredHeight: Theme.px(4)
-            radius: height / 2
-            color: Theme.accent
-        }
-        CoreText {
-            Layout.fillWidth: true
-            Layout.bottomMargin: Theme.margin * 1.5
-            label: ui.mainSubtitle
-            color: Theme.textDim
-            horizontalAlignment: Text.AlignHCenter
-        }
-        AppButton { id: play; Layout.fillWidth: true; item: ui.playButtonPressed }
-        AppButton { Layout.fillWidth: true; item: ui.settingsButton; primary: false }
-        AppButton { Layout.fillWidth: true; item: ui.howToPlayButton; primary: false }
-        AppButton { Layout.fillWidth: true; item: ui.privacyPolicyButton; primary: false }
-        AppButton { Layout.fillWidth: true; item: ui.SendEmail; primary: false }
+        ScrollHint { flickable: scroller }
     }
 }

@@ -12,6 +12,7 @@ Item {
     NamesScreen { anchors.fill: parent }
     GameScreen { anchors.fill: parent }
     NoticePanel { anchors.fill: parent }
+    DiscardGamePanel { anchors.fill: parent }
     SettingsPanel { anchors.fill: parent }
     PopUp { anchors.fill: parent }
 }

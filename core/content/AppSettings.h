@@ -1,8 +1,14 @@
 #pragma once
 
+#include <cstdint>
+
 namespace mafia::content {
 
 // The app's settings: where its outside links go. One place, so a release changes them here.
+
+// The version of this build: the app record keeps it, and a game's journal is replayed only
+// by the version that wrote it.
+inline constexpr int32_t kAppVersion = 1;
 
 // The privacy policy, a page that ships with the app; the front end opens its own copy.
 inline constexpr const char* kPrivacyPolicyPage = "privacy-policy.html";

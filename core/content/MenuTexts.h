@@ -16,6 +16,18 @@ inline constexpr const char* kWhatsNew =
     "night, timed days and secret votes, and modern and randomizer games with public jobs, a "
     "town hall, trials and roles drawn by chance.";
 
+// A game an earlier run left cut off: the main menu's offer, the question before it is thrown
+// away, and what the menu says when it cannot be resumed.
+inline constexpr const char* kCutOffGameText =
+    "A game was cut off before its end. Resume it where it stopped, or discard it.";
+inline constexpr const char* kDiscardGameQuestion =
+    "Discard the game that was cut off? It cannot be resumed afterwards.";
+inline constexpr const char* kCutOffOtherVersion =
+    "A game was cut off, but it was played on another version of the app, so it cannot be "
+    "resumed.";
+inline constexpr const char* kCutOffDamaged =
+    "A game was cut off, but what was kept of it is damaged, so it cannot be resumed.";
+
 inline constexpr const char* kClassicModeText = "Secret roles, a discussion and a vote each day.";
 inline constexpr const char* kModernModeText =
     "Public jobs and public town roles, a town hall and a trial.";

@@ -15,6 +15,7 @@ namespace mafia {
 
 class ButtonManager;
 class DebugLog;
+class GameJournal;
 class RandomSource;
 class RolesScript;
 class DiscussionScript;
@@ -47,6 +48,8 @@ public:
     AudioManager* audioManager = nullptr;
     // The states' source of chance; wired with the other references.
     RandomSource* random = nullptr;
+    // Told when a side has won, which ends the game's journal.
+    GameJournal* journal = nullptr;
     // Others read the loop fields but move them only through ChooseLoop, StartGame and
     // InterruptWithDeathReport; a round state says it is done by setting `moveToNextState`.
     // -2: a game is about to start; -1: the first state is current; else the loop entry reached.

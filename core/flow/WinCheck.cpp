@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "flow/GameManager.h"
+#include "journal/GameJournal.h"
 #include "model/DeathReport.h"
 #include "model/GameData.h"
 #include "presentation/AudioManager.h"
@@ -52,6 +53,7 @@ bool GameManager::CheckWinStates() {
     }
     if (!won) return false;
     gameData->story.Won(won->winner);
+    if (journal != nullptr) journal->EndGame();
     audioManager->PlayAudioClip(*won->clip);
     uiManager->roleTitle->text = won->title;
     uiManager->roleText->text = won->text;

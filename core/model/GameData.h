@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/AppSettings.h"
 #include "content/RoundScripts.h"
 #include "model/DeathReport.h"
 #include "model/Faction.h"
@@ -29,7 +30,7 @@ public:
     // The layout data (loops, jobs, looks) comes from the app's content.
     explicit GameData(RandomSource& random);
 
-    int32_t currentGameVersion = 1;
+    int32_t currentGameVersion = content::kAppVersion;
     int32_t savedGameVersion = 0;
     std::vector<std::string> jobtitles;
     std::vector<RoundScripts> gameModeClassic;

@@ -61,9 +61,14 @@ bool FileDataFolder::Exists(const std::string& fileName) {
 }
 
 std::optional<std::string> FileDataFolder::Read(const std::string& fileName) {
+    return ReadUpTo(fileName, options_.maxFileBytes);
+}
+
+std::optional<std::string> FileDataFolder::ReadUpTo(const std::string& fileName,
+                                                    std::size_t maxBytes) {
     const std::optional<std::string> name = BareName(fileName);
     if (!name) return std::nullopt;
-    os::Folder::ReadResult read = handle_.Read(*name, options_.maxFileBytes);
+    os::Folder::ReadResult read = handle_.Read(*name, maxBytes);
     switch (read.outcome) {
         case os::Folder::ReadResult::Outcome::kRead:
             return std::move(read.bytes);
@@ -81,6 +86,7 @@ std::optional<std::string> FileDataFolder::Read(const std::string& fileName) {
 bool FileDataFolder::Write(const std::string& fileName, const std::string& bytes) {
     const std::optional<std::string> name = BareName(fileName);
     if (!name || !handle_.IsOpen()) return false;
+    appending_.erase(*name);
     const os::Folder::WriteResult written = handle_.Replace(*name, bytes, options_.temporarySuffix);
     if (written.why.empty()) {
         writeFailureReported_ = false;
@@ -96,6 +102,61 @@ bool FileDataFolder::Write(const std::string& fileName, const std::string& bytes
                    "succeeds");
     }
     return written.replaced;
+}
+
+bool FileDataFolder::Settle(bool& reported, const std::string& what, const std::string& why) {
+    if (why.empty()) {
+        reported = false;
+        return true;
+    }
+    if (!reported) {
+        reported = true;
+        log_.Write(what + " (" + why + "); no further failure of the kind is logged until one " +
+                   "succeeds");
+    }
+    return false;
+}
+
+os::AppendFile* FileDataFolder::Appending(const std::string& name, std::string& why) {
+    auto found = appending_.find(name);
+    if (found != appending_.end()) return &found->second;
+    os::AppendFile file = handle_.OpenForAppend(name, why);
+    if (!file.IsOpen()) return nullptr;
+    return &appending_.emplace(name, std::move(file)).first->second;
+}
+
+bool FileDataFolder::Append(const std::string& fileName, const std::string& bytes) {
+    const std::optional<std::string> name = BareName(fileName);
+    if (!name || !handle_.IsOpen()) return false;
+    std::string why;
+    os::AppendFile* file = Appending(*name, why);
+    if (file != nullptr) why = file->Append(bytes);
+    return Settle(appendFailureReported_, "could not add to " + *name + " in " + folder_, why);
+}
+
+bool FileDataFolder::Flush(const std::string& fileName) {
+    const std::optional<std::string> name = BareName(fileName);
+    if (!name || !handle_.IsOpen()) return false;
+    auto found = appending_.find(*name);
+    // Nothing was added through this folder, so nothing waits to be flushed.
+    if (found == appending_.end()) return true;
+    return Settle(appendFailureReported_, *name + " in " + folder_ + " may not survive a power cut",
+                  found->second.Flush());
+}
+
+bool FileDataFolder::Rename(const std::string& from, const std::string& to) {
+    const std::optional<std::string> source = BareName(from);
+    const std::optional<std::string> target = BareName(to);
+    if (!source || !target || !handle_.IsOpen()) return false;
+    appending_.erase(*source);
+    appending_.erase(*target);
+    const os::Folder::WriteResult renamed = handle_.Rename(*source, *target);
+    const std::string what =
+        renamed.replaced ? *target + " in " + folder_ + " has its name but may not keep it " +
+                               "through a power cut"
+                         : "could not rename " + *source + " to " + *target + " in " + folder_;
+    Settle(renameFailureReported_, what, renamed.why);
+    return renamed.replaced;
 }
 
 }  // namespace mafia

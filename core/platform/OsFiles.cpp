@@ -21,8 +21,10 @@ namespace {
 
 constexpr std::string_view kTemporaryMark = ".tmp-";
 constexpr std::size_t kSuffixLength = 16;
-// A name taken by someone else's file moves the writer on to a fresh one, a few times.
-constexpr int kNameAttempts = 8;
+// A name taken by someone else's file moves the writer on to a fresh one, and so does a file
+// that a start beside it took between its making and its lock. On a loaded machine, beside
+// starts in a tight loop, the second happened eight times in a row now and then.
+constexpr int kNameAttempts = 64;
 
 std::string Reason(int error) {
     return std::generic_category().message(error);
@@ -54,6 +56,8 @@ public:
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     int get() const { return fd_; }
+    // Gives the descriptor up to a caller that keeps it open.
+    int Release() { return std::exchange(fd_, -1); }
     // Closes now, for the callers that must know whether the close itself failed.
     int Close() {
         const int result = ::close(fd_);
@@ -88,6 +92,42 @@ bool WriteAll(int fd, const std::string& bytes, int& error) {
 }
 
 }  // namespace
+
+AppendFile::~AppendFile() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+AppendFile::AppendFile(AppendFile&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), end_(other.end_) {}
+
+AppendFile& AppendFile::operator=(AppendFile&& other) noexcept {
+    if (this != &other) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = std::exchange(other.fd_, -1);
+        end_ = other.end_;
+    }
+    return *this;
+}
+
+std::string AppendFile::Append(const std::string& bytes) {
+    if (fd_ < 0) return "the file is not open";
+    int error = 0;
+    if (WriteAll(fd_, bytes, error)) {
+        end_ += static_cast<long long>(bytes.size());
+        return {};
+    }
+    std::string why = Step("writing", error);
+    if (Retrying([&] { return ::ftruncate(fd_, static_cast<off_t>(end_)); }) != 0) {
+        why += "; " + Step("cutting off the torn end", errno);
+    }
+    return why;
+}
+
+std::string AppendFile::Flush() {
+    if (fd_ < 0) return "the file is not open";
+    if (Retrying([&] { return ::fsync(fd_); }) != 0) return Step("flushing", errno);
+    return {};
+}
 
 Folder::~Folder() {
     if (fd_ >= 0) ::close(fd_);
@@ -216,6 +256,47 @@ Folder::WriteResult Folder::Replace(const std::string& name, const std::string& 
         return done;
     }
     return failed("making the temporary file: every name tried was taken");
+}
+
+AppendFile Folder::OpenForAppend(const std::string& name, std::string& why) const {
+    if (fd_ < 0) {
+        why = "the folder is not open";
+        return AppendFile();
+    }
+    // Looked at first, as for a read: opening a FIFO or a device can wait or do something.
+    struct stat entry {};
+    if (::fstatat(fd_, name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) != 0) {
+        why = Step("looking at the file", errno);
+        return AppendFile();
+    }
+    if (!S_ISREG(entry.st_mode)) {
+        why = S_ISLNK(entry.st_mode) ? "it is a link" : "it is not a regular file";
+        return AppendFile();
+    }
+    Descriptor file(Retrying([&] {
+        return ::openat(fd_, name.c_str(),
+                        O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    }));
+    if (file.get() < 0) {
+        why = errno == ELOOP ? "it is a link" : Step("opening the file", errno);
+        return AppendFile();
+    }
+    // Whatever was swapped in between the look and the open is looked at again.
+    if (::fstat(file.get(), &entry) != 0 || !S_ISREG(entry.st_mode)) {
+        why = "it is not a regular file";
+        return AppendFile();
+    }
+    return AppendFile(file.Release(), static_cast<long long>(entry.st_size));
+}
+
+Folder::WriteResult Folder::Rename(const std::string& from, const std::string& to) const {
+    if (fd_ < 0) return WriteResult{.replaced = false, .why = "the folder is not open"};
+    if (::renameat(fd_, from.c_str(), fd_, to.c_str()) != 0) {
+        return WriteResult{.replaced = false, .why = Step("renaming", errno)};
+    }
+    WriteResult done{.replaced = true, .why = {}};
+    if (::fsync(fd_) != 0 && errno != EINVAL) done.why = Step("flushing the folder", errno);
+    return done;
 }
 
 int Folder::RemoveDeadTemporaries() const {

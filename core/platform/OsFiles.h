@@ -6,6 +6,34 @@
 
 namespace mafia::os {
 
+// A regular file of a folder opened to be added to at its end, as a journal is. Closed with
+// the object.
+class AppendFile {
+public:
+    AppendFile() = default;
+    ~AppendFile();
+    AppendFile(AppendFile&& other) noexcept;
+    AppendFile& operator=(AppendFile&& other) noexcept;
+    AppendFile(const AppendFile&) = delete;
+    AppendFile& operator=(const AppendFile&) = delete;
+
+    bool IsOpen() const { return fd_ >= 0; }
+
+    // Adds `bytes` at the end, whole or not at all: a write that fails part way is cut back
+    // off, so that no torn piece stays in front of what a later call adds. Empty when all went
+    // well, else why not.
+    std::string Append(const std::string& bytes);
+    // Flushes what was added to the disk: empty when it is there, else why not.
+    std::string Flush();
+
+private:
+    friend class Folder;
+    AppendFile(int fd, long long end) : fd_(fd), end_(end) {}
+    int fd_ = -1;
+    // Where the file ended after the last whole append.
+    long long end_ = 0;
+};
+
 // The operating system's side of the data folder, and the one place the core calls POSIX.
 // Files are reached by a bare name through an open handle of their folder, so a folder path
 // swapped for another while the app runs cannot redirect a write.
@@ -20,7 +48,7 @@ public:
     };
 
     struct WriteResult {
-        // The new bytes are in place under the name; the old file is gone.
+        // The new bytes (or the renamed file) are in place under the name; the old file is gone.
         bool replaced = false;
         // Why the write failed, or why a replaced file may not survive a power cut; empty when
         // all went well.
@@ -52,6 +80,14 @@ public:
     // part (16 lowercase hex digits), fresh for each attempt.
     WriteResult Replace(const std::string& name, const std::string& bytes,
                         const std::function<std::string()>& suffix) const;
+
+    // The regular file `name`, which must exist, opened to be added to (never through a link,
+    // never a FIFO or a device), or a closed file and `why`.
+    AppendFile OpenForAppend(const std::string& name, std::string& why) const;
+
+    // Renames `from` to `to`, replacing what `to` was, and flushes the folder so that the new
+    // name survives a power cut.
+    WriteResult Rename(const std::string& from, const std::string& to) const;
 
     // Removes the temporary files of writers that died before their rename (a killed app);
     // a temporary file still locked by a live writer is left alone. Returns how many went.

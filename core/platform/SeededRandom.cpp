@@ -1,5 +1,7 @@
 #include "platform/SeededRandom.h"
 
+#include <utility>
+
 namespace mafia {
 
 int32_t SeededRandom::RandomInt(int32_t a, int32_t b) {
@@ -17,6 +19,16 @@ int32_t SeededRandom::RandomInt(int32_t a, int32_t b) {
 float SeededRandom::RandomFloat(float a, float b) {
     const double unit = static_cast<double>(engine_()) / 4294967295.0;  // [0, 1], ends included
     return static_cast<float>(a + (static_cast<double>(b) - a) * unit);
+}
+
+uint32_t SeededRandom::NewGameSeed() {
+    if (handSeed_) return *std::exchange(handSeed_, std::nullopt);
+    return static_cast<uint32_t>(engine_());
+}
+
+void SeededRandom::SeedGame(uint32_t seed) {
+    engine_.seed(seed);
+    handSeed_.reset();
 }
 
 }  // namespace mafia

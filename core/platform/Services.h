@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -29,7 +30,18 @@ public:
     virtual std::string Path() const = 0;
     virtual bool Exists(const std::string& fileName) = 0;
     virtual std::optional<std::string> Read(const std::string& fileName) = 0;
+    // As Read, with room for `maxBytes` in place of the folder's own cap, which is sized for
+    // the app's small files.
+    virtual std::optional<std::string> ReadUpTo(const std::string& fileName,
+                                                std::size_t maxBytes) = 0;
     virtual bool Write(const std::string& fileName, const std::string& bytes) = 0;
+    // Adds `bytes` at the end of the existing file `fileName`, whole or not at all; they are
+    // sure to survive a power cut only once flushed. False when nothing was added.
+    virtual bool Append(const std::string& fileName, const std::string& bytes) = 0;
+    // Flushes to the disk what was added to `fileName`; false when that may not have happened.
+    virtual bool Flush(const std::string& fileName) = 0;
+    // Gives the file `from` the name `to`, replacing what had it; false when it kept its name.
+    virtual bool Rename(const std::string& from, const std::string& to) = 0;
 };
 
 // Opens a web page or a mailto link with the device's handler.
@@ -78,6 +90,9 @@ public:
     virtual ~ScreenLoader() = default;
     virtual void LoadScreen(int index) = 0;
     virtual void ReloadCurrentScreen() = 0;
+    // The main screen afresh, with the game an earlier run left cut off replayed on it to
+    // where it stopped and paused there.
+    virtual void ResumeCutOffGame() = 0;
     virtual void SetTargetFrameRate(int framesPerSecond) = 0;
 };
 

@@ -1,25 +1,40 @@
 #include "screens/App.h"
 
 #include <cmath>
+#include <utility>
 
+#include "content/AppSettings.h"
 #include "platform/Input.h"
+#include "platform/Widgets.h"
 
 namespace mafia {
 
 App::App(AppServices appServices, int firstScreen)
-    : services(appServices), appManager(services.adverts) {
-    Load(firstScreen);
+    : services(appServices),
+      appManager(services.adverts),
+      audio_(services.audio),
+      log_(services.log),
+      screenServices_{services.random, log_,   services.settings, services.data,
+                      services.urls,   audio_, services.adverts,  services.clipboard},
+      journal_(services.data, services.random, content::kAppVersion) {
+    Build(firstScreen);
     AfterEvent();
 }
 
 void App::Load(int index) {
+    // Leaving the main screen, a game quit or over, ends the game's journal.
+    journal_.EndGame();
+    Build(index);
+}
+
+void App::Build(int index) {
     // The old screen goes first, so that nothing it started outlives it.
     main_.reset();
     warning_.reset();
     if (index == kVolumeWarningScreen) {
         warning_ = std::make_unique<VolumeWarningScreen>(*this);
     } else {
-        main_ = std::make_unique<MainScreen>(services, *this, appManager);
+        main_ = std::make_unique<MainScreen>(screenServices_, *this, appManager, journal_);
     }
     current().Tick(0.0f);
 }
@@ -29,13 +44,19 @@ void App::Frame(float deltaTime) {
     AfterEvent();
 }
 
+void App::Tick() {
+    Frame(static_cast<float>(kTick));
+    // Time stands still for a paused game: its tick records would say nothing new.
+    journal_.Ticked(main_ != nullptr && !main_->gameData.paused);
+}
+
 void App::Advance(double seconds) {
-    constexpr double kFrame = 1.0 / 60.0;
-    // Whole frames first; the tolerance keeps 0.5 s at exactly 30 frames despite rounding.
-    const auto frames = static_cast<long>(std::floor(seconds / kFrame + 1e-9));
-    for (long i = 0; i < frames; ++i) Frame(static_cast<float>(kFrame));
-    const double rest = seconds - static_cast<double>(frames) * kFrame;
-    if (rest > 1e-9) Frame(static_cast<float>(rest));
+    unticked_ += seconds;
+    // The tolerance keeps 0.5 s at exactly 30 ticks despite rounding; what it lets through
+    // is carried, a little below zero, into the next call.
+    const auto ticks = static_cast<long>(std::floor(unticked_ / kTick + 1e-9));
+    unticked_ -= static_cast<double>(ticks) * kTick;
+    for (long i = 0; i < ticks; ++i) Tick();
 }
 
 Status App::Finish(Status status) {
@@ -46,9 +67,9 @@ Status App::Finish(Status status) {
 void App::AfterEvent() {
     current().Flush();
     // A load asked for by the new screen's own first frame waits for the next event.
-    const int load = pendingLoad_;
-    pendingLoad_ = -1;
+    const int load = std::exchange(pendingLoad_, -1);
     if (load != -1) Load(load);
+    if (std::exchange(resumePending_, false)) Resume();
 }
 
 template <class Send>
@@ -58,30 +79,119 @@ Status App::SendTo(const std::string& name, Send send) {
     return Finish(send(object));
 }
 
+template <class Send>
+Status App::Journaled(const JournalInput& input, Send send) {
+    journal_.Handling(input);
+    Status status = send();
+    journal_.Handled();
+    return status;
+}
+
 Status App::Click(const std::string& name) {
-    return SendTo(name, ClickObject);
+    return Journaled(JournalInput::Click(name), [&] { return SendTo(name, ClickObject); });
 }
 
 Status App::Type(const std::string& name, const std::string& text) {
-    return SendTo(name, [&](SceneObject* o) { return TypeInto(o, text); });
+    return Journaled(JournalInput::Type(name, text), [&] {
+        return SendTo(name, [&](SceneObject* o) { return TypeInto(o, text); });
+    });
 }
 
 Status App::SetToggle(const std::string& name, bool on) {
-    return SendTo(name, [&](SceneObject* o) { return SwitchToggle(o, on); });
+    return Journaled(JournalInput::Toggle(name, on), [&] {
+        return SendTo(name, [&](SceneObject* o) { return SwitchToggle(o, on); });
+    });
 }
 
 Status App::Slide(const std::string& name, float value) {
-    return SendTo(name, [&](SceneObject* o) { return MoveSlider(o, value); });
+    return Journaled(JournalInput::Slide(name, value), [&] {
+        return SendTo(name, [&](SceneObject* o) { return MoveSlider(o, value); });
+    });
 }
 
 Status App::Pick(int index) {
-    if (!main_) return Status::Error("no player choice list is shown");
-    ListContainer& list = *main_->uiManager.chooseVoteDropdownContent;
-    if (!list.IsShown()) return Status::Error("no player choice list is shown");
-    if (index < 0 || static_cast<std::size_t>(index) >= list.children.size()) {
-        return Status::Error("the choice list has no entry " + std::to_string(index));
+    return Journaled(JournalInput::Pick(index), [&] {
+        if (!main_) return Status::Error("no player choice list is shown");
+        ListContainer& list = *main_->uiManager.chooseVoteDropdownContent;
+        if (!list.IsShown()) return Status::Error("no player choice list is shown");
+        if (index < 0 || static_cast<std::size_t>(index) >= list.children.size()) {
+            return Status::Error("the choice list has no entry " + std::to_string(index));
+        }
+        return Finish(SwitchToggle(list.children[static_cast<std::size_t>(index)].get(), true));
+    });
+}
+
+Status App::Pause() {
+    auto* pause = main_ ? dynamic_cast<Button*>(scene().Find("PauseButton")) : nullptr;
+    // Refused before it is journaled: a pause that does nothing is no input.
+    if (pause == nullptr || !pause->IsShown()) return Status::Error("no game is running");
+    return Journaled(JournalInput::Pause(), [&] { return Finish(ClickObject(pause)); });
+}
+
+void App::Give(const JournalInput& record) {
+    using Kind = JournalInput::Kind;
+    // A refusal is replayed as it came: it changed nothing then, and changes nothing now.
+    switch (record.kind) {
+        case Kind::Click:
+            Click(record.name);
+            break;
+        case Kind::Type:
+            Type(record.name, record.text);
+            break;
+        case Kind::Toggle:
+            SetToggle(record.name, record.on);
+            break;
+        case Kind::Pick:
+            Pick(record.entry);
+            break;
+        case Kind::Slide:
+            Slide(record.name, record.value);
+            break;
+        case Kind::Pause:
+            Pause();
+            break;
+        case Kind::Tick:
+            break;
     }
-    return Finish(SwitchToggle(list.children[static_cast<std::size_t>(index)].get(), true));
+}
+
+uint32_t App::Replay(const Journal& journal, bool quietly,
+                     const std::function<void(std::size_t)>& afterEach) {
+    journal_.EndGame();
+    journal_.StartReplay();
+    // The screen the journal's first input was given to, as fresh as the game found it.
+    Build(kMainScreen);
+    current().Flush();
+    if (quietly) {
+        audio_.Hush();
+        log_.Hush();
+    }
+    services.random.SeedGame(journal.header.seed);
+    unticked_ = 0.0;
+    uint32_t ticks = 0;
+    for (std::size_t i = 0; i < journal.records.size(); ++i) {
+        const JournalInput& record = journal.records[i];
+        for (; ticks < record.tick; ++ticks) Tick();
+        Give(record);
+        if (afterEach) afterEach(i);
+    }
+    if (quietly) {
+        audio_.Speak();
+        log_.Speak();
+    }
+    journal_.StopReplay();
+    return ticks;
+}
+
+void App::Resume() {
+    const std::optional<Journal> cutOff = journal_.ReadCutOff();
+    if (!cutOff) return;
+    const uint32_t ticks = Replay(*cutOff, /*quietly=*/true);
+    journal_.ContinueCutOff(*cutOff, ticks);
+    log_.Write("resumed the game that was cut off: " + std::to_string(cutOff->records.size()) +
+               " records, " + std::to_string(ticks) + " ticks");
+    // The group picks up the thread when it is ready; a set-up or the names have no pause.
+    Pause();
 }
 
 void App::LoadScreen(int index) {

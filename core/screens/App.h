@@ -1,12 +1,18 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "journal/GameJournal.h"
+#include "journal/Journal.h"
 #include "platform/Services.h"
 #include "platform/Status.h"
 #include "screens/AppServices.h"
 #include "screens/MainScreen.h"
+#include "screens/QuietServices.h"
 #include "screens/VolumeWarningScreen.h"
 #include "setup/AppManager.h"
 
@@ -14,9 +20,14 @@ namespace mafia {
 
 // One run of the app: the services, the screen on show, and time and input fed to it.
 // Screen loads asked for while a frame or an input is being handled take place once it is
-// over, so no object is freed under the handler that asked.
+// over, so no object is freed under the handler that asked. Time passes in fixed ticks of
+// 1/60 s and every input goes through here, so a game is a function of its seed and its inputs,
+// and its journal (kept in the data folder) replays it exactly.
 class App : public ScreenLoader {
 public:
+    // The length of one tick, in seconds.
+    static constexpr double kTick = 1.0 / 60.0;
+
     // The phone opens on the volume warning; the driver and most tests go straight to the
     // main screen. A screen's first frame runs as it is loaded.
     explicit App(AppServices services, int firstScreen = kMainScreen);
@@ -33,10 +44,14 @@ public:
     bool onMainScreen() const { return main_ != nullptr; }
     Scene& scene() { return current().scene; }
 
-    // One frame of `deltaTime` seconds.
-    void Frame(float deltaTime);
-    // Advances `seconds` in frames of 1/60 s; a last, shorter frame makes up the rest.
+    // One tick of game time.
+    void Tick();
+    // Adds `seconds` to the time not yet ticked and runs the whole ticks it holds; the rest
+    // waits for the next call, as real time does between two frames of the phone.
     void Advance(double seconds);
+    // One frame of any length, for tests that look at the rules' arithmetic of time. It is
+    // not journaled: a game that is to be replayed is moved by Tick and Advance alone.
+    void Frame(float deltaTime);
 
     // Input by object name, as a person gives it; a refusal changes nothing.
     Status Click(const std::string& name);
@@ -45,23 +60,54 @@ public:
     Status Slide(const std::string& name, float value);
     // Switches on entry `index` of the shown player choice list.
     Status Pick(int index);
+    // The app's own pause of the game on show, as its pause button would; refused when no
+    // game is running.
+    Status Pause();
+
+    // Plays `journal` on a fresh main screen, tick by tick and input by input, as it was
+    // played, and leaves its game on show, not journaled further. `quietly`: nothing is heard
+    // or logged meanwhile. `afterEach` is called after each record with its index. Returns the
+    // ticks run.
+    uint32_t Replay(const Journal& journal, bool quietly,
+                    const std::function<void(std::size_t)>& afterEach = {});
+    // Writes to disk the tick records not yet flushed: the app is going to the background.
+    void FlushJournal() { journal_.Flush(); }
+    const GameJournal& journal() const { return journal_; }
 
     void LoadScreen(int index) override;
     void ReloadCurrentScreen() override;
+    void ResumeCutOffGame() override { resumePending_ = true; }
     void SetTargetFrameRate(int framesPerSecond) override { targetFrameRate = framesPerSecond; }
 
 private:
     template <class Send>
     Status SendTo(const std::string& name, Send send);
+    template <class Send>
+    Status Journaled(const JournalInput& input, Send send);
     Status Finish(Status status);
     void AfterEvent();
+    // Leaves the screen on show, which ends the game on it, and loads `index`.
     void Load(int index);
+    void Build(int index);
+    // Feeds one record of a journal to the app as it came.
+    void Give(const JournalInput& record);
+    // Replays the cut-off game and opens it paused where it stopped.
+    void Resume();
     Screen& current() { return main_ ? static_cast<Screen&>(*main_) : *warning_; }
 
+    QuietAudio audio_;
+    QuietLog log_;
+    // What the screens are built over: the services, with the sound and log that a replay
+    // hushes.
+    AppServices screenServices_;
+    GameJournal journal_;
     std::unique_ptr<VolumeWarningScreen> warning_;
     std::unique_ptr<MainScreen> main_;
     // The screen a load asked for, made once the handler that asked has returned; -1 for none.
     int pendingLoad_ = -1;
+    bool resumePending_ = false;
+    // Time passed that has not yet made a whole tick.
+    double unticked_ = 0.0;
 };
 
 }  // namespace mafia

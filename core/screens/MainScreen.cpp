@@ -13,7 +13,8 @@
 
 namespace mafia {
 
-MainScreen::MainScreen(AppServices& services, ScreenLoader& screens, AppManager& app)
+MainScreen::MainScreen(AppServices& services, ScreenLoader& screens, AppManager& app,
+                       GameJournal& journal)
     : Screen("MainScreen"),
       gameData(services.random),
       audioManager(services.audio, services.settings, services.log),
@@ -30,15 +31,18 @@ MainScreen::MainScreen(AppServices& services, ScreenLoader& screens, AppManager&
     gameManager.gameData = &gameData;
     gameManager.audioManager = &audioManager;
     gameManager.random = &services.random;
+    gameManager.journal = &journal;
     buttonManager.uiManager = &uiManager;
     buttonManager.gameManager = &gameManager;
     buttonManager.gameData = &gameData;
     buttonManager.audioManager = &audioManager;
     buttonManager.appManager = &app;
+    buttonManager.journal = &journal;
     buttonManager.screenLoader = &screens;
 
     BuildMainMenu();
     BuildGameUpdatesMenu();
+    BuildDiscardGameMenu();
     BuildSettingsMenu();
     BuildTutorialMenu();
     BuildGamemodeChooserMenu();
@@ -56,6 +60,7 @@ MainScreen::MainScreen(AppServices& services, ScreenLoader& screens, AppManager&
     frameLoop.Register(*popUpTween);
     frameLoop.Register(*gameUpdatesTween);
     frameLoop.Register(*settingsTween);
+    frameLoop.Register(*discardGameTween);
 }
 
 MainScreen::~MainScreen() {

@@ -20,13 +20,16 @@
 
 namespace mafia {
 
+class GameJournal;
+
 // The screen of the menus and the game. Builds the tree as the layout lays it out, makes the
 // long-lived objects, wires them to each other by reference and wires every button. All of
 // it lives exactly as long as the screen: leaving a game builds a new one.
 class MainScreen : public Screen {
 public:
-    // `app` outlives the screen: a game to play again waits there for the next one.
-    MainScreen(AppServices& services, ScreenLoader& screens, AppManager& app);
+    // `app` and `journal` outlive the screen: a game to play again waits in the first for the
+    // next screen, and the second keeps the game being played.
+    MainScreen(AppServices& services, ScreenLoader& screens, AppManager& app, GameJournal& journal);
 
     // Leaving the screen (a game quit or won) silences whatever the game left playing.
     ~MainScreen();
@@ -43,10 +46,12 @@ public:
     std::unique_ptr<PopOutTween> popUpTween;
     std::unique_ptr<PopOutTween> gameUpdatesTween;
     std::unique_ptr<PopOutTween> settingsTween;
+    std::unique_ptr<PopOutTween> discardGameTween;
 
 private:
     void BuildMainMenu();
     void BuildGameUpdatesMenu();
+    void BuildDiscardGameMenu();
     void BuildSettingsMenu();
     void BuildTutorialMenu();
     void BuildGamemodeChooserMenu();

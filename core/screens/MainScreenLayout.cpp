@@ -88,6 +88,13 @@ void MainScreen::BuildMainMenu() {
     b.MainMenu = &menu;
     objectScaleIn(menu.Add<Label>("mainTitle", "Mafia GM"));
     menu.Add<Label>("mainSubtitle", "The game master for your table");
+    // Shown when the start finds a game an earlier run left cut off.
+    Panel& offer = menu.Add<Panel>("resumeGameOffer");
+    offer.SetActive(false);
+    b.resumeGameOffer = &offer;
+    offer.Add<Label>("resumeGameText", content::kCutOffGameText);
+    offer.Add<Button>("resumeGameButton", "Resume game").onClick = [&b] { b.resumeGameButton(); };
+    offer.Add<Button>("discardGameButton", "Discard").onClick = [&b] { b.discardGameButton(); };
     // The buttons unfold one after another.
     Button& play = menu.Add<Button>("playButtonPressed", "Play");
     play.onClick = [&b] { b.playButtonPressed(); };
@@ -116,6 +123,19 @@ void MainScreen::BuildGameUpdatesMenu() {
     };
     gameUpdatesTween = std::make_unique<PopOutTween>(notice, notice);
     b.gameUpdatesMenuTween = gameUpdatesTween.get();
+}
+
+void MainScreen::BuildDiscardGameMenu() {
+    ButtonManager& b = buttonManager;
+    Panel& question = HiddenPanel(scene, "discardGameMenu");
+    b.discardGameMenu = &question;
+    question.Add<Label>("discardGameText", content::kDiscardGameQuestion);
+    question.Add<Button>("discardGameConfirm", "Discard").onClick = [&b] {
+        b.discardGameConfirm();
+    };
+    question.Add<Button>("discardGameCancel", "Keep it").onClick = [&b] { b.discardGameCancel(); };
+    discardGameTween = std::make_unique<PopOutTween>(question, question);
+    b.discardGameMenuTween = discardGameTween.get();
 }
 
 void MainScreen::BuildSettingsMenu() {
@@ -169,7 +189,9 @@ void MainScreen::BuildGamemodeChooserMenu() {
     Button& randomizer = menu.Add<Button>("RandomizerPlayButton", "Randomizer");
     buttonScaleIn(randomizer, 0.2f);
     menu.Add<Label>("randomizerModeText", content::kRandomizerModeText);
-    buttonNewMenu(menu.Add<Button>("GamemodeChooserMenuBack", "Back"), menu, *b.MainMenu);
+    menu.Add<Button>("GamemodeChooserMenuBack", "Back").onClick = [&b] {
+        b.GamemodeChooserMenuBack();
+    };
     modeButtons_ = {&modern, &randomizer};
 }
 
@@ -332,6 +354,7 @@ void MainScreen::BuildPopUp() {
     u.popUpMenu->SetActive(false);
     u.popUpText = &u.popUpMenu->Add<Label>("popUpText");
     popUpTween = std::make_unique<PopOutTween>(*u.popUpMenu, *u.popUpMenu);
+    buttonManager.popUpMenuTween = popUpTween.get();
     u.popUpMenu->Add<Button>("popUpClose", "Close").onClick = [this] { popUpTween->hideObject(); };
 }
 

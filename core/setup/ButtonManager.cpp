@@ -35,6 +35,7 @@ void ButtonManager::Start() {
         OpenRematch(*rematch);
     } else {
         MainMenu->SetActive(true);
+        OfferCutOffGame();
     }
     loadGame();
     if (gameData->savedGameVersion < gameData->currentGameVersion) {
@@ -55,11 +56,6 @@ void ButtonManager::Update(float deltaTime) {
 void ButtonManager::GameUpdatesMenuClose() {
     gameUpdatesMenuTween->hideObject();
     saveGame();
-}
-
-void ButtonManager::playButtonPressed() {
-    MainMenu->SetActive(false);
-    GamemodeChooserMenu->SetActive(true);
 }
 
 void ButtonManager::ClassicPlayButton() {

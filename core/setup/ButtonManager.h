@@ -32,6 +32,7 @@ class AudioManager;
 class DataFolder;
 class DebugLog;
 class GameData;
+class GameJournal;
 class GameManager;
 class PopOutTween;
 class RandomSource;
@@ -40,9 +41,9 @@ class UIManager;
 class UrlOpener;
 
 // The controller of everything before the game: the main menu and its notice of what is new,
-// the settings, the mode chooser, the set-up of each mode with its validation and role deal,
-// the player-names menu, and the app record. The fields point into the main screen's tree,
-// which the layout builds.
+// the offer of a game an earlier run left cut off, the settings, the mode chooser, the set-up of
+// each mode with its validation and role deal, the player-names menu, and the app record. The
+// fields point into the main screen's tree, which the layout builds.
 class ButtonManager : public Behaviour {
 public:
     ButtonManager(RandomSource& random, DebugLog& log, DataFolder& data, UrlOpener& urls);
@@ -54,6 +55,9 @@ public:
     // What outlives the screen, where a game to play again waits for the next one, and the
     // loader that builds that next one.
     AppManager* appManager = nullptr;
+    // The game's journal, which Play begins and the way back from the mode chooser ends.
+    GameJournal* journal = nullptr;
+    // Resumes a game cut off.
     ScreenLoader* screenLoader = nullptr;
 
     Panel* GamemodeChooserMenu = nullptr;
@@ -71,6 +75,12 @@ public:
     // How the notice and the settings panel shrink away when closed.
     PopOutTween* gameUpdatesMenuTween = nullptr;
     PopOutTween* settingsMenuTween = nullptr;
+    // The message pop-up's, which a game begins without.
+    PopOutTween* popUpMenuTween = nullptr;
+    // On the main menu while a game cut off can be resumed; the question before it is discarded.
+    Panel* resumeGameOffer = nullptr;
+    Panel* discardGameMenu = nullptr;
+    PopOutTween* discardGameMenuTween = nullptr;
 
     // Classic set-up.
     TextInput* playerNumberInput = nullptr;
@@ -142,7 +152,14 @@ public:
     static std::optional<Save> ReadSave(const std::string& bytes);
 
     void GameUpdatesMenuClose();
+    // A game begins: its journal with it, on a main menu with nothing left over it.
     void playButtonPressed();
+    // Back to the main menu before a game was set up: the game is let go of.
+    void GamemodeChooserMenuBack();
+    void resumeGameButton();
+    void discardGameButton();
+    void discardGameConfirm();
+    void discardGameCancel();
     void ClassicPlayButton();
     void privacyPolicyButton();
     // The settings panel plays the night music while it is open, so the music slider is heard.
@@ -172,6 +189,9 @@ public:
     void PlayAgain();
 
 private:
+    // Shows the offer of a game cut off, or says why the one found cannot be resumed and puts
+    // it aside.
+    void OfferCutOffGame();
     struct RoleCounts {
         int64_t roles;
         int mafiaRoles;

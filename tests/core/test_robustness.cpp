@@ -77,9 +77,10 @@ struct Monkey : InMemoryServices {
         if (pool.empty()) return;
         SceneObject* o = pool[static_cast<std::size_t>(Roll(static_cast<int>(pool.size())))];
         const std::string name = o->name;
-        // A table seldom pauses, and more seldom quits: most games should run to an end.
-        const bool interrupts = name == "PauseButton" || name == "pauseMenuQuit";
-        if (interrupts && Roll(20) != 0) return;
+        // A table seldom pauses, and more seldom quits: enough games must run to an end that
+        // a few of forty always do, whichever way the deals fall.
+        if (name == "PauseButton" && Roll(20) != 0) return;
+        if (name == "pauseMenuQuit" && Roll(100) != 0) return;
         Status s = Status::Ok();
         switch (o->kind) {
             case ObjectKind::Button:

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,6 +35,7 @@ public:
     void SetFloat(const std::string& key, float value) override { values[key] = value; }
 };
 
+// Files by name; what is added to one is at once as safe as a flushed file on disk.
 class MemoryDataFolder : public DataFolder {
 public:
     std::map<std::string, std::string> files;
@@ -43,8 +46,29 @@ public:
         if (it == files.end()) return std::nullopt;
         return it->second;
     }
+    std::optional<std::string> ReadUpTo(const std::string& fileName,
+                                        std::size_t maxBytes) override {
+        std::optional<std::string> bytes = Read(fileName);
+        if (bytes && bytes->size() > maxBytes) return std::nullopt;
+        return bytes;
+    }
     bool Write(const std::string& fileName, const std::string& bytes) override {
         files[fileName] = bytes;
+        return true;
+    }
+    bool Append(const std::string& fileName, const std::string& bytes) override {
+        auto it = files.find(fileName);
+        if (it == files.end()) return false;
+        it->second += bytes;
+        return true;
+    }
+    bool Flush(const std::string& fileName) override { return files.count(fileName) != 0; }
+    bool Rename(const std::string& from, const std::string& to) override {
+        auto it = files.find(from);
+        if (it == files.end()) return false;
+        std::string bytes = std::move(it->second);
+        files.erase(it);
+        files[to] = std::move(bytes);
         return true;
     }
 };

@@ -92,10 +92,14 @@ void UiFixture::SetUpApplication() {
     QQuickStyle::setStyle(QStringLiteral("Material"));
 }
 
-UiFixture::UiFixture(uint32_t seed, Opening opening) : random_(seed) {
+UiFixture::UiFixture(uint32_t seed, Opening opening, mafia::DataFolder* data) : random_(seed) {
+    mafia::AppServices services = services_.For(random_);
     host_ = std::make_unique<CoreHost>(
-        services_.For(random_), opening == Opening::VolumeWarning ? mafia::App::kVolumeWarningScreen
-                                                                  : mafia::App::kMainScreen);
+        mafia::AppServices{services.random, services.log, services.settings,
+                           data != nullptr ? *data : services.data, services.urls, services.audio,
+                           services.adverts, services.clipboard},
+        opening == Opening::VolumeWarning ? mafia::App::kVolumeWarningScreen
+                                          : mafia::App::kMainScreen);
     host_->frames.SetManual(true);
     engine_ = std::make_unique<QQmlApplicationEngine>();
     engine_->rootContext()->setContextProperty(QStringLiteral("ui"), &host_->bridge);

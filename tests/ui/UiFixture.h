@@ -18,12 +18,15 @@ class ManualAnimationClock;
 // The real QML over the core with in-memory services and time stepped by hand, for the game
 // and for Qt's animations alike. Items are found by objectName (the core's names) and pressed
 // with real mouse and key events. Each fixture is a first run: the notice of what is new
-// shows over the main menu.
+// shows over the main menu, unless the fixture is given a data folder an earlier one used.
 class UiFixture {
 public:
     enum class Opening { MainMenu, VolumeWarning };
 
-    explicit UiFixture(uint32_t seed = 2026, Opening opening = Opening::MainMenu);
+    // `data`, when given, stands for the in-memory folder: one that outlives the fixture, as
+    // a phone's does its app.
+    explicit UiFixture(uint32_t seed = 2026, Opening opening = Opening::MainMenu,
+                       mafia::DataFolder* data = nullptr);
     ~UiFixture();
 
     QQuickWindow* window() const { return window_; }

@@ -1,0 +1,154 @@
+#include "journal/GameJournal.h"
+
+#include "platform/RandomSource.h"
+#include "platform/Services.h"
+
+namespace mafia {
+
+GameJournal::GameJournal(DataFolder& data, RandomSource& random, int32_t appVersion)
+    : data_(data), random_(random), appVersion_(appVersion) {}
+
+GameJournal::CutOff GameJournal::FindCutOff() {
+    Journal ignored;
+    return Examine(ignored);
+}
+
+GameJournal::CutOff GameJournal::Examine(Journal& found) {
+    if (mode_ != Mode::kIdle || !data_.Exists(kFileName)) return CutOff::kNone;
+    // Unreadable (a link, too large): the folder has said why.
+    const std::optional<std::string> bytes = data_.ReadUpTo(kFileName, journal::kMaxBytes);
+    if (!bytes) return CutOff::kDamaged;
+    found = journal::Read(*bytes);
+    switch (found.outcome) {
+        case Journal::Outcome::kOtherFormat:
+            return CutOff::kOtherVersion;
+        case Journal::Outcome::kEmpty:
+        case Journal::Outcome::kDamaged:
+            return CutOff::kDamaged;
+        case Journal::Outcome::kRead:
+            break;
+    }
+    if (found.header.appVersion != appVersion_) return CutOff::kOtherVersion;
+    return found.records.empty() ? CutOff::kDamaged : CutOff::kResumable;
+}
+
+std::optional<Journal> GameJournal::ReadCutOff() {
+    Journal found;
+    if (Examine(found) != CutOff::kResumable) return std::nullopt;
+    return found;
+}
+
+void GameJournal::DiscardCutOff() {
+    if (mode_ == Mode::kIdle && data_.Exists(kFileName)) PutAside();
+}
+
+void GameJournal::PutAside() {
+    data_.Rename(kFileName, kLastGameFile);
+}
+
+void GameJournal::Handling(const JournalInput& input) {
+    handling_ = input;
+    handling_->tick = tick_;
+    if (mode_ == Mode::kWriting) Write(*handling_, /*flush=*/true);
+}
+
+void GameJournal::Handled() {
+    handling_.reset();
+}
+
+void GameJournal::Write(const JournalInput& input, bool flush) {
+    const std::string record = journal::RecordBytes(input);
+    // What a reader would refuse is not written, nor anything after it: a text only the
+    // driver can type, or a game of more days than the reader takes.
+    const bool readable = record.size() - 8 <= journal::kMaxBodyBytes &&
+                          bytesWritten_ + record.size() <= journal::kMaxBytes;
+    if (!readable || !data_.Append(kFileName, record)) {
+        mode_ = Mode::kFailed;
+        return;
+    }
+    ++recordsWritten_;
+    bytesWritten_ += record.size();
+    // A failed flush leaves the record written: it survives the app being killed, if not a
+    // power cut, and the folder has logged it.
+    if (flush) data_.Flush(kFileName);
+}
+
+void GameJournal::BeginGame() {
+    if (mode_ == Mode::kReplaying) return;
+    EndGame();
+    DiscardCutOff();
+    const uint32_t seed = random_.NewGameSeed();
+    random_.SeedGame(seed);
+    tick_ = 0;
+    lastTickRecord_ = 0;
+    recordsWritten_ = 0;
+    std::string bytes = journal::HeaderBytes({.appVersion = appVersion_, .seed = seed});
+    if (handling_) {
+        handling_->tick = 0;
+        bytes += journal::RecordBytes(*handling_);
+    }
+    // Written whole: a journal is never there without its header and first input.
+    if (data_.Write(kFileName, bytes)) {
+        mode_ = Mode::kWriting;
+        recordsWritten_ = handling_ ? 1 : 0;
+        bytesWritten_ = bytes.size();
+    } else {
+        mode_ = Mode::kFailed;
+    }
+}
+
+void GameJournal::Ticked(bool running) {
+    if (mode_ != Mode::kWriting && mode_ != Mode::kFailed) return;
+    ++tick_;
+    if (mode_ != Mode::kWriting || !running) return;
+    if (tick_ - lastTickRecord_ < kTicksBetweenRecords) return;
+    lastTickRecord_ = tick_;
+    // Flushed with the next input: a second of play is not worth a flush of its own.
+    Write(JournalInput::Ticked(tick_), /*flush=*/false);
+}
+
+void GameJournal::Flush() {
+    if (mode_ == Mode::kWriting) data_.Flush(kFileName);
+}
+
+void GameJournal::EndGame() {
+    if (mode_ == Mode::kReplaying) {
+        endedInReplay_ = true;
+        return;
+    }
+    if (mode_ == Mode::kIdle) return;
+    mode_ = Mode::kIdle;
+    PutAside();
+}
+
+void GameJournal::StartReplay() {
+    mode_ = Mode::kReplaying;
+    endedInReplay_ = false;
+}
+
+void GameJournal::StopReplay() {
+    mode_ = Mode::kIdle;
+}
+
+void GameJournal::ContinueCutOff(const Journal& journal, uint32_t ticks) {
+    mode_ = Mode::kIdle;
+    if (endedInReplay_) {
+        DiscardCutOff();
+        return;
+    }
+    // Written afresh from what was replayed: records added after a torn end would never be
+    // reached.
+    std::string bytes = journal::HeaderBytes(journal.header);
+    for (const JournalInput& record : journal.records) bytes += journal::RecordBytes(record);
+    if (!data_.Write(kFileName, bytes)) {
+        mode_ = Mode::kFailed;
+        return;
+    }
+    mode_ = Mode::kWriting;
+    tick_ = ticks;
+    lastTickRecord_ = ticks;
+    recordsWritten_ = journal.records.size();
+    bytesWritten_ = bytes.size();
+}
+
+}  // namespace mafia

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+#include "journal/Journal.h"
+
+namespace mafia {
+
+class DataFolder;
+class RandomSource;
+
+// The journal of the game being played, kept in the data folder so that a game cut off (the
+// app killed, the battery flat) can be replayed to where it stopped. A game's journal begins
+// with the input that begins the game, which draws the game's seed; from then on each input is
+// written and flushed before it takes effect, and a tick record is written each second of game
+// time. When the game ends or is quit the journal is put aside as the last game, which the next
+// one replaces. What goes wrong with the folder is the folder's to log; the game goes on.
+class GameJournal {
+public:
+    static constexpr const char* kFileName = "journal.mgj";
+    static constexpr const char* kLastGameFile = "last-game.mgj";
+    // A resumed game's timers are set back by a second at most.
+    static constexpr uint32_t kTicksBetweenRecords = 60;
+
+    GameJournal(DataFolder& data, RandomSource& random, int32_t appVersion);
+
+    // What a start finds: a journal that an earlier run left open, cut off mid-game.
+    enum class CutOff {
+        kNone,
+        kResumable,
+        // Written by another version of the app, whose game this one cannot replay.
+        kOtherVersion,
+        // Cut short before its first input, or damaged.
+        kDamaged,
+    };
+    // Only while this run journals no game of its own.
+    CutOff FindCutOff();
+    // The cut-off game's journal to replay; nothing when there is none that can be.
+    std::optional<Journal> ReadCutOff();
+    // Puts the cut-off game aside as the last game, not to be resumed.
+    void DiscardCutOff();
+
+    // The input the app is about to handle. While a game is journaled it is written and
+    // flushed before it takes effect; Handled says it is over.
+    void Handling(const JournalInput& input);
+    void Handled();
+    // A game begins with the input being handled, which becomes the first record: a cut-off
+    // game not taken up is put aside, the game's seed is drawn and the random source seeded
+    // with it. While a journal is replayed nothing happens: the replay brought its own seed.
+    void BeginGame();
+    // One tick has run; `running` while a game is there and not paused, when a tick record is
+    // due each second.
+    void Ticked(bool running);
+    // Flushes the tick records written since the last input, as the app goes to the
+    // background.
+    void Flush();
+    // The game ended or was quit: the journal is put aside as the last game.
+    void EndGame();
+
+    // A replay feeds the app a journal's records, which are not written again.
+    void StartReplay();
+    // The replay is over and its game goes on unjournaled.
+    void StopReplay();
+    // The replay of the cut-off `journal` is over, `ticks` into it: the game goes on in the
+    // same journal, cut back to its whole records; if it ended meanwhile it is put aside.
+    void ContinueCutOff(const Journal& journal, uint32_t ticks);
+
+    // Records written for the game being journaled, the first included.
+    std::size_t recordsWritten() const { return recordsWritten_; }
+    // Ticks since the game's journal began.
+    uint32_t tick() const { return tick_; }
+
+private:
+    enum class Mode {
+        kIdle,
+        kWriting,
+        kReplaying,
+        // The folder failed an input's record: no later record could be replayed, so none is
+        // written until the game is over.
+        kFailed,
+    };
+    // What the folder holds under the journal's name, read into `found`.
+    CutOff Examine(Journal& found);
+    void Write(const JournalInput& input, bool flush);
+    void PutAside();
+
+    DataFolder& data_;
+    RandomSource& random_;
+    int32_t appVersion_;
+    Mode mode_ = Mode::kIdle;
+    std::optional<JournalInput> handling_;
+    uint32_t tick_ = 0;
+    uint32_t lastTickRecord_ = 0;
+    std::size_t recordsWritten_ = 0;
+    std::size_t bytesWritten_ = 0;
+    // The game replayed reached its end before the replay was over.
+    bool endedInReplay_ = false;
+};
+
+}  // namespace mafia

@@ -1,0 +1,263 @@
+#include "journal/Journal.h"
+
+#include <array>
+#include <bit>
+#include <cstring>
+#include <utility>
+
+namespace mafia {
+
+JournalInput JournalInput::Click(std::string name) {
+    JournalInput input;
+    input.kind = Kind::Click;
+    input.name = std::move(name);
+    return input;
+}
+
+JournalInput JournalInput::Type(std::string name, std::string text) {
+    JournalInput input;
+    input.kind = Kind::Type;
+    input.name = std::move(name);
+    input.text = std::move(text);
+    return input;
+}
+
+JournalInput JournalInput::Toggle(std::string name, bool on) {
+    JournalInput input;
+    input.kind = Kind::Toggle;
+    input.name = std::move(name);
+    input.on = on;
+    return input;
+}
+
+JournalInput JournalInput::Pick(int32_t entry) {
+    JournalInput input;
+    input.kind = Kind::Pick;
+    input.entry = entry;
+    return input;
+}
+
+JournalInput JournalInput::Slide(std::string name, float value) {
+    JournalInput input;
+    input.kind = Kind::Slide;
+    input.name = std::move(name);
+    input.value = value;
+    return input;
+}
+
+JournalInput JournalInput::Pause() {
+    JournalInput input;
+    input.kind = Kind::Pause;
+    return input;
+}
+
+JournalInput JournalInput::Ticked(uint32_t tick) {
+    JournalInput input;
+    input.kind = Kind::Tick;
+    input.tick = tick;
+    return input;
+}
+
+namespace journal {
+namespace {
+
+constexpr std::array<char, 4> kTag = {'M', 'G', 'J', 'L'};
+constexpr std::size_t kHeaderSize = 20;
+// The body's kind and tick.
+constexpr std::size_t kLeastBody = 5;
+
+constexpr std::array<uint32_t, 256> MakeTable() {
+    std::array<uint32_t, 256> table{};
+    for (uint32_t i = 0; i < 256; ++i) {
+        uint32_t c = i;
+        for (int k = 0; k < 8; ++k) c = (c & 1u) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        table[i] = c;
+    }
+    return table;
+}
+constexpr std::array<uint32_t, 256> kTable = MakeTable();
+
+void Put32(std::string& out, uint32_t value) {
+    for (int shift = 0; shift < 32; shift += 8) out += static_cast<char>((value >> shift) & 0xFFu);
+}
+
+void PutText(std::string& out, const std::string& text) {
+    Put32(out, static_cast<uint32_t>(text.size()));
+    out += text;
+}
+
+// Reads a body field by field; any read past its end leaves it failed.
+class Cursor {
+public:
+    explicit Cursor(std::string_view bytes) : bytes_(bytes) {}
+
+    bool failed() const { return failed_; }
+    bool atEnd() const { return at_ == bytes_.size(); }
+
+    uint32_t Get32() {
+        if (!Has(4)) return 0;
+        uint32_t value = 0;
+        for (int i = 0; i < 4; ++i) {
+            value |= static_cast<uint32_t>(static_cast<unsigned char>(bytes_[at_ + i])) << (8 * i);
+        }
+        at_ += 4;
+        return value;
+    }
+    uint8_t Get8() {
+        if (!Has(1)) return 0;
+        return static_cast<uint8_t>(bytes_[at_++]);
+    }
+    std::string GetText() {
+        const uint32_t size = Get32();
+        if (!Has(size)) return {};
+        std::string text(bytes_.substr(at_, size));
+        at_ += size;
+        return text;
+    }
+
+private:
+    bool Has(std::size_t size) {
+        if (!failed_ && bytes_.size() - at_ >= size) return true;
+        failed_ = true;
+        return false;
+    }
+
+    std::string_view bytes_;
+    std::size_t at_ = 0;
+    bool failed_ = false;
+};
+
+std::optional<JournalInput> ReadBody(std::string_view body) {
+    Cursor in(body);
+    using Kind = JournalInput::Kind;
+    JournalInput input;
+    const uint8_t kind = in.Get8();
+    input.tick = in.Get32();
+    switch (kind) {
+        case static_cast<uint8_t>(Kind::Click):
+            input.name = in.GetText();
+            break;
+        case static_cast<uint8_t>(Kind::Type):
+            input.name = in.GetText();
+            input.text = in.GetText();
+            break;
+        case static_cast<uint8_t>(Kind::Toggle): {
+            input.name = in.GetText();
+            const uint8_t on = in.Get8();
+            if (on > 1) return std::nullopt;
+            input.on = on == 1;
+            break;
+        }
+        case static_cast<uint8_t>(Kind::Pick):
+            input.entry = static_cast<int32_t>(in.Get32());
+            break;
+        case static_cast<uint8_t>(Kind::Slide):
+            input.name = in.GetText();
+            input.value = std::bit_cast<float>(in.Get32());
+            break;
+        case static_cast<uint8_t>(Kind::Pause):
+        case static_cast<uint8_t>(Kind::Tick):
+            break;
+        default:
+            return std::nullopt;
+    }
+    input.kind = static_cast<Kind>(kind);
+    // A body with more in it than its kind holds was not written by this app.
+    if (in.failed() || !in.atEnd()) return std::nullopt;
+    return input;
+}
+
+}  // namespace
+
+uint32_t Crc32(std::string_view bytes, uint32_t crc) {
+    crc = ~crc;
+    for (const char c : bytes) {
+        crc = kTable[(crc ^ static_cast<unsigned char>(c)) & 0xFFu] ^ (crc >> 8);
+    }
+    return ~crc;
+}
+
+std::string HeaderBytes(const JournalHeader& header) {
+    std::string out(kTag.begin(), kTag.end());
+    Put32(out, header.format);
+    Put32(out, static_cast<uint32_t>(header.appVersion));
+    Put32(out, header.seed);
+    Put32(out, Crc32(out));
+    return out;
+}
+
+std::string RecordBytes(const JournalInput& input) {
+    using Kind = JournalInput::Kind;
+    std::string body;
+    body += static_cast<char>(input.kind);
+    Put32(body, input.tick);
+    switch (input.kind) {
+        case Kind::Click:
+            PutText(body, input.name);
+            break;
+        case Kind::Type:
+            PutText(body, input.name);
+            PutText(body, input.text);
+            break;
+        case Kind::Toggle:
+            PutText(body, input.name);
+            body += static_cast<char>(input.on ? 1 : 0);
+            break;
+        case Kind::Pick:
+            Put32(body, static_cast<uint32_t>(input.entry));
+            break;
+        case Kind::Slide:
+            PutText(body, input.name);
+            Put32(body, std::bit_cast<uint32_t>(input.value));
+            break;
+        case Kind::Pause:
+        case Kind::Tick:
+            break;
+    }
+    std::string out;
+    Put32(out, static_cast<uint32_t>(body.size()));
+    // The length is checked with the body: a damaged length must not pass for a shorter record.
+    const uint32_t crc = Crc32(body, Crc32(out));
+    Put32(out, crc);
+    out += body;
+    return out;
+}
+
+Journal Read(std::string_view bytes) {
+    Journal journal;
+    if (bytes.empty()) return journal;
+    journal.outcome = Journal::Outcome::kDamaged;
+    if (bytes.size() < kHeaderSize || std::memcmp(bytes.data(), kTag.data(), kTag.size()) != 0) {
+        return journal;
+    }
+    Cursor header(bytes.substr(kTag.size(), kHeaderSize - kTag.size()));
+    journal.header.format = header.Get32();
+    journal.header.appVersion = static_cast<int32_t>(header.Get32());
+    journal.header.seed = header.Get32();
+    if (header.Get32() != Crc32(bytes.substr(0, kHeaderSize - 4))) return journal;
+    if (journal.header.format != JournalHeader::kFormat) {
+        journal.outcome = Journal::Outcome::kOtherFormat;
+        return journal;
+    }
+    journal.outcome = Journal::Outcome::kRead;
+    std::size_t at = kHeaderSize;
+    uint32_t lastTick = 0;
+    while (bytes.size() - at >= 8) {
+        Cursor frame(bytes.substr(at, 8));
+        const uint32_t length = frame.Get32();
+        const uint32_t crc = frame.Get32();
+        if (length < kLeastBody || length > kMaxBodyBytes || bytes.size() - at - 8 < length) break;
+        const std::string_view body = bytes.substr(at + 8, length);
+        if (Crc32(body, Crc32(bytes.substr(at, 4))) != crc) break;
+        std::optional<JournalInput> input = ReadBody(body);
+        if (!input || input->tick < lastTick) break;
+        lastTick = input->tick;
+        journal.records.push_back(std::move(*input));
+        at += 8 + length;
+    }
+    journal.wholeBytes = at;
+    return journal;
+}
+
+}  // namespace journal
+}  // namespace mafia

@@ -1,0 +1,69 @@
+// The main menu's ends of a game's journal in ButtonManager: where a game begins and is let go
+// of before its set-up, and the offer of a game an earlier run left cut off.
+#include "content/MenuTexts.h"
+#include "journal/GameJournal.h"
+#include "platform/Services.h"
+#include "presentation/AudioManager.h"
+#include "presentation/PopOutTween.h"
+#include "presentation/UIManager.h"
+#include "setup/ButtonManager.h"
+
+namespace mafia {
+
+void ButtonManager::OfferCutOffGame() {
+    switch (journal->FindCutOff()) {
+        case GameJournal::CutOff::kNone:
+            return;
+        case GameJournal::CutOff::kResumable:
+            resumeGameOffer->SetActive(true);
+            return;
+        case GameJournal::CutOff::kOtherVersion:
+            uiManager->PopUp(content::kCutOffOtherVersion);
+            break;
+        case GameJournal::CutOff::kDamaged:
+            uiManager->PopUp(content::kCutOffDamaged);
+            break;
+    }
+    journal->DiscardCutOff();
+}
+
+void ButtonManager::playButtonPressed() {
+    journal->BeginGame();
+    // A replay begins on a fresh main screen, with nothing over the menu; so does the game.
+    // Only the driver can press Play through these: on the phone they cover it.
+    const bool settingsOpen = settingsMenu->IsShown();
+    for (PopOutTween* over :
+         {gameUpdatesMenuTween, settingsMenuTween, popUpMenuTween, discardGameMenuTween}) {
+        over->disableObject();
+    }
+    if (settingsOpen) audioManager->StopMusic();
+    resumeGameOffer->SetActive(false);
+    MainMenu->SetActive(false);
+    GamemodeChooserMenu->SetActive(true);
+}
+
+void ButtonManager::GamemodeChooserMenuBack() {
+    journal->EndGame();
+    GamemodeChooserMenu->SetActive(false);
+    MainMenu->SetActive(true);
+}
+
+void ButtonManager::resumeGameButton() {
+    screenLoader->ResumeCutOffGame();
+}
+
+void ButtonManager::discardGameButton() {
+    discardGameMenu->SetActive(true);
+}
+
+void ButtonManager::discardGameConfirm() {
+    journal->DiscardCutOff();
+    resumeGameOffer->SetActive(false);
+    discardGameMenuTween->hideObject();
+}
+
+void ButtonManager::discardGameCancel() {
+    discardGameMenuTween->hideObject();
+}
+
+}  // namespace mafia

@@ -1,0 +1,432 @@
+// A game's journal keeps it through the app being killed: resumed where it stopped, paused,
+// discarded after a question, put aside whenever the game is left, and never in the way of the
+// game when the folder fails it. Time runs in whole ticks and each game has its own seed.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "NamedCase.h"
+#include "content/AppSettings.h"
+#include "content/MenuTexts.h"
+#include "journal/GameJournal.h"
+#include "journal/Journal.h"
+#include "platform/SeededRandom.h"
+#include "platform/Widgets.h"
+#include "screens/App.h"
+#include "support/GameSnapshot.h"
+#include "support/InMemoryServices.h"
+#include "support/RandomPlayer.h"
+
+namespace mafia {
+namespace {
+
+using Kind = JournalInput::Kind;
+using Mode = RandomPlayer::Mode;
+constexpr const char* kOpen = GameJournal::kFileName;
+constexpr const char* kLast = GameJournal::kLastGameFile;
+
+std::string Bytes(const JournalHeader& header, const std::vector<JournalInput>& records) {
+    std::string bytes = journal::HeaderBytes(header);
+    for (const JournalInput& record : records) bytes += journal::RecordBytes(record);
+    return bytes;
+}
+
+bool Shown(App& app, const std::string& name) {
+    SceneObject* object = app.scene().Find(name);
+    return object != nullptr && object->IsShown();
+}
+
+std::string Text(App& app, const std::string& name) {
+    const auto* label = dynamic_cast<const Label*>(app.scene().Find(name));
+    return label != nullptr ? label->text : "<no label " + name + ">";
+}
+
+// One phone: runs of the app one after another over the same data folder, each of which may
+// end as a kill does, with no quit and no word to the journal.
+class CutOffTest : public ::testing::Test {
+protected:
+    App& Launch() {
+        app.reset();
+        app = std::make_unique<App>(services.For(random));
+        return *app;
+    }
+    void Need(const Status& status) { ASSERT_TRUE(status.ok()) << status.message(); }
+
+    // A classic game of four with one Mafia member, named and revealed, at nightfall.
+    void ClassicToNightfall() {
+        App& a = *app;
+        Need(a.Click("playButtonPressed"));
+        Need(a.Click("ClassicPlayButton"));
+        Need(a.Type("playerNumberInput", "4"));
+        Need(a.Type("mafiaNumberInput", "1"));
+        Need(a.Type("timeNumberInput", "1"));
+        Need(a.Click("StartGameClassicButton"));
+        Need(a.Type("playerNamesList[0].playerName", "Alice"));
+        Need(a.Click("PlayerNamesDecided"));
+        a.Advance(0.1);
+        for (int i = 0; i < 8; ++i) Need(a.Click("roleBottomButton"));
+        a.Advance(0.1);
+    }
+
+    InMemoryServices services;
+    SeededRandom random{77};
+    std::unique_ptr<App> app;
+};
+
+TEST_F(CutOffTest, AGameCutOffMidNightResumesPausedWhereItStoppedAndOnAfterASecondCut) {
+    Launch();
+    ClassicToNightfall();
+    app->Advance(7.1);
+    ASSERT_TRUE(Shown(*app, "chooseVoteDropdownContent")) << "the Mafia choose";
+    Need(app->Pick(1));
+    const std::string before = GameSnapshot(*app);
+    ASSERT_NE(before.find(" *"), std::string::npos);
+
+    Launch();
+    EXPECT_TRUE(Shown(*app, "resumeGameOffer"));
+    EXPECT_EQ(Text(*app, "resumeGameText"), content::kCutOffGameText);
+    EXPECT_TRUE(Shown(*app, "resumeGameButton"));
+    EXPECT_TRUE(Shown(*app, "discardGameButton"));
+    const std::size_t played = services.audio.played.size();
+    Need(app->Click("resumeGameButton"));
+    EXPECT_EQ(services.audio.played.size(), played) << "a replay is not heard";
+    EXPECT_TRUE(services.audio.musicOn) << "the night's music plays on";
+    EXPECT_TRUE(Shown(*app, "pauseScreenObject"));
+    EXPECT_FALSE(Shown(*app, "gameScreenObject"));
+    Need(app->Click("UnPause"));
+    EXPECT_EQ(GameSnapshot(*app), before);
+
+    // The resumed game is journaled on: cut off again later, it comes back there.
+    Need(app->Click("chooseBottomButton"));
+    app->Advance(5.1);
+    const std::string later = GameSnapshot(*app);
+    Launch();
+    Need(app->Click("resumeGameButton"));
+    Need(app->Click("UnPause"));
+    EXPECT_EQ(GameSnapshot(*app), later);
+}
+
+TEST_F(CutOffTest, AGameCutInTheMiddleOfARecordResumesAndKeepsWhatIsPlayedAfter) {
+    Launch();
+    ClassicToNightfall();
+    app->Advance(7.1);
+    Need(app->Pick(2));
+    const std::string before = GameSnapshot(*app);
+    // The kill came while a press was being written: half of it is there.
+    const std::string press = journal::RecordBytes(JournalInput::Click("chooseBottomButton"));
+    services.data.files.at(kOpen) += press.substr(0, press.size() / 2);
+
+    Launch();
+    Need(app->Click("resumeGameButton"));
+    Need(app->Click("UnPause"));
+    EXPECT_EQ(GameSnapshot(*app), before) << "the torn press is lost, and only it";
+    Need(app->Click("chooseBottomButton"));
+    app->Advance(5.1);
+    const std::string later = GameSnapshot(*app);
+    Launch();
+    Need(app->Click("resumeGameButton"));
+    Need(app->Click("UnPause"));
+    EXPECT_EQ(GameSnapshot(*app), later) << "what followed the tear was kept";
+}
+
+// Only the driver can press Play under the notice or the settings: on the phone they cover it.
+// The game begins without them, as its replay on a fresh main screen does, with or without
+// the notice of a first run.
+TEST_F(CutOffTest, PlayUnderThePanelsOverTheMenuClosesThemSoTheGameReplaysAsPlayed) {
+    App& first = Launch();
+    ASSERT_TRUE(Shown(first, "gameUpdatesMenu"));
+    Need(first.Click("settingsButton"));
+    ASSERT_TRUE(services.audio.musicOn);
+    ClassicToNightfall();
+    first.Advance(1.0);
+    // Cut off while paused: the journal's last moment is the press.
+    Need(first.Click("PauseButton"));
+    const std::string before = GameSnapshot(first);
+    EXPECT_EQ(before.find("gameUpdatesMenu"), std::string::npos);
+    EXPECT_EQ(before.find("settingsMenu"), std::string::npos);
+
+    App& second = Launch();
+    ASSERT_FALSE(Shown(second, "gameUpdatesMenu"));
+    Need(second.Click("resumeGameButton"));
+    EXPECT_EQ(GameSnapshot(second), before);
+}
+
+TEST_F(CutOffTest, AResumedGamesTimersAreSetBackByASecondAtMost) {
+    Launch();
+    ClassicToNightfall();
+    app->Advance(7.1);
+    Need(app->Click("chooseBottomButton"));
+    app->Advance(5.1 + 3.1 + 0.1);
+    Need(app->Click("deathBottomButton"));
+    app->Advance(0.1);
+    if (Shown(*app, "deathBottomButton")) Need(app->Click("deathBottomButton"));
+    app->Advance(12.55);
+    ASSERT_TRUE(Shown(*app, "countdownTimer")) << "the day's discussion";
+    const double left = app->main().gameData.cTime;
+
+    Launch();
+    Need(app->Click("resumeGameButton"));
+    const double resumed = app->main().gameData.cTime;
+    EXPECT_GE(resumed, left);
+    EXPECT_LE(resumed, left + 1.0);
+}
+
+struct UnreadableCase : test::NamedCase {
+    std::function<std::string()> bytes;
+    const char* message;
+};
+
+class UnreadableCutOffTest : public CutOffTest,
+                             public ::testing::WithParamInterface<UnreadableCase> {};
+
+TEST_P(UnreadableCutOffTest, IsNotReplayedTheMenuSaysWhyAndPutsItAside) {
+    services.data.files[kOpen] = GetParam().bytes();
+    App& a = Launch();
+    EXPECT_FALSE(Shown(a, "resumeGameOffer"));
+    EXPECT_TRUE(Shown(a, "popUpMenu"));
+    EXPECT_EQ(Text(a, "popUpText"), GetParam().message);
+    EXPECT_EQ(services.data.files.count(kOpen), 0u);
+    EXPECT_EQ(services.data.files.count(kLast), 1u);
+    Need(a.Click("popUpClose"));
+
+    App& again = Launch();
+    EXPECT_FALSE(Shown(again, "popUpMenu"));
+    EXPECT_FALSE(Shown(again, "resumeGameOffer"));
+}
+
+const UnreadableCase kUnreadable[] = {
+    {{"AnotherVersionOfTheApp"},
+     [] {
+         return Bytes({.appVersion = content::kAppVersion + 1, .seed = 3},
+                      {JournalInput::Click("playButtonPressed")});
+     },
+     content::kCutOffOtherVersion},
+    {{"AnotherFormat"},
+     [] {
+         JournalHeader other{.appVersion = content::kAppVersion, .seed = 3};
+         other.format = JournalHeader::kFormat + 1;
+         return journal::HeaderBytes(other);
+     },
+     content::kCutOffOtherVersion},
+    {{"DamagedHeader"}, [] { return std::string(40, 'x'); }, content::kCutOffDamaged},
+    {{"EmptyFile"}, [] { return std::string(); }, content::kCutOffDamaged},
+    {{"NoInputAfterTheHeader"},
+     [] { return journal::HeaderBytes({.appVersion = content::kAppVersion, .seed = 3}); },
+     content::kCutOffDamaged},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnreadableCutOffTest, ::testing::ValuesIn(kUnreadable),
+                         test::CaseName());
+
+TEST_F(CutOffTest, DiscardAsksFirstAndThenLetsTheGameGo) {
+    Launch();
+    ClassicToNightfall();
+    const std::string cutOff = services.data.files.at(kOpen);
+    App& a = Launch();
+    Need(a.Click("discardGameButton"));
+    EXPECT_TRUE(Shown(a, "discardGameMenu"));
+    EXPECT_EQ(Text(a, "discardGameText"), content::kDiscardGameQuestion);
+    Need(a.Click("discardGameCancel"));
+    a.Advance(0.6);
+    EXPECT_FALSE(Shown(a, "discardGameMenu"));
+    EXPECT_TRUE(Shown(a, "resumeGameOffer"));
+    EXPECT_EQ(services.data.files.at(kOpen), cutOff);
+
+    Need(a.Click("discardGameButton"));
+    Need(a.Click("discardGameConfirm"));
+    EXPECT_FALSE(Shown(a, "resumeGameOffer"));
+    a.Advance(0.6);
+    EXPECT_FALSE(Shown(a, "discardGameMenu"));
+    EXPECT_EQ(services.data.files.count(kOpen), 0u);
+    EXPECT_EQ(services.data.files.at(kLast), cutOff) << "kept as the last game";
+    EXPECT_FALSE(Shown(Launch(), "resumeGameOffer"));
+}
+
+TEST_F(CutOffTest, PlayingAnotherGamePutsTheCutOffOneAside) {
+    Launch();
+    ClassicToNightfall();
+    const std::string cutOff = services.data.files.at(kOpen);
+    App& a = Launch();
+    ASSERT_TRUE(Shown(a, "resumeGameOffer"));
+    Need(a.Click("playButtonPressed"));
+    EXPECT_FALSE(Shown(a, "resumeGameOffer"));
+    EXPECT_EQ(services.data.files.at(kLast), cutOff);
+    const Journal fresh = journal::Read(services.data.files.at(kOpen));
+    ASSERT_EQ(fresh.records.size(), 1u);
+    EXPECT_NE(fresh.header.seed, journal::Read(cutOff).header.seed) << "each game its own seed";
+    Need(a.Click("GamemodeChooserMenuBack"));
+    EXPECT_TRUE(Shown(a, "MainMenu"));
+    EXPECT_FALSE(Shown(a, "resumeGameOffer"));
+}
+
+// However a game is left, its journal is put aside and nothing is offered on the next start.
+struct LeavingCase : test::NamedCase {
+    std::function<void(CutOffTest&, App&)> leave;
+};
+
+class LeavingTest : public CutOffTest, public ::testing::WithParamInterface<LeavingCase> {
+public:
+    void Leave(App& a) { GetParam().leave(*this, a); }
+    void Night() { ClassicToNightfall(); }
+};
+
+TEST_P(LeavingTest, PutsTheJournalAsideAsTheLastGame) {
+    App& a = Launch();
+    Leave(a);
+    EXPECT_EQ(services.data.files.count(kOpen), 0u);
+    ASSERT_EQ(services.data.files.count(kLast), 1u);
+    EXPECT_EQ(journal::Read(services.data.files.at(kLast)).outcome, Journal::Outcome::kRead);
+    EXPECT_FALSE(Shown(Launch(), "resumeGameOffer"));
+}
+
+const LeavingCase kLeavings[] = {
+    {{"QuitFromThePause"},
+     [](CutOffTest& t, App& a) {
+         static_cast<LeavingTest&>(t).Night();
+         ASSERT_TRUE(a.Click("PauseButton").ok());
+         ASSERT_TRUE(a.Click("pauseMenuQuit").ok());
+         ASSERT_TRUE(a.onMainScreen());
+     }},
+    {{"BackFromTheModeChooser"},
+     [](CutOffTest&, App& a) {
+         ASSERT_TRUE(a.Click("playButtonPressed").ok());
+         ASSERT_TRUE(a.Click("GamemodeChooserMenuBack").ok());
+     }},
+    {{"ASideWins"},
+     [](CutOffTest&, App& a) {
+         RandomPlayer player(a, Mode::Modern, 5);
+         ASSERT_TRUE(player.Play(4000));
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, LeavingTest, ::testing::ValuesIn(kLeavings), test::CaseName());
+
+TEST_F(CutOffTest, TickRecordsComeEachSecondOfTimeWhileTheGameRunsAndNotWhilePaused) {
+    Launch();
+    ClassicToNightfall();
+    const GameJournal& journal = app->journal();
+    const uint32_t tick = journal.tick();
+    const std::size_t records = journal.recordsWritten();
+    app->Advance(5.0);
+    EXPECT_EQ(journal.tick(), tick + 300);
+    EXPECT_EQ(journal.recordsWritten(), records + 5);
+    Need(app->Click("PauseButton"));
+    app->Advance(10.0);
+    EXPECT_EQ(journal.recordsWritten(), records + 6) << "only the press";
+    Need(app->Click("UnPause"));
+    app->Advance(1.0);
+    EXPECT_EQ(journal.recordsWritten(), records + 8);
+    const Journal read = journal::Read(services.data.files.at(kOpen));
+    EXPECT_EQ(read.records.size(), journal.recordsWritten());
+    EXPECT_EQ(read.records.back().kind, Kind::Tick);
+    EXPECT_LT(journal.tick() - read.records.back().tick, GameJournal::kTicksBetweenRecords);
+}
+
+TEST_F(CutOffTest, TimeRunsInWholeTicksAndCarriesTheRest) {
+    App& a = Launch();
+    const FrameLoop& loop = a.main().frameLoop;
+    a.Advance(0.01);
+    EXPECT_EQ(loop.time, 0.0) << "less than a tick runs nothing yet";
+    a.Advance(0.01);
+    EXPECT_FLOAT_EQ(loop.deltaTime, 1.0f / 60.0f);
+    EXPECT_NEAR(loop.time, 1.0 / 60.0, 1e-6);
+    for (int i = 0; i < 100; ++i) a.Advance(0.01);
+    // 1.02 s in all: 61 whole ticks, each of them 1/60 s.
+    EXPECT_NEAR(loop.time, 61.0 / 60.0, 1e-6);
+    EXPECT_FLOAT_EQ(loop.deltaTime, 1.0f / 60.0f);
+    a.Advance(0.5);
+    EXPECT_NEAR(loop.time, 91.0 / 60.0, 1e-6) << "half a second is thirty ticks, not 29";
+}
+
+// A folder that fails one addition, the `failing`-th, and takes every other.
+class FailingFolder : public MemoryDataFolder {
+public:
+    explicit FailingFolder(int failing) : failing_(failing) {}
+    bool Append(const std::string& fileName, const std::string& bytes) override {
+        if (++appends_ == failing_) return false;
+        return MemoryDataFolder::Append(fileName, bytes);
+    }
+
+private:
+    int failing_;
+    int appends_ = 0;
+};
+
+TEST(JournalFailures, ALostRecordEndsTheJournalThereAndTheGameGoesOn) {
+    InMemoryServices services;
+    FailingFolder folder(40);
+    SeededRandom random(8);
+    App app(AppServices{random, services.log, services.settings, folder, services.urls,
+                        services.audio, services.adverts, services.clipboard});
+    RandomPlayer player(app, Mode::Classic, 8);
+    EXPECT_TRUE(player.Play(4000)) << "the game went on to its end";
+    // The first record came with the header and 39 additions were taken before the lost one;
+    // none is taken after it, as they would replay without it.
+    const Journal kept = journal::Read(folder.files.at(kLast));
+    EXPECT_EQ(kept.records.size(), 40u);
+    EXPECT_EQ(kept.wholeBytes, folder.files.at(kLast).size());
+}
+
+TEST(JournalFailures, AFolderThatRefusesTheStartJournalsNothingAndTheGameGoesOn) {
+    class NoJournal : public MemoryDataFolder {
+        bool Write(const std::string& fileName, const std::string& bytes) override {
+            return fileName != kOpen && MemoryDataFolder::Write(fileName, bytes);
+        }
+    } folder;
+    InMemoryServices services;
+    SeededRandom random(9);
+    App app(AppServices{random, services.log, services.settings, folder, services.urls,
+                        services.audio, services.adverts, services.clipboard});
+    RandomPlayer player(app, Mode::Randomizer, 9);
+    EXPECT_TRUE(player.Play(4000));
+    EXPECT_EQ(folder.files.count(kOpen), 0u);
+    EXPECT_EQ(folder.files.count(kLast), 0u);
+    EXPECT_EQ(app.journal().recordsWritten(), 0u);
+}
+
+// Only the driver can type a text longer than any field keeps; a reader refuses its record, so
+// it is not written, and nothing after it.
+TEST(JournalFailures, AnInputTooLongForTheReaderEndsTheJournalBeforeIt) {
+    InMemoryServices services;
+    SeededRandom random(3);
+    App app(services.For(random));
+    ASSERT_TRUE(app.Click("playButtonPressed").ok());
+    ASSERT_TRUE(app.Click("ClassicPlayButton").ok());
+    ASSERT_TRUE(app.Type("playerNumberInput", std::string(journal::kMaxBodyBytes, '4')).ok());
+    ASSERT_TRUE(app.Type("playerNumberInput", "5").ok());
+    const Journal read = journal::Read(services.data.files.at(kOpen));
+    EXPECT_EQ(read.wholeBytes, services.data.files.at(kOpen).size());
+    ASSERT_EQ(read.records.size(), 2u);
+    EXPECT_EQ(read.records[1], JournalInput::Click("ClassicPlayButton"));
+}
+
+TEST(GameSeeds, AHandSeedIsTheFirstGamesAndEachLaterGameDrawsItsOwn) {
+    InMemoryServices services;
+    SeededRandom random(31);
+    App app(services.For(random));
+    std::vector<uint32_t> seeds;
+    for (int game = 0; game < 3; ++game) {
+        ASSERT_TRUE(app.Click("playButtonPressed").ok());
+        seeds.push_back(journal::Read(services.data.files.at(kOpen)).header.seed);
+        ASSERT_TRUE(app.Click("GamemodeChooserMenuBack").ok());
+    }
+    EXPECT_EQ(seeds[0], 31u);
+    EXPECT_NE(seeds[1], seeds[0]);
+    EXPECT_NE(seeds[2], seeds[1]);
+
+    // The same seeds from the same start: the app's random source is where they come from.
+    InMemoryServices other;
+    SeededRandom same(31);
+    App twin(other.For(same));
+    for (int game = 0; game < 3; ++game) {
+        ASSERT_TRUE(twin.Click("playButtonPressed").ok());
+        EXPECT_EQ(journal::Read(other.data.files.at(kOpen)).header.seed, seeds[game]);
+        ASSERT_TRUE(twin.Click("GamemodeChooserMenuBack").ok());
+    }
+}
+
+}  // namespace
+}  // namespace mafia

@@ -1,0 +1,238 @@
+// The journal's bytes: what is written reads back as written, byte for byte, for every kind of
+// record and for a game of each mode, and a reader stops at the first record that is torn or
+// damaged and keeps every one before it.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "NamedCase.h"
+#include "content/AppSettings.h"
+#include "journal/GameJournal.h"
+#include "journal/Journal.h"
+#include "platform/SeededRandom.h"
+#include "screens/App.h"
+#include "support/InMemoryServices.h"
+#include "support/RandomPlayer.h"
+
+namespace mafia {
+namespace {
+
+using Kind = JournalInput::Kind;
+using Mode = RandomPlayer::Mode;
+constexpr const char* kOpen = GameJournal::kFileName;
+constexpr const char* kLast = GameJournal::kLastGameFile;
+
+std::string Bytes(const JournalHeader& header, const std::vector<JournalInput>& records) {
+    std::string bytes = journal::HeaderBytes(header);
+    for (const JournalInput& record : records) bytes += journal::RecordBytes(record);
+    return bytes;
+}
+
+JournalInput At(uint32_t tick, JournalInput input) {
+    input.tick = tick;
+    return input;
+}
+
+TEST(JournalBytes, TheChecksumIsTheCrc32OfZipAndPng) {
+    EXPECT_EQ(journal::Crc32("123456789"), 0xCBF43926u);
+    EXPECT_EQ(journal::Crc32(""), 0u);
+    // Carried on from a part, it is the checksum of the whole.
+    EXPECT_EQ(journal::Crc32("56789", journal::Crc32("1234")), 0xCBF43926u);
+}
+
+TEST(JournalBytes, EveryKindOfRecordReadsBackAsWrittenAndWritesBackByteForByte) {
+    const JournalHeader header{.appVersion = 7, .seed = 0xDEADBEEFu};
+    const std::string oddText = std::string("a\0b\n\xff", 5) + std::string(3000, 'x');
+    const std::vector<JournalInput> records = {
+        At(0, JournalInput::Click("playButtonPressed")),
+        At(0, JournalInput::Type("playerNamesList[3].playerName", oddText)),
+        At(0, JournalInput::Type("timeNumberInput", "")),
+        At(12, JournalInput::Toggle("doctorToggle", true)),
+        At(12, JournalInput::Toggle("doctorToggle", false)),
+        At(60, JournalInput::Ticked(60)),
+        At(61, JournalInput::Pick(-1)),
+        At(61, JournalInput::Pick(14)),
+        At(70, JournalInput::Slide("musicSlider", 0.37f)),
+        At(70, JournalInput::Slide("voicesSlider", -0.0f)),
+        At(4000000000u, JournalInput::Pause()),
+    };
+    const std::string bytes = Bytes(header, records);
+    const Journal read = journal::Read(bytes);
+    ASSERT_EQ(read.outcome, Journal::Outcome::kRead);
+    EXPECT_EQ(read.header, header);
+    EXPECT_EQ(read.records, records);
+    EXPECT_EQ(read.wholeBytes, bytes.size());
+    EXPECT_EQ(Bytes(read.header, read.records), bytes);
+}
+
+// A game of each mode, played by chance, read back whole and written again byte for byte.
+class JournalOfAGameTest : public ::testing::TestWithParam<Mode> {};
+
+TEST_P(JournalOfAGameTest, ReadsBackWholeAndWritesBackByteForByte) {
+    InMemoryServices services;
+    SeededRandom random(4242);
+    App app(services.For(random));
+    RandomPlayer player(app, GetParam(), 99);
+    ASSERT_TRUE(player.Play(4000)) << "the game did not end";
+    ASSERT_EQ(services.data.files.count(kOpen), 0u) << "a game over leaves no open journal";
+    const std::string bytes = services.data.files.at(kLast);
+
+    const Journal read = journal::Read(bytes);
+    ASSERT_EQ(read.outcome, Journal::Outcome::kRead);
+    EXPECT_EQ(read.wholeBytes, bytes.size());
+    EXPECT_EQ(read.header.appVersion, content::kAppVersion);
+    EXPECT_EQ(read.header.seed, 4242u) << "the first game plays from the seed given by hand";
+    EXPECT_EQ(Bytes(read.header, read.records), bytes);
+    std::vector<bool> seen(8, false);
+    for (const JournalInput& record : read.records) {
+        seen[static_cast<std::size_t>(record.kind)] = true;
+    }
+    for (Kind kind : {Kind::Click, Kind::Type, Kind::Toggle, Kind::Pick, Kind::Tick}) {
+        EXPECT_TRUE(seen[static_cast<std::size_t>(kind)])
+            << "no record of kind " << static_cast<int>(kind);
+    }
+    EXPECT_EQ(read.records.front(), JournalInput::Click("playButtonPressed"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, JournalOfAGameTest,
+                         ::testing::Values(Mode::Classic, Mode::Modern, Mode::Randomizer),
+                         [](const auto& info) { return RandomPlayer::ModeName(info.param); });
+
+// Five records, then the damage of a case: what the reader keeps.
+struct DamageCase : test::NamedCase {
+    std::function<std::string(std::string bytes, const std::vector<std::size_t>& starts)> damage;
+    Journal::Outcome outcome;
+    std::size_t recordsKept;
+};
+
+class DamagedJournalTest : public ::testing::TestWithParam<DamageCase> {};
+
+TEST_P(DamagedJournalTest, IsReadUpToItsFirstBadRecord) {
+    const std::vector<JournalInput> records = {
+        At(0, JournalInput::Click("playButtonPressed")), At(3, JournalInput::Type("a", "b")),
+        At(60, JournalInput::Ticked(60)), At(70, JournalInput::Toggle("c", true)),
+        At(120, JournalInput::Ticked(120))};
+    std::string bytes = journal::HeaderBytes({.appVersion = 1, .seed = 5});
+    std::vector<std::size_t> starts;
+    for (const JournalInput& record : records) {
+        starts.push_back(bytes.size());
+        bytes += journal::RecordBytes(record);
+    }
+    starts.push_back(bytes.size());
+    const Journal read = journal::Read(GetParam().damage(bytes, starts));
+    EXPECT_EQ(read.outcome, GetParam().outcome);
+    ASSERT_EQ(read.records.size(), GetParam().recordsKept);
+    EXPECT_EQ(read.records,
+              std::vector<JournalInput>(records.begin(), records.begin() + read.records.size()));
+    if (read.outcome == Journal::Outcome::kRead) {
+        EXPECT_EQ(read.wholeBytes, starts[read.records.size()]);
+    }
+}
+
+std::string Flip(std::string bytes, std::size_t at) {
+    bytes[at] = static_cast<char>(bytes[at] ^ 0x10);
+    return bytes;
+}
+
+// A record whose checksum is right but whose body this app never writes.
+std::string Framed(const std::string& body) {
+    std::string length;
+    for (int shift = 0; shift < 32; shift += 8) {
+        length += static_cast<char>((body.size() >> shift) & 0xFFu);
+    }
+    const uint32_t crc = journal::Crc32(body, journal::Crc32(length));
+    std::string out = length;
+    for (int shift = 0; shift < 32; shift += 8) out += static_cast<char>((crc >> shift) & 0xFFu);
+    return out + body;
+}
+
+using Starts = std::vector<std::size_t>;
+const DamageCase kDamages[] = {
+    {{"Whole"}, [](std::string b, const Starts&) { return b; }, Journal::Outcome::kRead, 5},
+    {{"TornLastRecord"},
+     [](std::string b, const Starts& s) { return b.substr(0, s[5] - 1); },
+     Journal::Outcome::kRead,
+     4},
+    {{"LastRecordCutInItsLength"},
+     [](std::string b, const Starts& s) { return b.substr(0, s[4] + 2); },
+     Journal::Outcome::kRead,
+     4},
+    {{"BadChecksumInTheMiddle"},
+     [](std::string b, const Starts& s) { return Flip(std::move(b), s[2] + 4); },
+     Journal::Outcome::kRead,
+     2},
+    {{"BadByteInABody"},
+     [](std::string b, const Starts& s) { return Flip(std::move(b), s[3] + 10); },
+     Journal::Outcome::kRead,
+     3},
+    {{"DamagedLength"},
+     [](std::string b, const Starts& s) { return Flip(std::move(b), s[1]); },
+     Journal::Outcome::kRead,
+     1},
+    {{"ZeroesAfterTheEnd"},
+     [](std::string b, const Starts&) { return b + std::string(64, '\0'); },
+     Journal::Outcome::kRead,
+     5},
+    {{"TimeGoingBack"},
+     [](std::string b, const Starts& s) {
+         return b.substr(0, s[5]) + journal::RecordBytes(At(119, JournalInput::Pause()));
+     },
+     Journal::Outcome::kRead,
+     5},
+    {{"UnknownKind"},
+     [](std::string b, const Starts& s) {
+         return b.substr(0, s[2]) + Framed(std::string("\x63\x10\0\0\0", 5)) + b.substr(s[2]);
+     },
+     Journal::Outcome::kRead,
+     2},
+    {{"MoreInABodyThanItsKindHolds"},
+     [](std::string b, const Starts& s) {
+         return b.substr(0, s[1]) + Framed(std::string("\x06\x10\0\0\0\x01", 6)) + b.substr(s[1]);
+     },
+     Journal::Outcome::kRead,
+     1},
+    {{"OtherFormat"},
+     [](std::string b, const Starts& s) {
+         JournalHeader other{.appVersion = 1, .seed = 5};
+         other.format = 2;
+         return journal::HeaderBytes(other) + b.substr(s[0]);
+     },
+     Journal::Outcome::kOtherFormat,
+     0},
+    {{"DamagedHeader"},
+     [](std::string b, const Starts&) { return Flip(std::move(b), 13); },
+     Journal::Outcome::kDamaged,
+     0},
+    {{"CutInTheHeader"},
+     [](std::string b, const Starts&) { return b.substr(0, 19); },
+     Journal::Outcome::kDamaged,
+     0},
+    {{"TheAppRecordInstead"},
+     [](std::string, const Starts&) { return std::string("MGSV\x01\0\0\0\x01\0\0\0", 12); },
+     Journal::Outcome::kDamaged,
+     0},
+    {{"Empty"},
+     [](std::string, const Starts&) { return std::string(); },
+     Journal::Outcome::kEmpty,
+     0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, DamagedJournalTest, ::testing::ValuesIn(kDamages),
+                         test::CaseName());
+
+TEST(JournalBytes, ACutAnywhereInTheLastRecordKeepsEveryOtherRecord) {
+    const std::vector<JournalInput> records = {At(0, JournalInput::Click("x")),
+                                               At(1, JournalInput::Type("name", "Alice"))};
+    const std::string bytes = Bytes({.appVersion = 1, .seed = 1}, records);
+    const std::size_t lastStart = bytes.size() - journal::RecordBytes(records[1]).size();
+    for (std::size_t cut = lastStart; cut < bytes.size(); ++cut) {
+        const Journal read = journal::Read(bytes.substr(0, cut));
+        ASSERT_EQ(read.records.size(), 1u) << "cut at " << cut;
+        EXPECT_EQ(read.wholeBytes, lastStart);
+    }
+}
+
+}  // namespace
+}  // namespace mafia

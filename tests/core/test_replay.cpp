@@ -1,0 +1,110 @@
+// A game is a function of its seed and its inputs: its journal, replayed, passes through the
+// very states the game passed through, record by record, in every mode.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "journal/GameJournal.h"
+#include "journal/Journal.h"
+#include "platform/SeededRandom.h"
+#include "screens/App.h"
+#include "support/GameSnapshot.h"
+#include "support/InMemoryServices.h"
+#include "support/RandomPlayer.h"
+
+namespace mafia {
+namespace {
+
+using Mode = RandomPlayer::Mode;
+
+// How many games of each mode the suite plays and replays, in shards that run side by side.
+constexpr uint32_t kGamesPerMode = 50;
+constexpr uint32_t kShards = 5;
+constexpr uint32_t kGamesPerShard = kGamesPerMode / kShards;
+
+// One seeded game played to its end over memory, with what the app showed after each record
+// its journal took.
+struct PlayedGame : InMemoryServices {
+    PlayedGame(Mode mode, uint32_t seed)
+        : random(seed * 2654435761u + 7u), player(app, mode, seed) {
+        player.afterEach = [this] {
+            while (states.size() < app.journal().recordsWritten()) {
+                states.push_back(GameSnapshot(app));
+            }
+        };
+        ended = player.Play(4000);
+    }
+
+    std::string JournalBytes() const {
+        const auto open = data.files.find(GameJournal::kFileName);
+        if (open != data.files.end()) return open->second;
+        const auto last = data.files.find(GameJournal::kLastGameFile);
+        return last != data.files.end() ? last->second : std::string();
+    }
+
+    SeededRandom random;
+    App app{For(random)};
+    RandomPlayer player;
+    std::vector<std::string> states;
+    bool ended = false;
+};
+
+class ReplayTest : public ::testing::TestWithParam<std::tuple<Mode, uint32_t>> {};
+
+TEST_P(ReplayTest, EveryRecordReplaysToTheStateTheGameWasIn) {
+    const auto [mode, shard] = GetParam();
+    std::size_t checked = 0;
+    uint32_t ended = 0;
+    std::size_t bytes = 0;
+    const uint32_t first = 1 + shard * kGamesPerShard;
+    for (uint32_t seed = first; seed < first + kGamesPerShard; ++seed) {
+        SCOPED_TRACE(std::string(RandomPlayer::ModeName(mode)) + " game, seed " +
+                     std::to_string(seed));
+        PlayedGame game(mode, seed);
+        const Journal journal = journal::Read(game.JournalBytes());
+        ASSERT_EQ(journal.outcome, Journal::Outcome::kRead);
+        ASSERT_EQ(journal.records.size(), game.states.size());
+        ASSERT_EQ(journal.wholeBytes, game.JournalBytes().size());
+        ended += game.ended ? 1 : 0;
+        bytes += journal.wholeBytes;
+
+        // Replayed on another app whose random source was never seeded like the first's.
+        InMemoryServices elsewhere;
+        SeededRandom otherRandom(seed + 1000u);
+        App replay(elsewhere.For(otherRandom));
+        std::size_t mismatches = 0;
+        replay.Replay(journal, /*quietly=*/false, [&](std::size_t i) {
+            ++checked;
+            const std::string state = GameSnapshot(replay);
+            if (state != game.states[i] && mismatches++ == 0) {
+                ADD_FAILURE() << "record " << i << " of " << journal.records.size()
+                              << " replays to\n"
+                              << state << "where the game was at\n"
+                              << game.states[i];
+            }
+        });
+        EXPECT_EQ(mismatches, 0u);
+        // The replay writes no journal of its own.
+        EXPECT_EQ(elsewhere.data.files.count(GameJournal::kFileName), 0u);
+    }
+    std::printf("%s: %u games (%u to their end), %zu records checked, %zu journal bytes\n",
+                RandomPlayer::ModeName(mode), kGamesPerShard, ended, checked, bytes);
+    // The player must really play: most games reach a winner.
+    EXPECT_GE(ended, kGamesPerShard * 8 / 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, ReplayTest,
+    ::testing::Combine(::testing::Values(Mode::Classic, Mode::Modern, Mode::Randomizer),
+                       ::testing::Range(0u, kShards)),
+    [](const auto& info) {
+        return std::string(RandomPlayer::ModeName(std::get<0>(info.param))) + "_games" +
+               std::to_string(1 + std::get<1>(info.param) * kGamesPerShard) + "to" +
+               std::to_string((1 + std::get<1>(info.param)) * kGamesPerShard);
+    });
+
+}  // namespace
+}  // namespace mafia
