@@ -51,7 +51,7 @@ void RandomPlayer::MakePlan(App& app) {
     int64_t players = dice_.Between(4, 15);
     int64_t minutes = FromTable(dice_, {{1, 6}, {2, 3}, {3, 1}, {10, 0.3}, {100000, 0.05}});
     const int64_t townHall = FromTable(dice_, {{1, 4}, {0, 2}, {2, 2}, {-3, 0.5}, {5, 0.5}});
-    std::vector<bool> on(kRoleSwitches.size(), false);
+    std::vector<bool> on(RoleSwitches().size(), false);
     int64_t mafia = 0;
     if (mode != Mode::Randomizer) {
         const double share = std::vector<double>{0, 0.15, 0.4, 0.8}[dice_.Below(4)];
@@ -59,7 +59,7 @@ void RandomPlayer::MakePlan(App& app) {
         auto count = [&](bool mafiaRole) {
             int64_t n = 0;
             for (std::size_t i = 0; i < on.size(); ++i) {
-                n += on[i] && kRoleSwitches[i].mafiaRole == mafiaRole ? 1 : 0;
+                n += on[i] && RoleSwitches()[i].mafiaRole == mafiaRole ? 1 : 0;
             }
             return n;
         };
@@ -67,7 +67,7 @@ void RandomPlayer::MakePlan(App& app) {
         while (count(true) > std::min(players - 1, players - count(false))) {
             std::vector<std::size_t> others;
             for (std::size_t i = 0; i < on.size(); ++i) {
-                if (on[i] && !kRoleSwitches[i].mafiaRole) others.push_back(i);
+                if (on[i] && !RoleSwitches()[i].mafiaRole) others.push_back(i);
             }
             if (others.empty()) break;
             on[dice_.Pick(others)] = false;
@@ -135,7 +135,7 @@ void RandomPlayer::MakePlan(App& app) {
         for (std::size_t i = 0; i < 3; ++i) set(kFrequencies[i], i == wanted);
     } else {
         for (std::size_t i = 0; i < on.size(); ++i) {
-            const RoleSwitch& role = kRoleSwitches[i];
+            const RoleSwitch& role = RoleSwitches()[i];
             set(ToggleName(mode, role.stem), on[i]);
             if (mode == Mode::Modern && !role.publicName.empty() && dice_.Chance(0.4)) {
                 plan_.push_back(ToggleStep(ToggleName(mode, role.stem, true), dice_.Chance(0.6)));
@@ -148,7 +148,7 @@ void RandomPlayer::MakePlan(App& app) {
     // Modern Public switches are switched again at the end, when their roles are on.
     if (mode == Mode::Modern) {
         for (std::size_t i = 0; i < on.size(); ++i) {
-            const RoleSwitch& role = kRoleSwitches[i];
+            const RoleSwitch& role = RoleSwitches()[i];
             if (on[i] && !role.publicName.empty() && dice_.Chance(0.3)) {
                 plan_.push_back(ToggleStep(ToggleName(mode, role.stem, true), dice_.Chance(0.5)));
             }

@@ -84,7 +84,7 @@ bool SetUpIsValid(const SetUpView& setUp) {
     if (setUp.mode == Mode::Randomizer) return true;
     int64_t roles = n->mafia;
     int64_t mafiaRoles = 0;
-    for (const RoleSwitch& s : kRoleSwitches) {
+    for (const RoleSwitch& s : RoleSwitches()) {
         if (!IsOn(setUp, ToggleName(setUp.mode, s.stem, false))) continue;
         ++(s.mafiaRole ? mafiaRoles : roles);
     }
@@ -145,7 +145,7 @@ std::optional<Violation> PlayChecker::CheckSetUp(const Step& step, const Observa
                                    " players on the Mafia's side, " + std::to_string(mafia) +
                                    " of them Mafia");
         }
-        for (const RoleSwitch& s : kRoleSwitches) {
+        for (const RoleSwitch& s : RoleSwitches()) {
             const bool unique = s.mafiaRole || IsTown(s.role);
             if (unique && holders(s.role) > 1) {
                 return Broke(rule, entries + ": " + std::string(s.stem) + " dealt twice");
@@ -154,7 +154,7 @@ std::optional<Violation> PlayChecker::CheckSetUp(const Step& step, const Observa
         return std::nullopt;
     }
     int64_t mafiaRoles = 0;
-    for (const RoleSwitch& s : kRoleSwitches) {
+    for (const RoleSwitch& s : RoleSwitches()) {
         const bool on = IsOn(setUp, ToggleName(setUp.mode, s.stem, false));
         mafiaRoles += on && s.mafiaRole ? 1 : 0;
         if (holders(s.role) != (on ? 1 : 0)) {

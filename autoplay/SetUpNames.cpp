@@ -1,23 +1,21 @@
 #include "autoplay/SetUpNames.h"
 
+#include "model/RoleTable.h"
+
 namespace mafia::autoplay {
 
-using namespace std::string_view_literals;
-
-const std::array<RoleSwitch, 12> kRoleSwitches = {{
-    {"doctor"sv, Role::Doctor, false, "Doctor"sv},
-    {"detective"sv, Role::Detective, false, "Detective"sv},
-    {"sheriff"sv, Role::Sheriff, false, "Sheriff"sv},
-    {"mayor"sv, Role::Mayor, false, "Mayor"sv},
-    {"lookout"sv, Role::Lookout, false, "Lookout"sv},
-    {"vigilante"sv, Role::Vigilante, false, "Vigilante"sv},
-    {"godfather"sv, Role::Godfather, true, ""sv},
-    {"disabler"sv, Role::Disabler, true, ""sv},
-    {"framer"sv, Role::Framer, true, ""sv},
-    {"lover"sv, Role::Lover, false, ""sv},
-    {"jester"sv, Role::Jester, false, ""sv},
-    {"serialKiller"sv, Role::SerialKiller, false, ""sv},
-}};
+const std::vector<RoleSwitch>& RoleSwitches() {
+    static const std::vector<RoleSwitch> kSwitches = [] {
+        std::vector<RoleSwitch> switches;
+        for (const RoleInfo& row : Roles()) {
+            if (row.toggleStem == nullptr) continue;
+            switches.push_back({row.toggleStem, row.role, row.side == Side::Mafia,
+                                row.canBePublic ? row.name : ""});
+        }
+        return switches;
+    }();
+    return kSwitches;
+}
 
 std::string ToggleName(Mode mode, std::string_view stem, bool publicSwitch) {
     std::string name(stem);

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "autoplay/Observation.h"
 #include "model/Role.h"
@@ -18,7 +19,8 @@ struct RoleSwitch {
     bool mafiaRole;
     std::string_view publicName;
 };
-extern const std::array<RoleSwitch, 12> kRoleSwitches;
+// Every role a set-up toggle deals, in the role table's order, read from that table.
+const std::vector<RoleSwitch>& RoleSwitches();
 
 // The name a mode's set-up gives the toggle of `stem`, or of its Public switch.
 std::string ToggleName(Mode mode, std::string_view stem, bool publicSwitch = false);
