@@ -101,14 +101,13 @@ PanelCard {
                     anchors.rightMargin: Theme.px(14)
                     spacing: Theme.spacing
 
-                    PortraitView {
+                    Face {
                         readonly property var face: ui.get(choice.entryName + ".profilepic")
                         portrait: face
                         visible: face ? face.shown : false
                         Layout.preferredWidth: Theme.portraitSmall
                         Layout.preferredHeight: Theme.portraitSmall
-                        Accessible.role: Accessible.Graphic
-                        Accessible.name: qsTr("Face of %1").arg(choice.player)
+                        playerName: choice.player
                     }
                     ColumnLayout {
                         Layout.fillWidth: true

@@ -24,15 +24,13 @@ PanelCard {
             wrapMode: Text.Wrap
         }
         Item { Layout.fillHeight: true }
-        PortraitView {
+        Face {
             objectName: "deathPlayerPortrait"
             portrait: ui.deathPlayerPortrait
             visible: ui.deathPlayerPortrait.shown
             // Everyone on this screen has died: no smile in full colour.
             greyed: true
-            opacity: 0.7
-            Accessible.role: Accessible.Graphic
-            Accessible.name: qsTr("Face of %1").arg(ui.deathPlayerPortrait.playerName)
+            playerName: ui.deathPlayerPortrait.playerName
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredWidth: Theme.portraitLarge
             Layout.preferredHeight: Theme.portraitLarge

@@ -70,7 +70,7 @@ Item {
                 anchors.rightMargin: Theme.px(8)
                 spacing: Theme.spacing
 
-                PortraitView {
+                Face {
                     objectName: row.entryName + ".playerPortrait"
                     portrait: ui.get(row.entryName + ".playerPortrait")
                     Layout.preferredWidth: Theme.portraitSmall
@@ -80,8 +80,9 @@ Item {
                     Keys.onSpacePressed: row.newFace.click()
                     Keys.onReturnPressed: row.newFace.click()
                     Keys.onEnterPressed: row.newFace.click()
+                    playerName: row.playerName
+                    // A tap draws a new face: to a reader it is a button.
                     Accessible.role: Accessible.Button
-                    Accessible.name: qsTr("Face of %1").arg(row.playerName)
                     Accessible.focusable: true
                     Accessible.onPressAction: row.newFace.click()
                     FocusRing { controlRadius: Theme.px(6) }

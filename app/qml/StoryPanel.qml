@@ -55,13 +55,11 @@ PanelCard {
                         Layout.fillWidth: true
                         spacing: Theme.spacing
 
-                        PortraitView {
+                        Face {
                             objectName: row.entryName + ".face"
                             portrait: row.face
                             greyed: row.face ? row.face.dead : false
-                            opacity: greyed ? 0.7 : 1
-                            Accessible.role: Accessible.Graphic
-                            Accessible.name: qsTr("Face of %1").arg(row.name ? row.name.text : "")
+                            playerName: row.name ? row.name.text : ""
                             Layout.alignment: Qt.AlignTop
                             Layout.preferredWidth: Theme.portraitSmall
                             Layout.preferredHeight: Theme.portraitSmall

@@ -23,12 +23,11 @@ PanelCard {
             horizontalAlignment: Text.AlignHCenter
         }
         Item { Layout.fillHeight: true }
-        PortraitView {
+        Face {
             objectName: "trialPlayerPortrait"
             portrait: ui.trialPlayerPortrait
             visible: ui.trialPlayerPortrait.shown
-            Accessible.role: Accessible.Graphic
-            Accessible.name: qsTr("Face of %1").arg(ui.trialPlayerPortrait.playerName)
+            playerName: ui.trialPlayerPortrait.playerName
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredWidth: Theme.portraitLarge
             Layout.preferredHeight: Theme.portraitLarge
