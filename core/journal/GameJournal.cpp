@@ -74,7 +74,18 @@ void GameJournal::Write(const JournalInput& input, bool flush) {
 }
 
 void GameJournal::BeginGame() {
-    if (mode_ == Mode::kReplaying) return;
+    Begin(handling_);
+}
+
+void GameJournal::BeginGame(const JournalInput& first) {
+    Begin(first);
+}
+
+void GameJournal::Begin(const std::optional<JournalInput>& first) {
+    if (mode_ == Mode::kReplaying) {
+        random_.SeedGame(replaySeed_);
+        return;
+    }
     EndGame();
     DiscardCutOff();
     const uint32_t seed = random_.NewGameSeed();
@@ -83,14 +94,15 @@ void GameJournal::BeginGame() {
     lastTickRecord_ = 0;
     recordsWritten_ = 0;
     std::string bytes = journal::HeaderBytes({.appVersion = appVersion_, .seed = seed});
-    if (handling_) {
-        handling_->tick = 0;
-        bytes += journal::RecordBytes(*handling_);
+    if (first) {
+        JournalInput record = *first;
+        record.tick = 0;
+        bytes += journal::RecordBytes(record);
     }
     // Written whole: a journal is never there without its header and first input.
     if (data_.Write(kFileName, bytes)) {
         mode_ = Mode::kWriting;
-        recordsWritten_ = handling_ ? 1 : 0;
+        recordsWritten_ = first ? 1 : 0;
         bytesWritten_ = bytes.size();
     } else {
         mode_ = Mode::kFailed;
@@ -121,8 +133,9 @@ void GameJournal::EndGame() {
     PutAside();
 }
 
-void GameJournal::StartReplay() {
+void GameJournal::StartReplay(uint32_t seed) {
     mode_ = Mode::kReplaying;
+    replaySeed_ = seed;
     endedInReplay_ = false;
 }
 

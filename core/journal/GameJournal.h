@@ -48,8 +48,11 @@ public:
     void Handled();
     // A game begins with the input being handled, which becomes the first record: a cut-off
     // game not taken up is put aside, the game's seed is drawn and the random source seeded
-    // with it. While a journal is replayed nothing happens: the replay brought its own seed.
+    // with it. While a journal is replayed the random source is seeded again with the
+    // journal's own seed, at the same moment of the game as when it was written.
     void BeginGame();
+    // The same, for a game begun by `first` rather than by the input being handled.
+    void BeginGame(const JournalInput& first);
     // One tick has run; `running` while a game is there and not paused, when a tick record is
     // due each second.
     void Ticked(bool running);
@@ -59,8 +62,9 @@ public:
     // The game ended or was quit: the journal is put aside as the last game.
     void EndGame();
 
-    // A replay feeds the app a journal's records, which are not written again.
-    void StartReplay();
+    // A replay feeds the app the records of a journal begun with `seed`, which are not
+    // written again.
+    void StartReplay(uint32_t seed);
     // The replay is over and its game goes on unjournaled.
     void StopReplay();
     // The replay of the cut-off `journal` is over, `ticks` into it: the game goes on in the
@@ -85,12 +89,14 @@ private:
     CutOff Examine(Journal& found);
     void Write(const JournalInput& input, bool flush);
     void PutAside();
+    void Begin(const std::optional<JournalInput>& first);
 
     DataFolder& data_;
     RandomSource& random_;
     int32_t appVersion_;
     Mode mode_ = Mode::kIdle;
     std::optional<JournalInput> handling_;
+    uint32_t replaySeed_ = 0;
     uint32_t tick_ = 0;
     uint32_t lastTickRecord_ = 0;
     std::size_t recordsWritten_ = 0;

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <utility>
 
+#include "journal/Bytes.h"
+
 namespace mafia {
 
 JournalInput JournalInput::Click(std::string name) {
@@ -51,6 +53,13 @@ JournalInput JournalInput::Pause() {
     return input;
 }
 
+JournalInput JournalInput::PlayAgain(std::string game) {
+    JournalInput input;
+    input.kind = Kind::PlayAgain;
+    input.text = std::move(game);
+    return input;
+}
+
 JournalInput JournalInput::Ticked(uint32_t tick) {
     JournalInput input;
     input.kind = Kind::Tick;
@@ -76,56 +85,6 @@ constexpr std::array<uint32_t, 256> MakeTable() {
     return table;
 }
 constexpr std::array<uint32_t, 256> kTable = MakeTable();
-
-void Put32(std::string& out, uint32_t value) {
-    for (int shift = 0; shift < 32; shift += 8) out += static_cast<char>((value >> shift) & 0xFFu);
-}
-
-void PutText(std::string& out, const std::string& text) {
-    Put32(out, static_cast<uint32_t>(text.size()));
-    out += text;
-}
-
-// Reads a body field by field; any read past its end leaves it failed.
-class Cursor {
-public:
-    explicit Cursor(std::string_view bytes) : bytes_(bytes) {}
-
-    bool failed() const { return failed_; }
-    bool atEnd() const { return at_ == bytes_.size(); }
-
-    uint32_t Get32() {
-        if (!Has(4)) return 0;
-        uint32_t value = 0;
-        for (int i = 0; i < 4; ++i) {
-            value |= static_cast<uint32_t>(static_cast<unsigned char>(bytes_[at_ + i])) << (8 * i);
-        }
-        at_ += 4;
-        return value;
-    }
-    uint8_t Get8() {
-        if (!Has(1)) return 0;
-        return static_cast<uint8_t>(bytes_[at_++]);
-    }
-    std::string GetText() {
-        const uint32_t size = Get32();
-        if (!Has(size)) return {};
-        std::string text(bytes_.substr(at_, size));
-        at_ += size;
-        return text;
-    }
-
-private:
-    bool Has(std::size_t size) {
-        if (!failed_ && bytes_.size() - at_ >= size) return true;
-        failed_ = true;
-        return false;
-    }
-
-    std::string_view bytes_;
-    std::size_t at_ = 0;
-    bool failed_ = false;
-};
 
 std::optional<JournalInput> ReadBody(std::string_view body) {
     Cursor in(body);
@@ -154,6 +113,9 @@ std::optional<JournalInput> ReadBody(std::string_view body) {
         case static_cast<uint8_t>(Kind::Slide):
             input.name = in.GetText();
             input.value = std::bit_cast<float>(in.Get32());
+            break;
+        case static_cast<uint8_t>(Kind::PlayAgain):
+            input.text = in.GetText();
             break;
         case static_cast<uint8_t>(Kind::Pause):
         case static_cast<uint8_t>(Kind::Tick):
@@ -209,6 +171,9 @@ std::string RecordBytes(const JournalInput& input) {
         case Kind::Slide:
             PutText(body, input.name);
             Put32(body, std::bit_cast<uint32_t>(input.value));
+            break;
+        case Kind::PlayAgain:
+            PutText(body, input.text);
             break;
         case Kind::Pause:
         case Kind::Tick:

@@ -18,8 +18,8 @@ namespace mafia {
 // app's version, the game's seed, and the CRC-32 of those 16 bytes. A record is its body's
 // length (4 bytes), the CRC-32 of that length and the body (4 bytes), and the body: the kind
 // (1 byte), the tick (4 bytes), then by kind a name (a 4-byte length and its bytes), a text
-// (the same), a switch (1 byte), an entry (4 bytes) or a slider's value (the 4 bytes of the
-// float).
+// (the same), a switch (1 byte), an entry (4 bytes), a slider's value (the 4 bytes of the
+// float) or, for Play again, the game played again (a text).
 
 // What one record says happened.
 struct JournalInput {
@@ -33,13 +33,16 @@ struct JournalInput {
         Pause = 6,
         // Time has run to this tick; nothing was given.
         Tick = 7,
+        // The game was begun by Play again, with what the game before it was begun with: the
+        // first record of its journal, as the Play press is of any other.
+        PlayAgain = 8,
     };
 
     Kind kind = Kind::Tick;
     uint32_t tick = 0;
     // The object given the input (not for a pick, a pause or a tick).
     std::string name;
-    // What was typed.
+    // What was typed; for Play again, the game it was begun with in its own bytes.
     std::string text;
     // Which way a toggle was switched.
     bool on = false;
@@ -54,6 +57,7 @@ struct JournalInput {
     static JournalInput Pick(int32_t entry);
     static JournalInput Slide(std::string name, float value);
     static JournalInput Pause();
+    static JournalInput PlayAgain(std::string game);
     static JournalInput Ticked(uint32_t tick);
 
     bool operator==(const JournalInput&) const = default;

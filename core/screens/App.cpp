@@ -150,6 +150,13 @@ void App::Give(const JournalInput& record) {
         case Kind::Pause:
             Pause();
             break;
+        case Kind::PlayAgain:
+            // The screen the game before ended on is gone; a fresh one opens on its set-up.
+            if (std::optional<Rematch> game = Rematch::FromBytes(record.text)) {
+                appManager.KeepForRematch(std::move(*game));
+                Build(kMainScreen);
+            }
+            break;
         case Kind::Tick:
             break;
     }
@@ -158,7 +165,7 @@ void App::Give(const JournalInput& record) {
 uint32_t App::Replay(const Journal& journal, bool quietly,
                      const std::function<void(std::size_t)>& afterEach) {
     journal_.EndGame();
-    journal_.StartReplay();
+    journal_.StartReplay(journal.header.seed);
     // The screen the journal's first input was given to, as fresh as the game found it.
     Build(kMainScreen);
     current().Flush();

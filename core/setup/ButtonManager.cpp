@@ -32,7 +32,7 @@ ButtonManager::ButtonManager(RandomSource& random, DebugLog& log, DataFolder& da
 
 void ButtonManager::Start() {
     if (std::optional<Rematch> rematch = appManager->TakeRematch()) {
-        OpenRematch(*rematch);
+        BeginRematch(*rematch);
     } else {
         MainMenu->SetActive(true);
         OfferCutOffGame();
@@ -100,7 +100,9 @@ void ButtonManager::BuildNamesList(bool clearJobs) {
         if (clearJobs) gameData->players[i].job.clear();
         const Rematch::Seat* kept = i < keptSeats_.size() ? &keptSeats_[i] : nullptr;
         // The look before the entry is made, which draws it.
-        if (kept != nullptr) kept->face.ApplyTo(gameData->players[i]);
+        if (kept != nullptr && kept->face.FitsIn(*gameData)) {
+            kept->face.ApplyTo(gameData->players[i]);
+        }
         auto& entry = playerNamesList->Add<PlayerNameButton>(playerNamesList->NextEntryName(),
                                                              *gameData, static_cast<int32_t>(i));
         if (kept != nullptr) entry.playerName->text = kept->typedName;

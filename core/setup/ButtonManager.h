@@ -192,6 +192,9 @@ private:
     // Shows the offer of a game cut off, or says why the one found cannot be resumed and puts
     // it aside.
     void OfferCutOffGame();
+    // Play again begins the next game here, its journal with what the game is begun with, as
+    // Play begins any other; then opens its set-up.
+    void BeginRematch(const Rematch& game);
     struct RoleCounts {
         int64_t roles;
         int mafiaRoles;

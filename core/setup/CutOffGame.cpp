@@ -1,5 +1,6 @@
-// The main menu's ends of a game's journal in ButtonManager: where a game begins and is let go
-// of before its set-up, and the offer of a game an earlier run left cut off.
+// The main menu's ends of a game's journal in ButtonManager: where a game begins (by Play, or
+// by Play again on the screen before) and is let go of before its set-up, and the offer of a
+// game an earlier run left cut off.
 #include "content/MenuTexts.h"
 #include "journal/GameJournal.h"
 #include "platform/Services.h"
@@ -40,6 +41,11 @@ void ButtonManager::playButtonPressed() {
     resumeGameOffer->SetActive(false);
     MainMenu->SetActive(false);
     GamemodeChooserMenu->SetActive(true);
+}
+
+void ButtonManager::BeginRematch(const Rematch& game) {
+    journal->BeginGame(JournalInput::PlayAgain(game.Bytes()));
+    OpenRematch(game);
 }
 
 void ButtonManager::GamemodeChooserMenuBack() {

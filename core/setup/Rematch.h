@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -9,6 +11,8 @@
 #include "platform/SceneObject.h"
 
 namespace mafia {
+
+class GameData;
 
 // What a game was started with, carried over the reload that ends it, so that the same table
 // can play again in a few presses and change what it likes first.
@@ -41,6 +45,8 @@ struct Rematch {
 
         static Face Of(const PlayerClass& player);
         void ApplyTo(PlayerClass& player) const;
+        // Every look is one that `data` can draw; a face read from a file may not be.
+        bool FitsIn(const GameData& data) const;
         bool operator==(const Face&) const = default;
     };
 
@@ -53,6 +59,11 @@ struct Rematch {
     SetUp setUp;
     // In seat order.
     std::vector<Seat> seats;
+
+    // As the journal of the game played again keeps it, and read back from there: nothing
+    // when the bytes are not whole.
+    std::string Bytes() const;
+    static std::optional<Rematch> FromBytes(std::string_view bytes);
 };
 
 }  // namespace mafia

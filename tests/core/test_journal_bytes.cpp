@@ -57,6 +57,7 @@ TEST(JournalBytes, EveryKindOfRecordReadsBackAsWrittenAndWritesBackByteForByte) 
         At(70, JournalInput::Slide("musicSlider", 0.37f)),
         At(70, JournalInput::Slide("voicesSlider", -0.0f)),
         At(4000000000u, JournalInput::Pause()),
+        At(4000000000u, JournalInput::PlayAgain(std::string("\0\x01\xff", 3))),
     };
     const std::string bytes = Bytes(header, records);
     const Journal read = journal::Read(bytes);

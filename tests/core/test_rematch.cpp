@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,12 +12,15 @@
 #include "DealHelpers.h"
 #include "NamedCase.h"
 #include "TestApp.h"
+#include "content/AppSettings.h"
 #include "flow/GameManager.h"
+#include "journal/Journal.h"
 #include "model/GameData.h"
 #include "platform/Widgets.h"
 #include "presentation/playerPortrait.h"
 #include "screens/App.h"
 #include "setup/PlayerNameButton.h"
+#include "setup/Rematch.h"
 #include "support/InMemoryServices.h"
 #include "support/MenuRoad.h"
 
@@ -441,6 +445,99 @@ INSTANTIATE_TEST_SUITE_P(
                                     ASSERT_TRUE(t.app.Click("pauseMenuQuit").ok());
                                 }}),
     test::CaseName());
+
+// ---------------------------------------------------------------------------------------------
+// A rematch is journaled from its Play again on, so that a rematch cut off comes back too.
+
+TEST(PlayAgainCutOff, ResumesOnTheSetUpAsDealtAndThenTheSameSeats) {
+    InMemoryServices services;
+    GuardedRandom random(31, 100000);
+    auto app = std::make_unique<App>(services.For(random));
+    OpenModernSetUp(*app);
+    ASSERT_NO_FATAL_FAILURE(TypeAll(*app, {{"modernPlayerNumberInput", "5"},
+                                           {"modernMafiaNumberInput", "1"},
+                                           {"modernDayTimeInput", "3"},
+                                           {"modernTownHallInput", "1"}}));
+    ASSERT_NO_FATAL_FAILURE(Switch(*app, {{"modernDoctorToggle", true},
+                                          {"modernDoctorPublicToggle", true},
+                                          {"modernLoverToggle", true}}));
+    ASSERT_TRUE(app->Click("StartGameModernButton").ok());
+    ASSERT_NO_FATAL_FAILURE(NameSeats(*app, {"Ann", "", "Zo\u00eb", "Dan", "Eve"}));
+    ASSERT_TRUE(app->Click("playerNamesList[2].newFace").ok());
+    const Seats seats = SeatsShown(*app);
+    ASSERT_TRUE(app->Click("PlayerNamesDecided").ok());
+    ASSERT_NO_FATAL_FAILURE(EndTheGame(*app));
+    ASSERT_TRUE(app->Click("playAgainButton").ok());
+    const std::vector<std::string> form = Form(*app, "ModernGameSetupMenu");
+
+    // Killed on the rematch's set-up, and started again.
+    app.reset();
+    app = std::make_unique<App>(services.For(random));
+    ASSERT_TRUE(app->scene().Find("resumeGameOffer")->IsShown());
+    ASSERT_TRUE(app->Click("resumeGameButton").ok());
+    EXPECT_TRUE(app->scene().Find("ModernGameSetupMenu")->IsShown());
+    EXPECT_FALSE(app->scene().Find("MainMenu")->IsShown());
+    EXPECT_EQ(Form(*app, "ModernGameSetupMenu"), form);
+    ASSERT_TRUE(app->Click("StartGameModernButton").ok());
+    const Seats again = SeatsShown(*app);
+    EXPECT_EQ(again.typed, seats.typed);
+    EXPECT_EQ(again.faces, seats.faces);
+}
+
+// What the journal keeps of a rematch comes back as it went in, and a copy cut short or with
+// more behind it is no rematch at all.
+TEST(PlayAgainCutOff, TheGameBegunWithReadsBackWholeOrNotAtAll) {
+    Rematch game;
+    game.setUp = {"ModernGameSetupMenu",
+                  {{"modernPlayerNumberInput", "7"}, {"modernTownHallInput", ""}},
+                  {{"modernDoctorToggle", true}, {"modernLoverToggle", false}}};
+    game.seats = {
+        {"Zo\u00eb", {1, 2, 3, 4, 5, 6, 7, 8, 9}}, {"", {}}, {std::string("a\0b", 3), {-1}}};
+    const std::string bytes = game.Bytes();
+    const std::optional<Rematch> back = Rematch::FromBytes(bytes);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->setUp.menu, game.setUp.menu);
+    EXPECT_EQ(back->setUp.fields, game.setUp.fields);
+    EXPECT_EQ(back->setUp.switches, game.setUp.switches);
+    ASSERT_EQ(back->seats.size(), game.seats.size());
+    for (std::size_t i = 0; i < game.seats.size(); ++i) {
+        EXPECT_EQ(back->seats[i].typedName, game.seats[i].typedName) << i;
+        EXPECT_EQ(back->seats[i].face, game.seats[i].face) << i;
+    }
+    for (std::size_t cut = 0; cut < bytes.size(); ++cut) {
+        EXPECT_FALSE(Rematch::FromBytes(bytes.substr(0, cut)).has_value()) << cut;
+    }
+    EXPECT_FALSE(Rematch::FromBytes(bytes + "x").has_value());
+    // A count of seats far beyond the bytes behind it.
+    std::string many = Rematch{}.Bytes();
+    many.replace(many.size() - 4, 4, "\xff\xff\xff\x7f");
+    EXPECT_FALSE(Rematch::FromBytes(many).has_value());
+}
+
+// A journal is a file: a face in it that no table can draw is drawn anew, not drawn out of
+// bounds.
+TEST(PlayAgainCutOff, AKeptFaceNoTableCanDrawIsDrawnAnew) {
+    Rematch game;
+    game.setUp = {"ClassicGameSetupMenu",
+                  {{"playerNumberInput", "4"}, {"mafiaNumberInput", "1"}, {"timeNumberInput", "2"}},
+                  {}};
+    game.seats = {{"Ann", {.eyes = 999}}, {"Bob", {.backgroundColor = -3}}, {"Cat", {}}};
+    Journal journal;
+    journal.outcome = Journal::Outcome::kRead;
+    journal.header = {.appVersion = content::kAppVersion, .seed = 5};
+    journal.records = {JournalInput::PlayAgain(game.Bytes())};
+    Table t(4);
+    t.app.Replay(journal, /*quietly=*/true);
+    ASSERT_TRUE(t.Shown("ClassicGameSetupMenu"));
+    ASSERT_TRUE(t.app.Click("StartGameClassicButton").ok());
+    const GameData& d = t.data();
+    EXPECT_EQ(Entry(t.app, 0).playerName->text, "Ann");
+    EXPECT_LT(static_cast<std::size_t>(d.players[0].eyes), d.characterEyes.size());
+    EXPECT_LT(static_cast<std::size_t>(d.players[1].backgroundColor),
+              d.characterBackgroundColors.size());
+    EXPECT_EQ(LooksOf(d.players[2]), Looks{}) << "a face that fits is put back";
+    ASSERT_NO_FATAL_FAILURE(SeatsShown(t.app));
+}
 
 }  // namespace
 }  // namespace mafia

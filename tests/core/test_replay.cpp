@@ -9,6 +9,7 @@
 
 #include "journal/GameJournal.h"
 #include "journal/Journal.h"
+#include "platform/SceneObject.h"
 #include "platform/SeededRandom.h"
 #include "screens/App.h"
 #include "support/GameSnapshot.h"
@@ -95,6 +96,54 @@ TEST_P(ReplayTest, EveryRecordReplaysToTheStateTheGameWasIn) {
     // The player must really play: most games reach a winner.
     EXPECT_GE(ended, kGamesPerShard * 8 / 10);
 }
+
+// A game begun by Play again is journaled from that press on, with what it was begun with:
+// replayed elsewhere, where no game came before it, it passes through the same states.
+class PlayAgainReplayTest : public ::testing::TestWithParam<Mode> {};
+
+TEST_P(PlayAgainReplayTest, TheRematchsJournalReplaysWithoutTheGameBeforeIt) {
+    constexpr uint32_t kGames = 6;
+    uint32_t ended = 0;
+    for (uint32_t seed = 1; seed <= kGames; ++seed) {
+        SCOPED_TRACE(std::string(RandomPlayer::ModeName(GetParam())) + " rematch, seed " +
+                     std::to_string(seed));
+        PlayedGame game(GetParam(), seed);
+        ASSERT_TRUE(game.ended);
+        // The end screen comes on the frame after the win.
+        SceneObject* playAgain = game.app.scene().Find("playAgainButton");
+        for (int i = 0; i < 60 && !playAgain->IsShown(); ++i) game.app.Tick();
+        ASSERT_TRUE(playAgain->IsShown());
+        game.states.clear();
+        game.player.PlayAgain();
+        ASSERT_EQ(game.app.journal().recordsWritten(), 1u) << "Play again begins the journal";
+        ended += game.player.Play(4000) ? 1 : 0;
+
+        const Journal journal = journal::Read(game.JournalBytes());
+        ASSERT_EQ(journal.outcome, Journal::Outcome::kRead);
+        ASSERT_EQ(journal.records.size(), game.states.size());
+        ASSERT_EQ(journal.records.front().kind, JournalInput::Kind::PlayAgain);
+
+        InMemoryServices elsewhere;
+        SeededRandom otherRandom(seed + 2000u);
+        App replay(elsewhere.For(otherRandom));
+        std::size_t mismatches = 0;
+        replay.Replay(journal, /*quietly=*/false, [&](std::size_t i) {
+            const std::string state = GameSnapshot(replay);
+            if (state != game.states[i] && mismatches++ == 0) {
+                ADD_FAILURE() << "record " << i << " of " << journal.records.size()
+                              << " replays to\n"
+                              << state << "where the game was at\n"
+                              << game.states[i];
+            }
+        });
+        EXPECT_EQ(mismatches, 0u);
+    }
+    EXPECT_GE(ended, kGames * 8 / 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, PlayAgainReplayTest,
+                         ::testing::Values(Mode::Classic, Mode::Modern, Mode::Randomizer),
+                         [](const auto& info) { return RandomPlayer::ModeName(info.param); });
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, ReplayTest,

@@ -111,6 +111,11 @@ bool RandomPlayer::GameOver() const {
            app.main().gameManager.currentState == RoundScripts::WinScreenState;
 }
 
+void RandomPlayer::PlayAgain() {
+    Click("playAgainButton");
+    phase_ = Phase::kSetUp;
+}
+
 bool RandomPlayer::Play(int steps) {
     for (int i = 0; i < steps; ++i) {
         if (!Step()) break;

@@ -29,6 +29,8 @@ public:
     bool Play(int steps);
     // A side has won.
     bool GameOver() const;
+    // On the end screen, Play again: the next Steps play the rematch from its set-up.
+    void PlayAgain();
 
     static const char* ModeName(Mode mode);
 

@@ -1,12 +1,16 @@
 // Play again through the real QML: the end screen's two buttons side by side on a small phone and
 // a large one, the set-up that comes back filled in, and the names and faces that come back at
-// its Next.
+// its Next, and again after the app is killed there.
 #include <QImage>
+#include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 
 #include "UiFixture.h"
 #include "model/GameData.h"
+#include "platform/FileDataFolder.h"
 #include "presentation/playerVoteButton.h"
+#include "support/MemoryServices.h"
 
 namespace {
 
@@ -79,7 +83,12 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(bool, byKeys);
         const QString at = QStringLiteral("-%1").arg(size.width());
-        UiFixture ui(4);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        mafia::MemoryLog log;
+        mafia::FileDataFolder data(folder.path().toStdString(), log);
+        auto fixture = std::make_unique<UiFixture>(4, UiFixture::Opening::MainMenu, &data);
+        UiFixture& ui = *fixture;
         ui.window()->resize(size);
         QVERIFY(ui.OpenSetUp("ModernPlayButton", "StartGameModernButton"));
         QVERIFY(ui.FillIn({{"modernPlayerNumberInput", 5},
@@ -170,6 +179,21 @@ private slots:
         QCOMPARE(ui.Find(Seat(2, "playerName"))->property("placeholderText").toString(),
                  QStringLiteral("Player2"));
         QVERIFY(Faces(ui, kNames.size()) == faces);
+
+        // Killed here, with no quit: the rematch comes back on its names and faces.
+        fixture.reset();
+        UiFixture resumed(5, UiFixture::Opening::MainMenu, &data);
+        resumed.window()->resize(size);
+        QVERIFY(resumed.ReachTheMainMenu());
+        QVERIFY(resumed.Click("resumeGameButton"));
+        resumed.Step();
+        resumed.SettleTweens();
+        QVERIFY(resumed.Find("PlayerNamesDecided") != nullptr);
+        for (int seat = 0; seat < kNames.size(); ++seat) {
+            QCOMPARE(Shown(resumed, Seat(seat, "playerName")), kNames[seat]);
+        }
+        QVERIFY(Faces(resumed, kNames.size()) == faces);
+        resumed.Shot("names-resumed" + at);
     }
 };
 
