@@ -36,11 +36,30 @@ double CpuMs() {
     return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
+double BootTimeMs() {
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 QByteArray ReadProc(const char* path) {
     // Files of /proc say they are empty: read to the end rather than by their size.
     QFile file(QString::fromLatin1(path));
     if (!file.open(QIODevice::ReadOnly)) return {};
     return file.readAll();
+}
+
+double ProcessStartMs() {
+    // Field 22 of /proc/self/stat is when the kernel made this process, in clock ticks since
+    // the boot, on CLOCK_BOOTTIME. The name in field 2 may hold spaces and parentheses, so the
+    // fields are counted from the last ')'.
+    const QByteArray stat = ReadProc("/proc/self/stat");
+    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    constexpr qsizetype kStartTime = 22 - 3;
+    if (fields.size() <= kStartTime) Refuse("the process's start time is not in /proc/self/stat");
+    const double tick = 1e3 / static_cast<double>(sysconf(_SC_CLK_TCK));
+    // A tick is 10 ms: the start lies somewhere within it, half a tick after it on average.
+    return (fields[kStartTime].toDouble() + 0.5) * tick;
 }
 
 }  // namespace
@@ -61,6 +80,7 @@ RunMeasure::RunMeasure(const QStringList& arguments) {
     if (int(start_) + int(memory_) + int(idleAsked()) > 1) {
         Refuse("--measure-start, --measure-memory and --measure-idle go one at a time");
     }
+    if (start_) startedAt_ = ProcessStartMs();
 }
 
 void RunMeasure::Watch(QQuickWindow& window) {
@@ -71,7 +91,7 @@ void RunMeasure::Watch(QQuickWindow& window) {
         &window, &QQuickWindow::frameSwapped, this,
         [this] {
             if (firstFrameSeen_.exchange(true)) return;
-            const double sinceStart = SinceProcessStart();
+            const double sinceStart = BootTimeMs() - startedAt_;
             QMetaObject::invokeMethod(
                 this, [this, sinceStart] { OnFirstFrame(sinceStart); }, Qt::QueuedConnection);
         },
@@ -103,23 +123,7 @@ void RunMeasure::BeginIdle() {
 void RunMeasure::EndIdle() {
     const double seconds = static_cast<double>(idleClock_.nsecsElapsed()) / 1e9;
     const double perSecond = (CpuMs() - idleCpuAtBegin_) / seconds;
-    PrintAndQuit("idle cpu: " + QByteArray::number(perSecond, 'f', 2) + " ms per second");
-}
-
-double RunMeasure::SinceProcessStart() {
-    // Field 22 of /proc/self/stat is when the kernel made this process, in clock ticks since
-    // the boot, on CLOCK_BOOTTIME. The name in field 2 may hold spaces and parentheses, so the
-    // fields are counted from the last ')'.
-    const QByteArray stat = ReadProc("/proc/self/stat");
-    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
-    constexpr qsizetype kStartTime = 22 - 3;
-    if (fields.size() <= kStartTime) Refuse("the process's start time is not in /proc/self/stat");
-    const double tick = 1e3 / static_cast<double>(sysconf(_SC_CLK_TCK));
-    // A tick is 10 ms: the start lies somewhere within it, half a tick after it on average.
-    const double startMs = (fields[kStartTime].toDouble() + 0.5) * tick;
-    timespec now{};
-    clock_gettime(CLOCK_BOOTTIME, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6 - startMs;
+    PrintAndQuit("idle cpu: " + QByteArray::number(perSecond, 'f', 3) + " ms per second");
 }
 
 long RunMeasure::PeakResidentKb() {

@@ -30,8 +30,6 @@ public:
     // The screen to be measured idle is on.
     void IdleScreenReached();
 
-    // The time since the kernel started this process, in milliseconds.
-    static double SinceProcessStart();
     // The most memory this process has held resident, in kB; -1 where the system does not say.
     static long PeakResidentKb();
 
@@ -41,6 +39,8 @@ private:
     void EndIdle();
 
     bool start_ = false;
+    // When the kernel started this process, in milliseconds on CLOCK_BOOTTIME.
+    double startedAt_ = 0;
     bool memory_ = false;
     double idleSeconds_ = 0;
     bool awaitIdleScreen_ = false;
