@@ -14,6 +14,19 @@ using namespace std::string_view_literals;
 constexpr std::string_view kSheriffTitle = "Sheriff, choose who you want to shoot:";
 constexpr std::string_view kVoteTitleEnd = ", vote to put on trial:";
 
+// Whether `clip` is the line that wakes `role`: "acMafiaOpenEyes", or the randomizer's
+// "acIfMafiaOpenEyes". Read in place: it is asked after every step a list is on show.
+bool Wakes(std::string_view clip, std::string_view role) {
+    constexpr std::string_view kEnd = "OpenEyes";
+    for (const std::string_view start : {"ac"sv, "acIf"sv}) {
+        if (clip.size() == start.size() + role.size() + kEnd.size() && clip.starts_with(start) &&
+            clip.substr(start.size(), role.size()) == role && clip.ends_with(kEnd)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 std::optional<ExpectedList> ExpectedChoices(const Observation& now, int32_t lastSave,
@@ -64,10 +77,7 @@ std::optional<ExpectedList> ExpectedChoices(const Observation& now, int32_t last
     }};
     const std::string_view clip = now.lastClip;
     for (const Wake& wake : kWakes) {
-        if (clip != "ac" + std::string(wake.role) + "OpenEyes" &&
-            clip != "acIf" + std::string(wake.role) + "OpenEyes") {
-            continue;
-        }
+        if (!Wakes(clip, wake.role)) continue;
         const Chooser chooser = wake.chooser;
         const auto leftOut = [&](int32_t id, Role r) {
             switch (chooser) {

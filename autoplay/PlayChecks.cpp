@@ -309,7 +309,8 @@ std::optional<Violation> PlayChecker::CheckHandOvers(const Observation& now) con
         {static_cast<std::size_t>(GamePanel::Trial), &now.trialText}};
     for (const auto& [panel, text] : texts) {
         if (!now.panelsUp[panel] || !text->starts_with(kLead) || !text->ends_with('.')) continue;
-        const std::string name = text->substr(kLead.size(), text->size() - kLead.size() - 1);
+        const std::string_view name =
+            std::string_view(*text).substr(kLead.size(), text->size() - kLead.size() - 1);
         const bool living =
             std::any_of(now.players.begin(), now.players.end(),
                         [&](const SeenPlayer& p) { return p.alive && p.name == name; });

@@ -136,10 +136,9 @@ void RandomPlayer::Play(App& app, Step& step) {
             AddGame(where == Where::Paused, candidates_);
             break;
     }
-    std::vector<double> weights;
-    weights.reserve(candidates_.size());
-    for (const Candidate& c : candidates_) weights.push_back(c.weight);
-    Make(candidates_[dice_.Weighted(weights)], step);
+    weights_.clear();
+    for (const Candidate& c : candidates_) weights_.push_back(c.weight);
+    Make(candidates_[dice_.Weighted(weights_)], step);
     Give(app, step);
     if (where == Where::SetUp && step.kind == Step::Kind::Click && EndsWith(step.name, "Button") &&
         StartsWith(step.name, "StartGame") && Locate(app) == Where::SetUp) {

@@ -73,6 +73,7 @@ private:
     std::vector<const std::string*> listNames_;
     bool waitingOnly_ = false;
     std::vector<Candidate> candidates_;
+    std::vector<double> weights_;
 
     // The inputs still to give for the set-up planned; a new plan after each refusal.
     std::vector<Step> plan_;

@@ -1,5 +1,6 @@
 #include "cli/Driver.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <istream>
@@ -78,9 +79,11 @@ void Driver::SendEventsTo(std::function<void(const std::string&)> sink) {
 
 void Driver::ForgetRecords() {
     log_.lines.clear();
+    storageLog_.lines.clear();
     audio_.played.clear();
     urls_.opened.clear();
     adverts_.calls.clear();
+    clipboard_.copied.clear();
 }
 
 bool Driver::Fail(int lineNumber, const std::string& message) {
@@ -88,7 +91,14 @@ bool Driver::Fail(int lineNumber, const std::string& message) {
     return false;
 }
 
-bool Driver::RunLine(const std::string& rawLine, int lineNumber) {
+bool Driver::RunLine(const std::string& line, int lineNumber) {
+    const bool accepted = Execute(line, lineNumber);
+    // What the command made the app do has been printed; kept, it would grow game after game.
+    ForgetRecords();
+    return accepted;
+}
+
+bool Driver::Execute(const std::string& rawLine, int lineNumber) {
     std::string rest = rawLine;
     if (!rest.empty() && rest.back() == '\r') rest.pop_back();
     const std::string command = NextWord(rest);
@@ -179,13 +189,37 @@ void Driver::Replay(const Journal& journal) {
 
 int Driver::Run(std::istream& in) {
     bool allAccepted = true;
-    std::string line;
     int lineNumber = 0;
-    while (std::getline(in, line)) {
-        ++lineNumber;
-        if (!RunLine(line, lineNumber)) allAccepted = false;
+    auto run = [&](const std::string& line) {
+        if (!RunLine(line, ++lineNumber)) allAccepted = false;
+    };
+    // Input is taken a block at a time, and the output goes out when no whole command is left
+    // to run: a script runs without a write a line, and whoever writes one command and waits
+    // has its answer before the driver waits for the next.
+    std::string pending;
+    std::string line;
+    std::array<char, 1 << 16> block;
+    for (;;) {
+        std::size_t start = 0;
+        for (std::size_t end; (end = pending.find('\n', start)) != std::string::npos;
+             start = end + 1) {
+            line.assign(pending, start, end - start);
+            run(line);
+        }
+        pending.erase(0, start);
+        const std::streamsize read = in.readsome(block.data(), block.size());
+        if (read > 0) {
+            pending.append(block.data(), static_cast<std::size_t>(read));
+            continue;
+        }
         out_.flush();
+        const int next = in.get();
+        if (next == std::istream::traits_type::eof()) break;
+        pending.push_back(static_cast<char>(next));
     }
+    // A last line without its line break is still a command.
+    if (!pending.empty()) run(pending);
+    out_.flush();
     return allAccepted ? 0 : 1;
 }
 

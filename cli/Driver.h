@@ -26,7 +26,9 @@ public:
 
     // Runs one command; false when it was refused.
     bool RunLine(const std::string& line, int lineNumber);
-    // Runs every line of `in`; 0 when every command was accepted, else 1.
+    // Runs every line of `in`, read in blocks, with the output flushed whenever no whole command
+    // is left to run (so a program talking to the driver a line at a time gets every answer);
+    // 0 when every command was accepted, else 1.
     int Run(std::istream& in);
     // Plays a journal's records as they were played, printing what they make the app do, and
     // a last line that says how much was replayed.
@@ -37,11 +39,13 @@ public:
     // What the app does outside its screens ("play: CLIP", "music: on") goes to `sink`
     // instead of the output; an empty sink prints again.
     void SendEventsTo(std::function<void(const std::string&)> sink);
-    // Drops what the services have recorded so far (log lines, clips, URLs, adverts), which
-    // otherwise grows with every game played in one run.
+    // Drops what the services have recorded so far (log lines, clips, URLs, adverts, copied
+    // texts), which otherwise grows with every game played in one run. Every command run
+    // through RunLine ends with it; whoever gives input to app() directly calls it between games.
     void ForgetRecords();
 
 private:
+    bool Execute(const std::string& line, int lineNumber);
     bool Fail(int lineNumber, const std::string& message);
     void PrintEvent(const std::string& line);
 

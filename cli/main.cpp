@@ -66,6 +66,10 @@ std::optional<mafia::Journal> ReadJournal(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The driver reads and writes in blocks and flushes when it would wait for input (see
+    // Driver::Run): the C streams' own buffering and the flush before every read are not wanted.
+    std::ios::sync_with_stdio(false);
+    std::cin.tie(nullptr);
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--autoplay") == 0) return Autoplay(argc, argv);
     }

@@ -11,8 +11,16 @@
 
 namespace mafia {
 
+namespace {
+
+long long WholeSeconds(double seconds) {
+    return static_cast<long long>(std::floor(seconds > 0.0 ? seconds : 0.0));
+}
+
+}  // namespace
+
 std::string TimedPeriodScript::TimeText(double seconds) {
-    const auto whole = static_cast<long long>(std::floor(seconds > 0.0 ? seconds : 0.0));
+    const long long whole = WholeSeconds(seconds);
     const long long hours = whole / 3600;
     const long long minutes = whole / 60 % 60;
     const long long secs = whole % 60;
@@ -46,7 +54,11 @@ void TimedPeriodScript::Update(float deltaTime) {
     if (!gameData->paused) CountDown(deltaTime);
     uiManager->countdownTitle->text = p.title;
     uiManager->countdownText->text = p.text;
-    uiManager->countdownTimer->text = TimeText(gameData->cTime);
+    if (const long long second = WholeSeconds(gameData->cTime); second != timerSecond_) {
+        timerSecond_ = second;
+        timerText_ = TimeText(gameData->cTime);
+    }
+    uiManager->countdownTimer->text = timerText_;
     if (gameData->cTime <= 0.0) {
         log->Write("Discussion time is up.");
         End();

@@ -40,6 +40,9 @@ private:
     double roundedAway_ = 0.0;
     // Once the time is up the period waits, silent, for the machine to move on.
     bool over_ = false;
+    // The timer's text and the whole second it reads, made anew only when the second changes.
+    std::string timerText_;
+    long long timerSecond_ = -1;
 };
 
 // The classic day's discussion; half as long on the first day.

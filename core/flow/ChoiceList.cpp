@@ -1,5 +1,8 @@
 // The player choice list of GameManager.
 #include "flow/GameManager.h"
+
+#include <vector>
+
 #include "model/GameData.h"
 #include "platform/Scene.h"
 #include "presentation/UIManager.h"
@@ -41,10 +44,14 @@ void GameManager::createPlayerVoteList(int32_t excludePlayer, Role excludeRole, 
 
 int32_t GameManager::PlayerVotedFor() {
     int32_t result = 0;
-    for (SceneObject* found :
-         uiManager->chooseVoteDropdownContent->root()->FindWithTag("PlayerNameButton")) {
-        auto* entry = dynamic_cast<playerVoteButton*>(found);
-        if (entry == nullptr) continue;
+    // The entries live in the list alone, so the list is read rather than the whole scene. They
+    // are taken first, since each leaves the list as it is destroyed.
+    std::vector<playerVoteButton*> entries;
+    for (const auto& child : uiManager->chooseVoteDropdownContent->children) {
+        auto* entry = dynamic_cast<playerVoteButton*>(child.get());
+        if (entry != nullptr && entry->tag == "PlayerNameButton") entries.push_back(entry);
+    }
+    for (playerVoteButton* entry : entries) {
         if (entry->isOn) result = entry->playerID;
         entry->Destroy();
     }

@@ -151,6 +151,8 @@ std::string HeaderBytes(const JournalHeader& header) {
 std::string RecordBytes(const JournalInput& input) {
     using Kind = JournalInput::Kind;
     std::string body;
+    // Room for the longest body of the kind at once: a record is made for every input.
+    body.reserve(1 + 4 + 4 + input.name.size() + 4 + input.text.size() + 4);
     body += static_cast<char>(input.kind);
     Put32(body, input.tick);
     switch (input.kind) {
@@ -180,6 +182,7 @@ std::string RecordBytes(const JournalInput& input) {
             break;
     }
     std::string out;
+    out.reserve(8 + body.size());
     Put32(out, static_cast<uint32_t>(body.size()));
     // The length is checked with the body: a damaged length must not pass for a shorter record.
     const uint32_t crc = Crc32(body, Crc32(out));

@@ -41,6 +41,9 @@ private:
         std::unique_ptr<Behaviour> owned;
     };
     std::vector<Entry> entries_;
+    // Something was added that has not started, or ended and is still listed.
+    bool startsDue_ = false;
+    bool endsDue_ = false;
 };
 
 }  // namespace mafia

@@ -1,13 +1,14 @@
 #include "platform/SceneObject.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/Scene.h"
 
 namespace mafia {
 
 SceneObject::SceneObject(std::string objectName, ObjectKind objectKind)
-    : name(std::move(objectName)), kind(objectKind) {}
+    : name(std::move(objectName)), kind(objectKind), nameHash_(std::hash<std::string>{}(name)) {}
 
 SceneObject::~SceneObject() = default;
 
@@ -20,7 +21,8 @@ bool SceneObject::IsShown() const {
 
 void SceneObject::Adopt(std::unique_ptr<SceneObject> child) {
     child->parent = this;
-    children.push_back(std::move(child));
+    SceneObject& joined = *children.emplace_back(std::move(child));
+    if (scene_ != nullptr) scene_->Joined(joined);
 }
 
 Scene* SceneObject::root() {
@@ -36,8 +38,9 @@ void SceneObject::EndSubtree() {
 
 void SceneObject::Destroy() {
     if (parent == nullptr) return;  // the root and already ended objects
-    Scene* scene = root();
+    Scene* scene = scene_;
     EndSubtree();
+    if (scene != nullptr) scene->Left(*this);
     auto& siblings = parent->children;
     auto it = std::find_if(siblings.begin(), siblings.end(),
                            [this](const auto& c) { return c.get() == this; });

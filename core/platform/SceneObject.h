@@ -26,7 +26,8 @@ public:
     SceneObject(const SceneObject&) = delete;
     SceneObject& operator=(const SceneObject&) = delete;
 
-    std::string name;
+    // Fixed for the object's life: the scene finds objects by it.
+    const std::string name;
     std::string tag;
     ObjectKind kind;
     bool active = true;
@@ -68,7 +69,15 @@ protected:
     virtual void OnEnded() {}
 
 private:
+    friend class Scene;
     void EndSubtree();
+
+    // The scene whose tree holds this object and finds it by name; none while it is detached.
+    Scene* scene_ = nullptr;
+    // The hash of the name, worked out once, and the next object the scene's index keeps in the
+    // same bucket: objects come and go with every choice list, and the index allocates nothing.
+    std::size_t nameHash_;
+    SceneObject* nextInBucket_ = nullptr;
 };
 
 }  // namespace mafia

@@ -145,7 +145,14 @@ public:
     ToggleGroup group;
 
     // The name the next entry gets: the container's name and the entry's index.
-    std::string NextEntryName() const { return name + "[" + std::to_string(children.size()) + "]"; }
+    std::string NextEntryName() const {
+        const std::string index = std::to_string(children.size());
+        std::string entry;
+        // Made once at its length: a choice list makes its entries anew at every press.
+        entry.reserve(name.size() + index.size() + 2);
+        entry.append(name).append(1, '[').append(index).append(1, ']');
+        return entry;
+    }
 };
 
 }  // namespace mafia

@@ -34,7 +34,7 @@ void playerPortrait::updateCharacter(const std::string& hb, const std::string& e
 
 void playerPortrait::ShowPlayer(const GameData& d, int32_t id) {
     const GameData::PlayerClass& p = d.players[static_cast<std::size_t>(id)];
-    auto at = [](const auto& table, int32_t index) {
+    auto at = [](const auto& table, int32_t index) -> const auto& {
         return table[static_cast<std::size_t>(index)];
     };
     updateCharacter(at(d.characterHairBack, p.hair), at(d.characterEyes, p.eyes),
