@@ -2,8 +2,9 @@
 // fifteen-player game, and what it costs the processor while nobody touches it.
 //
 //   bridge_bench [benchmark flags]       the tick in the night and the day, and the presses
-//   bridge_bench --idle [setup|empty]    processor time over 10 s with the real frame timer, on
-//                                        the classic set-up or in an empty Qt Quick window
+//   bridge_bench --idle [setup|still|empty|field]
+//                                        processor time over 10 s with the real frame timer on
+//                                        the classic set-up, and what to hold it against
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -232,18 +233,26 @@ void MeasureIdle(const char* what, QQuickWindow* window, double seconds) {
 }
 
 // `setup`: the classic set-up with the real frame timer; `still`: the same with no timer at
-// all, what the screen costs by itself; `empty`: an empty Qt Quick window of the same size.
+// all, what the screen costs by itself; `empty`: an empty Qt Quick window of the same size;
+// `field`: the same with one focused text field.
 int Idle(const char* what) {
     constexpr double kSeconds = 10.0;
-    if (std::strcmp(what, "empty") == 0) {
+    // An empty window, and one with nothing but a focused field whose cursor blinks, as the
+    // set-up's first field does.
+    const bool field = std::strcmp(what, "field") == 0;
+    if (field || std::strcmp(what, "empty") == 0) {
         QQmlEngine engine;
         QQmlComponent component(&engine);
-        component.setData(
-            "import QtQuick\nWindow { width: 390; height: 844; visible: true; color: \"white\" }",
-            QUrl());
+        component.setData(field ? "import QtQuick\nimport QtQuick.Controls\n"
+                                  "Window { width: 390; height: 844; visible: true\n"
+                                  "  TextField { focus: true; width: 300 } }"
+                                : "import QtQuick\n"
+                                  "Window { width: 390; height: 844; visible: true }",
+                          QUrl());
         std::unique_ptr<QObject> window(component.create());
         if (!window) return 1;
-        MeasureIdle("empty window", qobject_cast<QQuickWindow*>(window.get()), kSeconds);
+        MeasureIdle(field ? "a window with a focused field" : "empty window",
+                    qobject_cast<QQuickWindow*>(window.get()), kSeconds);
         return 0;
     }
     Table t;

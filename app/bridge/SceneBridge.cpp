@@ -121,6 +121,7 @@ void SceneBridge::Sync() {
 
 bool SceneBridge::Report(const mafia::Status& status) {
     Sync();
+    emit inputGiven();
     if (status.ok()) return true;
     const QString message = QString::fromStdString(status.message());
     qCWarning(bridgeLog).noquote() << "input refused:" << message;

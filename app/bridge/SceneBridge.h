@@ -39,6 +39,8 @@ public:
 signals:
     // Input the core refused (the object is hidden, say); the game is unchanged.
     void refused(const QString& message);
+    // Input was given, taken or refused: whatever it started may need the frames again.
+    void inputGiven();
 
 private:
     bool Report(const mafia::Status& status);
