@@ -72,6 +72,8 @@ struct Table : mafia::InMemoryServices {
     // drops its rows as it is polished.
     void LayOut() {
         QCoreApplication::processEvents();
+        // As the app's event loop does when control comes back to it.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (QQuickItem* list = Choices()) list->ensurePolished();
     }
 
