@@ -88,7 +88,7 @@ void SceneBridge::Sync() {
     if (app_.onMainScreen()) backgrounds_->Sync(app_.main().gradientLerper);
     std::size_t at = 0;
     bool sameShape = true;
-    listsSeen_.clear();
+    std::size_t lists = 0;
     app_.scene().Walk([&](mafia::SceneObject& object) {
         if (object.parent == nullptr) return true;  // the screen's root is nothing to show
         if (at == visited_.size()) visited_.push_back({});
@@ -102,18 +102,23 @@ void SceneBridge::Sync() {
         seen.item->Bind(&object);
         if (object.parent->kind == mafia::ObjectKind::List) {
             // The walk meets a list before its entries, and the lists met since are few.
-            for (auto l = listsSeen_.rbegin(); l != listsSeen_.rend(); ++l) {
-                if (l->list == object.parent) {
-                    l->entries.append(seen.item);
+            for (std::size_t l = lists; l-- > 0;) {
+                if (listsSeen_[l].list == object.parent) {
+                    listsSeen_[l].entries.append(seen.item);
                     break;
                 }
             }
         }
         if (seen.model != nullptr) {
-            listsSeen_.push_back({static_cast<mafia::ListContainer*>(&object), seen.model, {}});
+            if (lists == listsSeen_.size()) listsSeen_.emplace_back();
+            ListSeen& met = listsSeen_[lists++];
+            met.list = static_cast<mafia::ListContainer*>(&object);
+            met.model = seen.model;
+            met.entries.clear();  // keeps its room: a tick that changes nothing allocates nothing
         }
         return true;
     });
+    listsSeen_.resize(lists);
     if (at != visited_.size()) {
         sameShape = false;
         visited_.resize(at);

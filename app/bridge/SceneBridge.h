@@ -66,8 +66,8 @@ private:
     };
     // A list met by the walk, with the items of its entries in order.
     struct ListSeen {
-        mafia::ListContainer* list;
-        EntryListModel* model;
+        mafia::ListContainer* list = nullptr;
+        EntryListModel* model = nullptr;
         QList<SceneItem*> entries;
     };
 
