@@ -10,8 +10,7 @@ void ButtonItem::click() {
 void ButtonItem::Sync() {
     SceneItem::Sync();
     const auto* button = core<mafia::Button>();
-    Refresh(caption_, button != nullptr ? QString::fromStdString(button->caption) : QString(),
-            &ButtonItem::captionChanged);
+    Refresh(caption_, button != nullptr ? button->caption : kNone, &ButtonItem::captionChanged);
     Refresh(interactable_, button != nullptr && button->interactable,
             &ButtonItem::interactableChanged);
 }

@@ -11,7 +11,7 @@ class ButtonItem : public SceneItem {
 public:
     using SceneItem::SceneItem;
 
-    QString caption() const { return caption_; }
+    QString caption() const { return caption_.shown; }
     bool interactable() const { return interactable_; }
     Q_INVOKABLE void click();
     void Sync() override;
@@ -21,6 +21,6 @@ signals:
     void interactableChanged();
 
 private:
-    QString caption_;
+    CoreText caption_;
     bool interactable_ = false;
 };

@@ -3,10 +3,10 @@
 #include <QGuiApplication>
 
 CoreHost::CoreHost(mafia::AppServices services, int firstScreen)
-    : app(services, firstScreen), bridge(app), frames([this](double seconds) {
-          app.Advance(seconds);
-          bridge.Sync();
-      }) {
+    : app(services, firstScreen),
+      bridge(app),
+      frames([this](double seconds) { Advance(seconds); }, [this] { return app.Settled(); }) {
+    QObject::connect(&bridge, &SceneBridge::inputGiven, &frames, &FrameDriver::Wake);
     // The system may kill an app in the background without a word: what the journal holds
     // of the last seconds goes to the disk first.
     if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
@@ -15,4 +15,9 @@ CoreHost::CoreHost(mafia::AppServices services, int firstScreen)
                              if (state != Qt::ApplicationActive) app.FlushJournal();
                          });
     }
+}
+
+void CoreHost::Advance(double seconds) {
+    app.Advance(seconds);
+    bridge.Sync();
 }

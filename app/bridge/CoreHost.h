@@ -4,11 +4,15 @@
 #include "bridge/SceneBridge.h"
 #include "screens/App.h"
 
-// The core running inside the Qt app: the game, its bridge to QML and the frame driver. The
-// phone opens on the volume warning; tests may open straight on the main screen.
+// The core running inside the Qt app: the game, its bridge to QML and the frame driver, which
+// sleeps while the game is settled and wakes on every input. The phone opens on the volume
+// warning; tests may open straight on the main screen.
 class CoreHost {
 public:
     explicit CoreHost(mafia::AppServices services, int firstScreen = mafia::App::kMainScreen);
+
+    // Game time passes, and the bridge shows what it changed.
+    void Advance(double seconds);
 
     mafia::App app;
     SceneBridge bridge;

@@ -28,7 +28,8 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    // The entries the core holds now; rows change only when they do.
+    // The entries the core holds now; rows change only when they do, in place: the rows that
+    // stay are never made again.
     void Sync(bool shown, const QList<SceneItem*>& entries);
 
 signals:
@@ -36,6 +37,8 @@ signals:
     void countChanged();
 
 private:
+    void Replace(const QList<SceneItem*>& entries);
+
     QString name_;
     bool shown_ = false;
     QList<SceneItem*> entries_;

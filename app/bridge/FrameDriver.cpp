@@ -2,17 +2,29 @@
 
 #include <algorithm>
 
-FrameDriver::FrameDriver(std::function<void(double)> advance, QObject* parent)
-    : QObject(parent), advance_(std::move(advance)) {
+FrameDriver::FrameDriver(std::function<void(double)> advance, std::function<bool()> settled,
+                         Clock clock, QObject* parent)
+    : QObject(parent),
+      advance_(std::move(advance)),
+      settled_(std::move(settled)),
+      clock_(std::move(clock)) {
+    // In nanoseconds from one start: milliseconds from each call would lose a little of
+    // every tick to rounding.
+    if (!clock_) {
+        steady_.start();
+        clock_ = [this] { return steady_.nsecsElapsed(); };
+    }
     timer_.setTimerType(Qt::PreciseTimer);
     timer_.setInterval(16);
-    connect(&timer_, &QTimer::timeout, this, &FrameDriver::OnTimer);
+    connect(&timer_, &QTimer::timeout, this, &FrameDriver::Frame);
 }
 
 void FrameDriver::Start() {
-    if (manual_) return;
-    clock_.start();
-    lastCall_ = 0;
+    if (!manual_) Run();
+}
+
+void FrameDriver::Run() {
+    lastCall_ = clock_();
     timer_.start();
 }
 
@@ -21,18 +33,22 @@ void FrameDriver::SetManual(bool manual) {
     if (manual_) {
         timer_.stop();
     } else {
-        Start();
+        Run();
     }
 }
 
-void FrameDriver::OnTimer() {
-    // In nanoseconds from one start: milliseconds from each call would lose a little of
-    // every tick to rounding.
-    const qint64 now = clock_.nsecsElapsed();
+void FrameDriver::Wake() {
+    if (manual_ || timer_.isActive() || settled_()) return;
+    Run();
+}
+
+void FrameDriver::Frame() {
+    const qint64 now = clock_();
     const double elapsed = static_cast<double>(now - lastCall_) / 1e9;
     lastCall_ = now;
     advance_(std::min(elapsed, kLongestCatchUp));
     emit stepped();
+    if (settled_()) timer_.stop();
 }
 
 void FrameDriver::Step(double seconds) {

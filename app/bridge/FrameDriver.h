@@ -7,19 +7,33 @@
 
 // Measures the time that really passes, about 60 times a second, and hands it to the core,
 // which runs it in fixed ticks of 1/60 s and carries what makes no whole tick to the next
-// call. Tests switch it to manual and step time themselves, so that no test ever sleeps.
+// call. While the core is settled (its ticks would change nothing) the timer sleeps, until
+// Wake says that input has come; the time asleep is handed to nobody. Tests switch it to
+// manual and step time themselves, so that no test ever sleeps.
 class FrameDriver : public QObject {
     Q_OBJECT
 
 public:
-    // `advance` runs the whole ticks that the given time, with what was carried, holds.
-    explicit FrameDriver(std::function<void(double)> advance, QObject* parent = nullptr);
+    // Nanoseconds since some fixed moment; the driver's own steady clock unless a test gives one.
+    using Clock = std::function<qint64()>;
+
+    // `advance` runs the whole ticks that the given time, with what was carried, holds;
+    // `settled` says when the core's ticks would change nothing until the next input.
+    FrameDriver(std::function<void(double)> advance, std::function<bool()> settled,
+                Clock clock = {}, QObject* parent = nullptr);
 
     void Start();
     void SetManual(bool manual);
     bool manual() const { return manual_; }
     // In manual mode: advance `seconds` of game time at once.
     void Step(double seconds);
+    // Input has been given: the timer runs again from now if the core has anything to run.
+    void Wake();
+    // The timer runs.
+    bool awake() const { return timer_.isActive(); }
+    // What the timer does each time it fires: the time since the last frame to the core, then
+    // to sleep if the core has settled.
+    void Frame();
 
     // The most time one call hands the core: a phone waking from sleep must not skip a night,
     // nor run a long stretch of ticks on the GUI thread before it draws again.
@@ -29,11 +43,13 @@ signals:
     void stepped();
 
 private:
-    void OnTimer();
+    void Run();
 
     std::function<void(double)> advance_;
+    std::function<bool()> settled_;
+    Clock clock_;
+    QElapsedTimer steady_;
     QTimer timer_;
-    QElapsedTimer clock_;
     qint64 lastCall_ = 0;
     bool manual_ = false;
 };

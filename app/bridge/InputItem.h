@@ -15,12 +15,12 @@ class InputItem : public SceneItem {
 public:
     using SceneItem::SceneItem;
 
-    QString caption() const { return caption_; }
+    QString caption() const { return caption_.shown; }
 
-    QString text() const { return text_; }
+    QString text() const { return text_.shown; }
     void setText(const QString& text);
     bool wholeNumber() const { return wholeNumber_; }
-    QString placeholder() const { return placeholder_; }
+    QString placeholder() const { return placeholder_.shown; }
     int maxLength() const { return maxLength_; }
     void Sync() override;
 
@@ -32,9 +32,9 @@ signals:
     void maxLengthChanged();
 
 private:
-    QString caption_;
-    QString text_;
+    CoreText caption_;
+    CoreText text_;
     bool wholeNumber_ = false;
-    QString placeholder_;
+    CoreText placeholder_;
     int maxLength_ = 0;
 };

@@ -20,8 +20,13 @@ RevealView ViewOf(const std::optional<mafia::RevealedRoleParts>& parts) {
 void LabelItem::Sync() {
     SceneItem::Sync();
     const auto* label = core<mafia::Label>();
-    Refresh(text_, label != nullptr ? QString::fromStdString(label->text) : QString(),
-            &LabelItem::textChanged);
+    static const std::optional<mafia::Label::Revealed> kNoReveal;
+    // What the hand-over and the reveal are read from; unchanged, they are as they were.
+    const std::string& text = label != nullptr ? label->text : kNone;
+    const bool passToMoved = Changed(corePassTo_, label != nullptr ? label->passTo : kNone);
+    const bool revealMoved = Changed(coreRevealed_, label != nullptr ? label->revealed : kNoReveal);
+    if (text == text_.core && !passToMoved && !revealMoved) return;
+    Refresh(text_, text, &LabelItem::textChanged);
     const std::optional<mafia::HandOverParts> handOver =
         label != nullptr ? mafia::HandOverOn(*label) : std::nullopt;
     // The three change together, so one signal serves them.

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "bridge/SceneItem.h"
+#include "platform/Widgets.h"
 
 // A role a label reveals, as the view shows it; all empty while it reveals none.
 struct RevealView {
@@ -31,7 +35,7 @@ class LabelItem : public SceneItem {
 public:
     using SceneItem::SceneItem;
 
-    QString text() const { return text_; }
+    QString text() const { return text_.shown; }
     QString passTo() const { return passTo_; }
     QString passLead() const { return passLead_; }
     QString passEnd() const { return passEnd_; }
@@ -47,7 +51,9 @@ signals:
     void revealChanged();
 
 private:
-    QString text_;
+    CoreText text_;
+    std::string corePassTo_;
+    std::optional<mafia::Label::Revealed> coreRevealed_;
     QString passTo_;
     QString passLead_;
     QString passEnd_;

@@ -14,16 +14,20 @@ void PortraitItem::Sync() {
     SceneItem::Sync();
     const auto* portrait = core<mafia::playerPortrait>();
     if (portrait == nullptr) return;
-    Refresh(playerName_, QString::fromStdString(portrait->playerName),
-            &PortraitItem::playerNameChanged);
+    Refresh(playerName_, portrait->playerName, &PortraitItem::playerNameChanged);
     Refresh(dead_, portrait->dead, &PortraitItem::deadChanged);
-    QList<PortraitLayerView> now;
     // Bottom to top: the hair's back behind the head, its front over the face.
-    for (const mafia::PortraitLayer* layer :
-         {&portrait->background, &portrait->hairBack, &portrait->body, &portrait->face,
-          &portrait->mouth, &portrait->nose, &portrait->eyes, &portrait->eyeBrows,
-          &portrait->hairFront}) {
-        now.append({QString::fromStdString(layer->picture), ToQColor(layer->color)});
+    const std::array<const mafia::PortraitLayer*, kLayers> layers = {
+        &portrait->background, &portrait->hairBack, &portrait->body,
+        &portrait->face,       &portrait->mouth,    &portrait->nose,
+        &portrait->eyes,       &portrait->eyeBrows, &portrait->hairFront};
+    bool changed = false;
+    for (std::size_t i = 0; i < kLayers; ++i)
+        changed = Changed(coreLayers_[i], *layers[i]) || changed;
+    if (!changed) return;
+    QList<PortraitLayerView> now;
+    for (const mafia::PortraitLayer& layer : coreLayers_) {
+        now.append({QString::fromStdString(layer.picture), ToQColor(layer.color)});
     }
     if (now == layers_) return;
     layers_ = now;

@@ -3,8 +3,10 @@
 #include <QColor>
 #include <QList>
 #include <QString>
+#include <array>
 
 #include "bridge/SceneItem.h"
+#include "presentation/playerPortrait.h"
 
 // One layer of a face as the front end draws it: a picture id and its multiply tint.
 struct PortraitLayerView {
@@ -27,7 +29,7 @@ public:
     using SceneItem::SceneItem;
 
     QString look() const { return look_; }
-    QString playerName() const { return playerName_; }
+    QString playerName() const { return playerName_.shown; }
     bool dead() const { return dead_; }
     const QList<PortraitLayerView>& layers() const { return layers_; }
     void Sync() override;
@@ -38,8 +40,11 @@ signals:
     void deadChanged();
 
 private:
+    static constexpr std::size_t kLayers = 9;
+    // The core's layers as last read, bottom to top, to be converted only when they change.
+    std::array<mafia::PortraitLayer, kLayers> coreLayers_;
     QList<PortraitLayerView> layers_;
     QString look_;
-    QString playerName_;
+    CoreText playerName_;
     bool dead_ = false;
 };

@@ -86,41 +86,73 @@ EntryListModel* SceneBridge::ModelFor(const QString& name) {
 
 void SceneBridge::Sync() {
     if (app_.onMainScreen()) backgrounds_->Sync(app_.main().gradientLerper);
-    QSet<SceneItem*> seen;
-    QList<mafia::ListContainer*> containers;
+    std::size_t at = 0;
+    bool sameShape = true;
+    std::size_t lists = 0;
     app_.scene().Walk([&](mafia::SceneObject& object) {
         if (object.parent == nullptr) return true;  // the screen's root is nothing to show
-        SceneItem* item = ItemFor(object);
-        item->Bind(&object);
-        seen.insert(item);
-        if (auto* list = dynamic_cast<mafia::ListContainer*>(&object)) containers.append(list);
+        if (at == visited_.size()) visited_.push_back({});
+        Visited& seen = visited_[at++];
+        if (seen.object != &object || seen.kind != object.kind || seen.name != object.name) {
+            sameShape = false;
+            auto* list = dynamic_cast<mafia::ListContainer*>(&object);
+            seen = {&object, object.kind, object.name, ItemFor(object),
+                    list != nullptr ? ModelFor(QString::fromStdString(object.name)) : nullptr};
+        }
+        seen.item->Bind(&object);
+        if (object.parent->kind == mafia::ObjectKind::List) {
+            // The walk meets a list before its entries, and the lists met since are few.
+            for (std::size_t l = lists; l-- > 0;) {
+                if (listsSeen_[l].list == object.parent) {
+                    listsSeen_[l].entries.append(seen.item);
+                    break;
+                }
+            }
+        }
+        if (seen.model != nullptr) {
+            if (lists == listsSeen_.size()) listsSeen_.emplace_back();
+            ListSeen& met = listsSeen_[lists++];
+            met.list = static_cast<mafia::ListContainer*>(&object);
+            met.model = seen.model;
+            met.entries.clear();  // keeps its room: a tick that changes nothing allocates nothing
+        }
         return true;
     });
+    listsSeen_.resize(lists);
+    if (at != visited_.size()) {
+        sameShape = false;
+        visited_.resize(at);
+    }
+    if (!sameShape) LetGoOfTheGone();
+    for (const Visited& seen : visited_) seen.item->Sync();
+    for (const ListSeen& seen : listsSeen_) seen.model->Sync(seen.list->IsShown(), seen.entries);
+    // Last, so that the views made when it turns true find every item already in step.
+    if (mainScreenLoaded_ != app_.onMainScreen()) {
+        mainScreenLoaded_ = app_.onMainScreen();
+        insert(kMainScreenLoaded, mainScreenLoaded_);
+    }
+}
+
+void SceneBridge::LetGoOfTheGone() {
+    QSet<SceneItem*> items;
+    QSet<EntryListModel*> models;
+    for (const Visited& seen : visited_) {
+        items.insert(seen.item);
+        if (seen.model != nullptr) models.insert(seen.model);
+    }
     for (SceneItem* item : std::as_const(items_)) {
-        if (!seen.contains(item)) item->Bind(nullptr);
+        if (items.contains(item) || item->object() == nullptr) continue;
+        item->Bind(nullptr);
         item->Sync();
     }
-    QSet<EntryListModel*> seenLists;
-    for (mafia::ListContainer* list : containers) {
-        QList<SceneItem*> entries;
-        for (const auto& child : list->children) {
-            entries.append(items_.value(QString::fromStdString(child->name)));
-        }
-        EntryListModel* model = ModelFor(QString::fromStdString(list->name));
-        model->Sync(list->IsShown(), entries);
-        seenLists.insert(model);
-    }
     for (EntryListModel* model : std::as_const(lists_)) {
-        if (!seenLists.contains(model)) model->Sync(false, {});
-    }
-    // Last, so that the views made when it turns true find every item already in step.
-    if (value(kMainScreenLoaded).toBool() != app_.onMainScreen()) {
-        insert(kMainScreenLoaded, app_.onMainScreen());
+        if (!models.contains(model)) model->Sync(false, {});
     }
 }
 
 bool SceneBridge::Report(const mafia::Status& status) {
     Sync();
+    emit inputGiven();
     if (status.ok()) return true;
     const QString message = QString::fromStdString(status.message());
     qCWarning(bridgeLog).noquote() << "input refused:" << message;

@@ -4,9 +4,9 @@
 
 namespace {
 
-TweenView ViewOf(const mafia::SceneObject* object) {
-    if (object == nullptr || !object->tween) return {};
-    const mafia::ScaleTween& t = *object->tween;
+TweenView ViewOf(const std::optional<mafia::ScaleTween>& tween) {
+    if (!tween) return {};
+    const mafia::ScaleTween& t = *tween;
     return {true,
             t.fromX,
             t.fromY,
@@ -18,13 +18,17 @@ TweenView ViewOf(const mafia::SceneObject* object) {
 
 }  // namespace
 
+const std::string SceneItem::kNone;
+
 SceneItem::SceneItem(const QString& name, SceneBridge& bridge)
     : QObject(nullptr), bridge_(bridge), name_(name) {}
 
 void SceneItem::Sync() {
     // The tween before `shown`: a view that starts its grow on `shown` reads what it grows by.
-    Refresh(tween_, ViewOf(object_), &SceneItem::tweenChanged);
-    Refresh(shrinking_, object_ != nullptr && object_->tween && object_->tween->shrinking,
-            &SceneItem::shrinkingChanged);
+    static const std::optional<mafia::ScaleTween> kNoTween;
+    if (Changed(coreTween_, object_ != nullptr ? object_->tween : kNoTween)) {
+        Refresh(tween_, ViewOf(coreTween_), &SceneItem::tweenChanged);
+        Refresh(shrinking_, coreTween_ && coreTween_->shrinking, &SceneItem::shrinkingChanged);
+    }
     Refresh(shown_, object_ != nullptr && object_->IsShown(), &SceneItem::shownChanged);
 }

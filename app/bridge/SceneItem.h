@@ -2,6 +2,10 @@
 
 #include <QObject>
 #include <QString>
+#include <optional>
+#include <string>
+
+#include "platform/ScaleTween.h"
 
 namespace mafia {
 class SceneObject;
@@ -21,8 +25,16 @@ struct TweenView {
     bool operator==(const TweenView&) const = default;
 };
 
-// The front end's view of one named scene object of the core. It caches what it last showed
-// and, on Sync, signals only what has changed since. The core object may come and go (a new
+// A text of the core as last shown: kept as the core wrote it, so that a look at an unchanged
+// core compares two std::strings and converts nothing.
+struct CoreText {
+    std::string core;
+    QString shown;
+};
+
+// The front end's view of one named scene object of the core. It caches what it last read of
+// the core and, on Sync, signals only what has changed since; what has not changed is compared
+// in the core's own form and never converted again. The core object may come and go (a new
 // main screen after a game); the item stays, bound to whatever object has its name.
 class SceneItem : public QObject {
     Q_OBJECT
@@ -75,6 +87,22 @@ protected:
         shownValue = now;
         emit(static_cast<Self*>(this)->*changed)();
     }
+    template <class Self>
+    void Refresh(CoreText& text, const std::string& now, void (Self::*changed)()) {
+        if (text.core == now) return;
+        text.core = now;
+        text.shown = QString::fromStdString(now);
+        emit(static_cast<Self*>(this)->*changed)();
+    }
+    // Keeps `now` as the core's value last read; true when it differs from the one before.
+    template <class V>
+    static bool Changed(V& last, const V& now) {
+        if (last == now) return false;
+        last = now;
+        return true;
+    }
+    // What a text reads while no object is bound.
+    static const std::string kNone;
 
     SceneBridge& bridge_;
 
@@ -82,6 +110,7 @@ private:
     QString name_;
     mafia::SceneObject* object_ = nullptr;
     bool shown_ = false;
+    std::optional<mafia::ScaleTween> coreTween_;
     TweenView tween_;
     bool shrinking_ = false;
 };

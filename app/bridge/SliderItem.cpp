@@ -12,8 +12,7 @@ void SliderItem::setValue(double value) {
 void SliderItem::Sync() {
     SceneItem::Sync();
     const auto* slider = core<mafia::Slider>();
-    Refresh(caption_, slider != nullptr ? QString::fromStdString(slider->caption) : QString(),
-            &SliderItem::captionChanged);
+    Refresh(caption_, slider != nullptr ? slider->caption : kNone, &SliderItem::captionChanged);
     if (slider == nullptr) return;
     Refresh(value_, static_cast<double>(slider->value), &SliderItem::valueChanged);
     const double lo = slider->minValue;

@@ -13,7 +13,7 @@ class SliderItem : public SceneItem {
 public:
     using SceneItem::SceneItem;
 
-    QString caption() const { return caption_; }
+    QString caption() const { return caption_.shown; }
     double value() const { return value_; }
     void setValue(double value);
     double minimum() const { return minimum_; }
@@ -26,7 +26,7 @@ signals:
     void rangeChanged();
 
 private:
-    QString caption_;
+    CoreText caption_;
     double value_ = 0;
     double minimum_ = 0;
     double maximum_ = 1;

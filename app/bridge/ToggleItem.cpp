@@ -12,14 +12,11 @@ void ToggleItem::setOn(bool on) {
 void ToggleItem::Sync() {
     SceneItem::Sync();
     const auto* toggle = core<mafia::Toggle>();
-    Refresh(caption_, toggle != nullptr ? QString::fromStdString(toggle->caption) : QString(),
-            &ToggleItem::captionChanged);
-    Refresh(description_,
-            toggle != nullptr ? QString::fromStdString(toggle->description) : QString(),
+    Refresh(caption_, toggle != nullptr ? toggle->caption : kNone, &ToggleItem::captionChanged);
+    Refresh(description_, toggle != nullptr ? toggle->description : kNone,
             &ToggleItem::descriptionChanged);
     Refresh(on_, toggle != nullptr && toggle->isOn, &ToggleItem::onChanged);
     Refresh(interactable_, toggle != nullptr && toggle->interactable,
             &ToggleItem::interactableChanged);
-    Refresh(partOf_, toggle != nullptr ? QString::fromStdString(toggle->partOf) : QString(),
-            &ToggleItem::partOfChanged);
+    Refresh(partOf_, toggle != nullptr ? toggle->partOf : kNone, &ToggleItem::partOfChanged);
 }

@@ -18,13 +18,13 @@ class ToggleItem : public SceneItem {
 public:
     using SceneItem::SceneItem;
 
-    QString caption() const { return caption_; }
-    QString description() const { return description_; }
+    QString caption() const { return caption_.shown; }
+    QString description() const { return description_.shown; }
 
     bool on() const { return on_; }
     void setOn(bool on);
     bool interactable() const { return interactable_; }
-    QString partOf() const { return partOf_; }
+    QString partOf() const { return partOf_.shown; }
     void Sync() override;
 
 signals:
@@ -35,9 +35,9 @@ signals:
     void partOfChanged();
 
 private:
-    QString caption_;
-    QString description_;
+    CoreText caption_;
+    CoreText description_;
     bool on_ = false;
     bool interactable_ = false;
-    QString partOf_;
+    CoreText partOf_;
 };

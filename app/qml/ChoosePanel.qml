@@ -50,6 +50,8 @@ PanelCard {
             spacing: Theme.px(8)
             model: ui.chooseVoteDropdownContent
             boundsBehavior: Flickable.StopAtBounds
+            reuseItems: true
+            cacheBuffer: 0
             ScrollHint { id: choicesHint; flickable: choices; fade: Theme.surface }
 
             delegate: Rectangle {

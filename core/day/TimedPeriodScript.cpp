@@ -49,9 +49,21 @@ void TimedPeriodScript::Start() {
 
 void TimedPeriodScript::Update(float deltaTime) {
     if (over_) return;
-    const Period p = Describe();
-    uiManager->countdownBottomButtonText->text = "End Early";
     if (!gameData->paused) CountDown(deltaTime);
+    Show(Describe());
+    if (gameData->cTime <= 0.0) {
+        log->Write("Discussion time is up.");
+        End();
+    }
+}
+
+bool TimedPeriodScript::Settled() const {
+    if (over_) return true;
+    return gameData->paused && gameData->cTime > 0.0 && Shows(Describe());
+}
+
+void TimedPeriodScript::Show(const Period& p) {
+    uiManager->countdownBottomButtonText->text = "End Early";
     uiManager->countdownTitle->text = p.title;
     uiManager->countdownText->text = p.text;
     if (const long long second = WholeSeconds(gameData->cTime); second != timerSecond_) {
@@ -59,10 +71,12 @@ void TimedPeriodScript::Update(float deltaTime) {
         timerText_ = TimeText(gameData->cTime);
     }
     uiManager->countdownTimer->text = timerText_;
-    if (gameData->cTime <= 0.0) {
-        log->Write("Discussion time is up.");
-        End();
-    }
+}
+
+bool TimedPeriodScript::Shows(const Period& p) const {
+    return uiManager->countdownBottomButtonText->text == "End Early" &&
+           uiManager->countdownTitle->text == p.title && uiManager->countdownText->text == p.text &&
+           uiManager->countdownTimer->text == TimeText(gameData->cTime);
 }
 
 void TimedPeriodScript::CountDown(float deltaTime) {

@@ -14,6 +14,8 @@ class TimedPeriodScript : public RoundState {
 public:
     void Start() override;
     void Update(float deltaTime) override;
+    // Over, or paused with the panel already showing what a frame would write.
+    bool Settled() const override;
     void TopButton() override;
     void BottomButton() override;
 
@@ -33,6 +35,9 @@ protected:
     virtual Period Describe() const = 0;
 
 private:
+    // The countdown panel's words and clock, as every frame of the period writes them.
+    void Show(const Period& p);
+    bool Shows(const Period& p) const;
     void CountDown(float deltaTime);
     void End();
     // What subtracting a frame from the time left rounded away, taken off with the next frame:

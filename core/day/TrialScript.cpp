@@ -88,8 +88,12 @@ void TrialScript::Accuse() {
     uiManager->chooseBottomButtonText->text = "Next";
 }
 
+bool TrialScript::Settled() const {
+    return trialState != defense || !allowingDefense || gameData->paused;
+}
+
 void TrialScript::Update(float deltaTime) {
-    if (trialState != defense || !allowingDefense || gameData->paused) return;
+    if (Settled()) return;
     defenseTimer -= deltaTime;
     uiManager->countdownTimer->text = TimedPeriodScript::TimeText(defenseTimer);
     if (defenseTimer <= 0.0) startSentence();

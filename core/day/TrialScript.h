@@ -21,6 +21,7 @@ public:
 
     void Start() override;
     void Update(float deltaTime) override;
+    bool Settled() const override;
     void TopButton() override;
     void BottomButton() override;
     void startSentence();

@@ -85,6 +85,7 @@ public:
     void InterruptWithDeathReport();
 
     void Update(float deltaTime) override;
+    bool Settled() const override { return !moveToNextState; }
     void CreateStateScript(RoundScripts state);
     void DestroyStateScript(RoundScripts state);
     // Replaces the current state (and any sheriff state) by `roundscript`; the loop position

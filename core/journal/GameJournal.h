@@ -54,8 +54,10 @@ public:
     // The same, for a game begun by `first` rather than by the input being handled.
     void BeginGame(const JournalInput& first);
     // One tick has run; `running` while a game is there and not paused, when a tick record is
-    // due each second.
-    void Ticked(bool running);
+    // due each second. One is also due on the tick that `cameToRest`, paused or not: the ticks
+    // after it change nothing until the next input, and a game cut off meanwhile, when a front
+    // end may run no ticks, resumes where it stood and not up to a second before.
+    void Ticked(bool running, bool cameToRest);
     // Flushes the tick records written since the last input, as the app goes to the
     // background.
     void Flush();

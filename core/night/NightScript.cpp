@@ -45,11 +45,16 @@ void NightScript::BeginNight() {
 }
 
 void NightScript::Update(float deltaTime) {
+    if (!runFirstFrame) return;
     if (!gameData->paused) waitTimer -= deltaTime;
-    if (waitTimer <= 0.0 && runFirstFrame) {
+    if (waitTimer <= 0.0) {
         runFirstFrame = false;
         ShowRoleScreen(roleOn);
     }
+}
+
+bool NightScript::Settled() const {
+    return !runFirstFrame || (gameData->paused && waitTimer > 0.0);
 }
 
 void NightScript::skipScreensWithoutPlayers() {

@@ -35,7 +35,9 @@ public:
     };
 
     nightScreen roleOn = mafiaScreen;
+    // The wait before `roleOn` opens; it runs only while that screen is due.
     double waitTimer = 0.0;
+    // `roleOn` opens when the wait runs out.
     bool runFirstFrame = true;
     int32_t doctorSavingID = -1;
     int32_t disablerID = -1;
@@ -47,6 +49,8 @@ public:
 
     void Start() override;
     void Update(float deltaTime) override;
+    // No screen is due, or the wait for it stands paused.
+    bool Settled() const override;
     void BottomButton() override;
     void ShowRoleScreen(nightScreen screen);
     // Moves `roleOn` on past the screens that tonight has no use for.

@@ -18,7 +18,7 @@ void NightScriptRandomizer::Start() {
 }
 
 void NightScriptRandomizer::Update(float deltaTime) {
-    if (!gameData->paused) waitTimer -= deltaTime;
+    if (runFirstFrame && !gameData->paused) waitTimer -= deltaTime;
     // Every frame: whatever a screen writes in the title stands for one frame at most.
     uiManager->chooseTitle->text = "Night";
     if (waitTimer > 0.0 || !runFirstFrame) return;
@@ -26,6 +26,10 @@ void NightScriptRandomizer::Update(float deltaTime) {
     runFirstFrame = false;
     countdownShowRoleScreen = false;
     ShowRoleScreen(roleOn);
+}
+
+bool NightScriptRandomizer::Settled() const {
+    return uiManager->chooseTitle->text == "Night" && NightScript::Settled();
 }
 
 void NightScriptRandomizer::skipScreensWithoutPlayers() {

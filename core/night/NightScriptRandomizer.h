@@ -19,6 +19,7 @@ public:
 
     void Start() override;
     void Update(float deltaTime) override;
+    bool Settled() const override;
     // Passes over only the screens of roles whose last night is over.
     void skipScreensWithoutPlayers() override;
 

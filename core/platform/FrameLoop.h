@@ -11,6 +11,9 @@ public:
     virtual ~Behaviour() = default;
     virtual void Start() {}
     virtual void Update(float deltaTime) { (void)deltaTime; }
+    // An Update now would change nothing: no timer, fade or shrink of its own is running. Not
+    // unless it says so, so that one that does not say costs processor time, never a game.
+    virtual bool Settled() const { return false; }
 
     bool started = false;
     bool ended = false;
@@ -30,6 +33,9 @@ public:
     // One frame: pending starts, then every update, then the end-of-frame flush.
     void Tick(float deltaTime);
     void Flush();
+    // A frame would change nothing: every behaviour has started and is settled. The loop's own
+    // clock below counts on regardless.
+    bool Settled() const;
 
     // Elapsed time of the last frame and the sum of all frames, in seconds.
     float deltaTime = 0.0f;

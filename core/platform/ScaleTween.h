@@ -34,6 +34,8 @@ struct ScaleTween {
     Easing shrink = Easing::InBack;
     // A shrink is running; the object is still shown until it ends.
     bool shrinking = false;
+
+    bool operator==(const ScaleTween&) const = default;
 };
 
 }  // namespace mafia

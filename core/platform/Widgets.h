@@ -28,6 +28,7 @@ public:
         std::size_t at = 0;
         std::string words;
         std::string side;
+        bool operator==(const Revealed&) const = default;
     };
     std::optional<Revealed> revealed;
 };

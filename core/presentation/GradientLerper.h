@@ -38,6 +38,7 @@ public:
     // The background object of a type; null for a value outside the five.
     BackgroundPicture* Background(BackgroundType btype);
     void Update(float deltaTime) override;
+    bool Settled() const override { return !lerpGradient; }
 };
 
 }  // namespace mafia

@@ -22,6 +22,7 @@ public:
     // The end of the shrink.
     void disableObject();
     void Update(float deltaTime) override;
+    bool Settled() const override { return !object_.tween || !object_.tween->shrinking; }
 
 protected:
     // What the end of the shrink does besides hiding `objectToDisable`.

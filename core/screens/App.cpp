@@ -45,9 +45,10 @@ void App::Frame(float deltaTime) {
 }
 
 void App::Tick() {
+    const bool wasSettled = Settled();
     Frame(static_cast<float>(kTick));
     // Time stands still for a paused game: its tick records would say nothing new.
-    journal_.Ticked(main_ != nullptr && !main_->gameData.paused);
+    journal_.Ticked(main_ != nullptr && !main_->gameData.paused, !wasSettled && Settled());
 }
 
 void App::Advance(double seconds) {
@@ -57,6 +58,11 @@ void App::Advance(double seconds) {
     const auto ticks = static_cast<long>(std::floor(unticked_ / kTick + 1e-9));
     unticked_ -= static_cast<double>(ticks) * kTick;
     for (long i = 0; i < ticks; ++i) Tick();
+}
+
+bool App::Settled() const {
+    if (pendingLoad_ != -1 || resumePending_) return false;
+    return main_ ? main_->Settled() : warning_->Settled();
 }
 
 Status App::Finish(Status status) {

@@ -49,6 +49,11 @@ public:
     // Adds `seconds` to the time not yet ticked and runs the whole ticks it holds; the rest
     // waits for the next call, as real time does between two frames of the phone.
     void Advance(double seconds);
+    // Ticks would change nothing the game shows or holds until the next input: no timer,
+    // wait, fade or shrink is running and no screen waits to be loaded. A front end may stop
+    // ticking meanwhile and the game is the same; the journal, which counts the ticks run,
+    // replays it as it was.
+    bool Settled() const;
     // One frame of any length, for tests that look at the rules' arithmetic of time. It is
     // not journaled: a game that is to be replayed is moved by Tick and Advance alone.
     void Frame(float deltaTime);

@@ -24,6 +24,8 @@ public:
         frameLoop.Tick(deltaTime);
         scene.Flush();
     }
+    // Ticks would change nothing on this screen.
+    bool Settled() const { return frameLoop.Settled(); }
     // The end of an input's handling: ended objects go.
     void Flush() {
         frameLoop.Flush();

@@ -139,6 +139,7 @@ public:
     void Start() override;
     // Counts down the pause between two sample lines of the voices slider.
     void Update(float deltaTime) override;
+    bool Settled() const override { return sampleCooldown_ <= 0.0; }
 
     static Save CreateSave(int32_t version);
     // Writes a record of this build's version over the old one; a folder that cannot be

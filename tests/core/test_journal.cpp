@@ -325,6 +325,23 @@ TEST_F(CutOffTest, TickRecordsComeEachSecondOfTimeWhileTheGameRunsAndNotWhilePau
     EXPECT_LT(journal.tick() - read.records.back().tick, GameJournal::kTicksBetweenRecords);
 }
 
+// The tick that brings the game to rest is journaled, so that a game cut off while nothing runs
+// (and the phone may run no ticks) resumes where it stood, not up to a second before.
+TEST_F(CutOffTest, AGameCutOffAtRestResumesWhereItCameToRest) {
+    Launch();
+    ClassicToNightfall();
+    while (!app->Settled()) app->Tick();
+    ASSERT_TRUE(Shown(*app, "chooseVoteDropdownContent")) << "the Mafia choose";
+    ASSERT_NE(app->journal().tick() % GameJournal::kTicksBetweenRecords, 0u)
+        << "the Mafia's screen opens between two of the records made each second";
+    const std::string before = GameSnapshot(*app) + GameClocks(*app);
+
+    Launch();
+    Need(app->Click("resumeGameButton"));
+    Need(app->Click("UnPause"));
+    EXPECT_EQ(GameSnapshot(*app) + GameClocks(*app), before);
+}
+
 TEST_F(CutOffTest, TimeRunsInWholeTicksAndCarriesTheRest) {
     App& a = Launch();
     const FrameLoop& loop = a.main().frameLoop;

@@ -3,12 +3,60 @@
 #include <cstdio>
 
 #include "content/RoundScripts.h"
+#include "day/TrialScript.h"
 #include "flow/GameManager.h"
 #include "model/GameData.h"
+#include "night/NightScriptRandomizer.h"
+#include "presentation/GradientLerper.h"
 #include "screens/App.h"
 #include "screens/SceneDump.h"
 
 namespace mafia {
+namespace {
+
+// A number to the last bit.
+std::string Exactly(double value) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%a", value);
+    return text;
+}
+
+}  // namespace
+
+std::string GameClocks(App& app) {
+    std::string out;
+    app.scene().Walk([&](SceneObject& o) {
+        if (o.tween && o.tween->shrinking) out += "shrinking: " + o.name + "\n";
+        return true;
+    });
+    if (!app.onMainScreen()) return out;
+    const MainScreen& main = app.main();
+    const GameManager& g = main.gameManager;
+    if (const NightScript* night =
+            g.nightScript ? g.nightScript.get() : g.nightScriptRandomizer.get()) {
+        out += "night: screen=" + std::to_string(night->roleOn) +
+               " due=" + std::to_string(night->runFirstFrame ? 1 : 0) +
+               " wait=" + Exactly(night->waitTimer);
+        if (g.nightScriptRandomizer) {
+            out += " opens=" + std::to_string(g.nightScriptRandomizer->countdownShowRoleScreen);
+        }
+        out += "\n";
+    }
+    if (g.trialScript) {
+        out += "trial: " + std::to_string(g.trialScript->trialState) +
+               " defence=" + std::to_string(g.trialScript->allowingDefense ? 1 : 0) + " " +
+               Exactly(g.trialScript->defenseTimer) + "\n";
+    }
+    const GradientLerper& fade = main.gradientLerper;
+    out += "backgrounds:";
+    for (const BackgroundPicture* b :
+         {&fade.redBackground, &fade.dayBackground, &fade.trialBackground, &fade.nightBackground,
+          &fade.morningBackground}) {
+        out += " " + Exactly(b->color.a);
+    }
+    out += fade.lerpGradient ? " fading\n" : "\n";
+    return out;
+}
 
 std::string GameSnapshot(App& app) {
     std::string out;
@@ -19,9 +67,7 @@ std::string GameSnapshot(App& app) {
     out += "state: " + RoundScriptsName(g.currentState) +
            " id=" + std::to_string(g.currentStateID) + " round=" + std::to_string(d.roundNumber) +
            "\n";
-    char time[64];
-    std::snprintf(time, sizeof time, "cTime=%a paused=%d\n", d.cTime, d.paused ? 1 : 0);
-    out += time;
+    out += "cTime=" + Exactly(d.cTime) + " paused=" + std::to_string(d.paused ? 1 : 0) + "\n";
     for (const PlayerClass& p : d.players) {
         out += p.name + "|" + p.job + "|" + std::to_string(static_cast<int>(p.role)) + "|" +
                std::to_string(p.alive ? 1 : 0) + std::to_string(p.love ? 1 : 0);

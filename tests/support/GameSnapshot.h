@@ -11,4 +11,9 @@ class App;
 // job, look and death, the timers to the last bit).
 std::string GameSnapshot(App& app);
 
+// What moves with time that no dump shows, to the last bit: the night's and the trial's
+// waits, the backgrounds' fade and the panels shrinking away. A resumed game may have lost up
+// to a second of them; a replay, and a game whose ticks ran while it was settled, none.
+std::string GameClocks(App& app);
+
 }  // namespace mafia

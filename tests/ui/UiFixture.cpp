@@ -123,6 +123,7 @@ UiFixture::~UiFixture() {
 
 void UiFixture::Settle() const {
     QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // Drawing a frame lays out what changed, lists' new rows included.
     if (window_ != nullptr) (void)window_->grabWindow();
 }

@@ -1,10 +1,15 @@
 // The bridge signals each real change of the core exactly once, and nothing else.
+#include <QAbstractItemModelTester>
+#include <QPersistentModelIndex>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 
+#include "bridge/EntryListModel.h"
 #include "bridge/InputItem.h"
 #include "bridge/LabelItem.h"
 #include "bridge/PortraitItem.h"
@@ -15,7 +20,9 @@
 #include "platform/Widgets.h"
 #include "presentation/HandOver.h"
 #include "presentation/RoleReveal.h"
+#include "presentation/UIManager.h"
 #include "presentation/playerPortrait.h"
+#include "presentation/playerVoteButton.h"
 #include "screens/App.h"
 #include "support/InMemoryServices.h"
 #include "support/MenuRoad.h"
@@ -256,6 +263,163 @@ private slots:
         c.bridge.Sync();
         QCOMPARE(c.bridge.get("playerNumberInput"), before);
         QCOMPARE(before->property("text").toString(), QString());
+    }
+
+    // Entries as letters, one item to a letter. Only the rows between the part the two lists
+    // begin with and the part they end with go and come: the others keep their rows, and the
+    // views their delegates.
+    void aListMovesOnlyTheRowsThatChange_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QStringList>("changes");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("the same entries") << "abc"
+                                          << "abc" << QStringList{} << 3;
+        QTest::newRow("one more at the end") << "ab"
+                                             << "abc" << QStringList{"inserted 2-2"} << 2;
+        QTest::newRow("one more at the start") << "bc"
+                                               << "abc" << QStringList{"inserted 0-0"} << 2;
+        QTest::newRow("filled") << ""
+                                << "abc" << QStringList{"inserted 0-2"} << 0;
+        QTest::newRow("emptied") << "abc"
+                                 << "" << QStringList{"removed 0-2"} << 0;
+        QTest::newRow("two gone from the middle") << "abcd"
+                                                  << "ad" << QStringList{"removed 1-2"} << 2;
+        QTest::newRow("another in the middle")
+            << "abc"
+            << "axc" << QStringList{"removed 1-1", "inserted 1-1"} << 2;
+        QTest::newRow("another at the end")
+            << "abc"
+            << "abx" << QStringList{"removed 2-2", "inserted 2-2"} << 2;
+        QTest::newRow("all others, and more")
+            << "ab"
+            << "xyz" << QStringList{"removed 0-1", "inserted 0-2"} << 0;
+        QTest::newRow("an entry twice") << "ab"
+                                        << "abb" << QStringList{"inserted 2-2"} << 2;
+        QTest::newRow("turned round") << "abc"
+                                      << "cba" << QStringList{"removed 0-2", "inserted 0-2"} << 0;
+    }
+    void aListMovesOnlyTheRowsThatChange() {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(QStringList, changes);
+        QFETCH(int, kept);
+        CoreOnly c;
+        std::map<QChar, std::unique_ptr<SceneItem>> items;
+        auto entries = [&](const QString& letters) {
+            QList<SceneItem*> list;
+            for (QChar letter : letters) {
+                std::unique_ptr<SceneItem>& item = items[letter];
+                if (!item) item = std::make_unique<SceneItem>(QString(letter), c.bridge);
+                list.append(item.get());
+            }
+            return list;
+        };
+        EntryListModel model(QStringLiteral("list"));
+        model.Sync(true, entries(before));
+        QAbstractItemModelTester tester(&model,
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        auto names = [&] {
+            QString shown;
+            for (int row = 0; row < model.rowCount(); ++row) {
+                shown += model.data(model.index(row), EntryListModel::EntryNameRole).toString();
+            }
+            return shown;
+        };
+        QCOMPARE(names(), before);
+        QList<QPersistentModelIndex> rows;
+        for (int row = 0; row < model.rowCount(); ++row) rows.append(model.index(row));
+        QStringList seen;
+        auto note = [&](const char* what) {
+            return [&seen, what](const QModelIndex&, int first, int last) {
+                seen << QStringLiteral("%1 %2-%3").arg(QLatin1String(what)).arg(first).arg(last);
+            };
+        };
+        connect(&model, &QAbstractItemModel::rowsInserted, &model, note("inserted"));
+        connect(&model, &QAbstractItemModel::rowsRemoved, &model, note("removed"));
+        connect(&model, &QAbstractItemModel::modelReset, &model, [&] { seen << "reset"; });
+        connect(&model, &QAbstractItemModel::dataChanged, &model, [&] { seen << "changed"; });
+        connect(&model, &QAbstractItemModel::layoutChanged, &model, [&] { seen << "layout"; });
+        QSignalSpy count(&model, &EntryListModel::countChanged);
+        model.Sync(true, entries(after));
+        QCOMPARE(seen, changes);
+        QCOMPARE(names(), after);
+        QCOMPARE(model.count(), after.size());
+        QCOMPARE(count.count(), before.size() == after.size() ? 0 : 1);
+        int stayed = 0;
+        for (int i = 0; i < rows.size(); ++i) {
+            if (!rows[i].isValid()) continue;
+            ++stayed;
+            QCOMPARE(rows[i].data(EntryListModel::EntryNameRole).toString(), QString(before[i]));
+        }
+        QCOMPARE(stayed, kept);
+    }
+
+    // The choice list closed and made again for other players, under the same entry names:
+    // the bridge shows the new players from the new objects, whether the old ones were freed
+    // first (their places may be taken by the new) or the bridge looked at the empty list in
+    // between; an entry that did not come back shows nothing.
+    void entriesMadeAgainUnderTheirNamesShowTheNewPlayers_data() {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("after");
+        QTest::addColumn<bool>("freedFirst");
+        QTest::addColumn<bool>("lookedBetween");
+        const QStringList three{"Ann", "Ben", "Cy"};
+        const QStringList others{"Dee", "Eve", "Fay"};
+        QTest::newRow("in one frame") << three << others << false << false;
+        QTest::newRow("the old freed first") << three << others << true << false;
+        QTest::newRow("a look at the empty list") << three << others << true << true;
+        QTest::newRow("fewer come back") << three << QStringList{"Ben", "Cy"} << true << false;
+        QTest::newRow("more come back") << QStringList{"Ann"} << three << false << true;
+    }
+    void entriesMadeAgainUnderTheirNamesShowTheNewPlayers() {
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, after);
+        QFETCH(bool, freedFirst);
+        QFETCH(bool, lookedBetween);
+        CoreOnly c;
+        mafia::ListContainer& list = *c.app.main().uiManager.chooseVoteDropdownContent;
+        auto make = [&](const QStringList& players) {
+            for (const QString& player : players) {
+                mafia::playerVoteButton& entry = mafia::playerVoteButton::MakeIn(list);
+                entry.pName = player.toStdString();
+                entry.job = "Job of " + entry.pName;
+                entry.updateInfo();
+            }
+        };
+        make(before);
+        c.bridge.Sync();
+        auto* model = qobject_cast<EntryListModel*>(
+            c.bridge.value(QStringLiteral("chooseVoteDropdownContent")).value<QObject*>());
+        QVERIFY(model != nullptr);
+        QCOMPARE(model->rowCount(), before.size());
+        QSignalSpy reset(model, &QAbstractItemModel::modelReset);
+        while (!list.children.empty()) list.children.back()->Destroy();
+        if (freedFirst) c.app.scene().Flush();
+        if (lookedBetween) {
+            c.bridge.Sync();
+            QCOMPARE(model->rowCount(), 0);
+        }
+        make(after);
+        c.bridge.Sync();
+        QCOMPARE(reset.count(), 0);
+        QCOMPARE(model->rowCount(), after.size());
+        for (int i = 0; i < std::max(before.size(), after.size()); ++i) {
+            const QString name = QStringLiteral("chooseVoteDropdownContent[%1]").arg(i);
+            auto* title = qobject_cast<LabelItem*>(c.bridge.get(name + ".Title"));
+            auto* job = qobject_cast<LabelItem*>(c.bridge.get(name + ".Desc"));
+            QVERIFY(title != nullptr && job != nullptr);
+            if (i >= after.size()) {
+                QCOMPARE(title->object(), nullptr);
+                QCOMPARE(title->text(), QString());
+                continue;
+            }
+            const auto& entry = dynamic_cast<mafia::playerVoteButton&>(*list.children[i]);
+            QCOMPARE(model->data(model->index(i), EntryListModel::EntryNameRole).toString(), name);
+            QCOMPARE(title->object(), entry.Title);
+            QCOMPARE(title->text(), after[i]);
+            QCOMPARE(job->text(), "Job of " + after[i]);
+        }
     }
 
     void tweenSignalsOncePerRealChange_data() {
