@@ -1,6 +1,7 @@
 // Finding one's way round each screen by key, through the real QML: Tab kept to the screen on
 // top, Escape where it is safe, the ring that marks the focus, and the keys each kind of
 // control takes.
+#include <QSet>
 #include <QTest>
 
 #include "UiFixture.h"
@@ -291,6 +292,37 @@ private slots:
         ui.Key(Qt::Key_Right, 2);
         QVERIFY(voices->property("value").toDouble() > lower);
         QVERIFY(ui.Find("settingsMenu") != nullptr);
+    }
+
+    // The cursor of a focused field blinks for a few seconds and then stands still, shown, so
+    // that a set-up left on the table draws nothing; typing starts it blinking again.
+    void theCursorComesToRestAndTypingWakesIt() {
+        UiFixture ui(1);
+        QVERIFY(Reach(ui, Start::ClassicSetUp));
+        QQuickItem* field = ui.Focused();
+        QVERIFY(field != nullptr);
+        QQuickItem* cursor = nullptr;
+        for (QQuickItem* child : field->findChildren<QQuickItem*>()) {
+            if (child->property("blinksLeft").isValid()) cursor = child;
+        }
+        QVERIFY2(cursor != nullptr, qPrintable(ui.FocusedName() + " draws no cursor of ours"));
+        // The opacities seen over a second and a bit; Qt's timers keep the animations' time.
+        const auto seen = [&ui, cursor] {
+            QSet<double> opacities;
+            for (int i = 0; i < 24; ++i) {
+                ui.Step(0.05);
+                opacities.insert(cursor->opacity());
+            }
+            return opacities;
+        };
+        QCOMPARE(seen(), QSet<double>({0.0, 1.0}));
+        const int blinkSeconds = cursor->property("blinkSeconds").toInt();
+        ui.Step(blinkSeconds);
+        QCOMPARE(seen(), QSet<double>({1.0}));
+        QCOMPARE(cursor->property("blinksLeft").toInt(), 0);
+
+        ui.Type(QStringLiteral("7"));
+        QCOMPARE(seen(), QSet<double>({0.0, 1.0}));
     }
 
     // The guide has nothing to focus but Back: the arrows and the page keys scroll it, from
