@@ -29,10 +29,11 @@ ApplicationWindow {
     Backgrounds { anchors.fill: parent }
 
     // Each screen's views are made while the core shows it: the other's names do not exist yet.
+    // The main screen is named by its file, so that none of its files is read before it loads.
     Loader {
         anchors.fill: parent
         active: ui.mainScreenLoaded
-        sourceComponent: MainScreen {}
+        source: "MainScreen.qml"
     }
     Loader {
         anchors.fill: parent
