@@ -40,6 +40,13 @@ QtAudioOutput::~QtAudioOutput() {
 
 void QtAudioOutput::Open() {
     if (readying_ || opened_) return;
+    // Qt's FFmpeg player crashes on a recording it can decode when there is nowhere to play it;
+    // and with nowhere to play, its backend is not worth loading.
+    if (!sources_.anyOutput()) {
+        opened_ = true;
+        log_.Write("No audio device: the game goes on without sound.");
+        return;
+    }
     QString backend = qEnvironmentVariable("QT_MEDIA_BACKEND");
     if (backend.isEmpty()) backend = QStringLiteral("ffmpeg");
     readying_.reset(QThread::create(sources_.ready, QCoreApplication::libraryPaths(), backend));
@@ -51,11 +58,6 @@ void QtAudioOutput::Open() {
 
 void QtAudioOutput::MakePlayers() {
     opened_ = true;
-    // Qt's FFmpeg player crashes on a recording it can decode when there is nowhere to play it.
-    if (!sources_.anyOutput()) {
-        log_.Write("No audio device: the game goes on without sound.");
-        return;
-    }
     voiceOut_ = std::make_unique<QAudioOutput>();
     musicOut_ = std::make_unique<QAudioOutput>();
     voice_ = std::make_unique<QMediaPlayer>();

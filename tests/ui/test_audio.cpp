@@ -205,39 +205,54 @@ private slots:
         QCOMPARE(Refused(log.lines).size(), static_cast<qsizetype>(log.lines.size()));
     }
 
-    // Open() readies once: a second call while it readies, or after, makes nothing again.
-    void theOutputOpensOnce() {
-        std::atomic<int> readyings{0};
+    // Open() readies once, and only with somewhere to play: a second call while it readies,
+    // or after, makes nothing again.
+    void theOutputOpensOnceAndOnlyReadiesForAnOutput_data() {
+        QTest::addColumn<bool>("output");
+        QTest::addColumn<int>("readyings");
+        QTest::addColumn<QStringList>("logged");
+        QTest::newRow("an output") << true << 1 << QStringList{};
+        QTest::newRow("none") << false << 0
+                              << QStringList{"No audio device: the game goes on without sound."};
+    }
+    void theOutputOpensOnceAndOnlyReadiesForAnOutput() {
+        QFETCH(bool, output);
+        QFETCH(int, readyings);
+        QFETCH(QStringList, logged);
+        std::atomic<int> readied{0};
         mafia::MemoryLog log;
-        QtAudioOutput audio(
-            log, AudioSources{QStringLiteral("qrc:/nowhere/%1.ogg"),
-                              QUrl(QStringLiteral("qrc:/nowhere/night.ogg")), [] { return false; },
-                              [&](const QStringList&, const QString&) {
-                                  ++readyings;
-                                  QThread::msleep(50);
-                              }});
+        QtAudioOutput audio(log, AudioSources{QStringLiteral("qrc:/nowhere/%1.ogg"),
+                                              QUrl(QStringLiteral("qrc:/nowhere/night.ogg")),
+                                              [output] { return output; },
+                                              [&](const QStringList&, const QString&) {
+                                                  ++readied;
+                                                  QThread::msleep(50);
+                                              }});
         audio.Open();
         audio.Open();
         QTRY_VERIFY(audio.IsOpen());
         audio.Open();
         QTest::qWait(100);
-        QCOMPARE(readyings.load(), 1);
-        QCOMPARE(log.lines, Lines{"No audio device: the game goes on without sound."});
+        QCOMPARE(readied.load(), readyings);
+        QStringList lines;
+        for (const std::string& line : log.lines) lines << QString::fromStdString(line);
+        QCOMPARE(lines, logged);
     }
 
-    // Let go of while it readies: it waits for the readying, and nothing is made after.
+    // Let go of while it readies: it waits for the readying, and nothing is made after; a line
+    // it would have tried to play would be logged.
     void anOutputLetGoOfWhileItReadiesMakesNothing() {
         mafia::MemoryLog log;
         {
             QtAudioOutput audio(
                 log,
                 AudioSources{QStringLiteral("qrc:/nowhere/%1.ogg"),
-                             QUrl(QStringLiteral("qrc:/nowhere/night.ogg")), [] { return false; },
+                             QUrl(QStringLiteral("qrc:/nowhere/night.ogg")), [] { return true; },
                              [](const QStringList&, const QString&) { QThread::msleep(100); }});
             audio.PlayVoice("acFirst");
             audio.Open();
         }
-        QTest::qWait(200);
+        QTest::qWait(300);
         QCOMPARE(log.lines, Lines{});
     }
 
