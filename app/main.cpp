@@ -20,6 +20,8 @@
 #include "services/QtClipboard.h"
 #include "services/QtDebugLog.h"
 #include "services/QtUrlOpener.h"
+#include "start/IdleRoad.h"
+#include "start/RunMeasure.h"
 
 Q_IMPORT_QML_PLUGIN(MafiaGMPlugin)
 Q_LOGGING_CATEGORY(startLog, "mafia.start")
@@ -33,6 +35,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setOrganizationName(QStringLiteral("MafiaGM"));
     QGuiApplication::setApplicationName(QStringLiteral("Mafia GM"));
     QQuickStyle::setStyle(QStringLiteral("Material"));
+    RunMeasure measure(QCoreApplication::arguments());
 
     mafia::SeededRandom random(std::random_device{}());
     QtDebugLog log;
@@ -56,6 +59,7 @@ int main(int argc, char** argv) {
     if (engine.rootObjects().isEmpty()) return 1;
     bool firstFrameSeen = false;
     if (auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first())) {
+        measure.Watch(*window);
         // Under the threaded render loop more than one swap can be queued before the first
         // reaches us, so the flag, not the disconnect, keeps this to one line. The sound opens
         // only then: loading Qt Multimedia's backend takes longer than the first screen.
@@ -69,6 +73,7 @@ int main(int argc, char** argv) {
                 audio.Open();
             });
     }
+    IdleRoad road(host, measure);
     host.frames.Start();
     return QGuiApplication::exec();
 }

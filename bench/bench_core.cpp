@@ -8,6 +8,7 @@
 #include "platform/SeededRandom.h"
 #include "screens/App.h"
 #include "support/InMemoryServices.h"
+#include "support/MenuRoad.h"
 
 namespace mafia {
 namespace {
@@ -20,8 +21,10 @@ std::string EntryName(int i) {
 }
 
 // A full classic table: fifteen players, three Mafia of whom one is the Godfather, and most
-// town roles, so the deal has collisions to redraw.
+// town roles, so the deal has collisions to redraw. The app opens on the main menu, so the
+// set-up is reached as a host reaches it.
 bool SetUpClassic(App& app) {
+    OpenClassicSetUp(app);
     bool ok = app.Type("playerNumberInput", std::to_string(kPlayers)).ok() &&
               app.Type("mafiaNumberInput", "3").ok() && app.Type("timeNumberInput", "3").ok();
     for (const char* toggle : {"doctorToggle", "detectiveToggle", "sheriffToggle", "mayorToggle",
