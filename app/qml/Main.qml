@@ -40,4 +40,12 @@ ApplicationWindow {
         active: !ui.mainScreenLoaded
         sourceComponent: VolumeWarningScreen {}
     }
+
+    // Set once the first frame has been handed to be drawn: what it need not show waits for it.
+    property bool firstFrameDrawn: false
+    Connections {
+        target: window
+        enabled: !window.firstFrameDrawn
+        function onAfterAnimating() { Qt.callLater(() => { window.firstFrameDrawn = true }) }
+    }
 }
