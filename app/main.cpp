@@ -61,13 +61,16 @@ int main(int argc, char** argv) {
     if (auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first())) {
         measure.Watch(*window);
         // Under the threaded render loop more than one swap can be queued before the first
-        // reaches us, so the flag, not the disconnect, keeps this to one line.
+        // reaches us, so the flag, not the disconnect, keeps this to one line. The sound opens
+        // only then: loading Qt Multimedia's backend takes longer than the first screen.
         QObject::connect(
-            window, &QQuickWindow::frameSwapped, window, [&sinceLaunch, &firstFrameSeen, window] {
+            window, &QQuickWindow::frameSwapped, window,
+            [&sinceLaunch, &firstFrameSeen, &audio, window] {
                 if (firstFrameSeen) return;
                 firstFrameSeen = true;
                 qCInfo(startLog) << "first frame after" << sinceLaunch.elapsed() << "ms";
                 QObject::disconnect(window, &QQuickWindow::frameSwapped, window, nullptr);
+                audio.Open();
             });
     }
     IdleRoad road(host, measure);

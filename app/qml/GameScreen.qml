@@ -41,14 +41,20 @@ Item {
             anchors.rightMargin: Theme.margin
             anchors.bottomMargin: Theme.margin
 
-            RolePanel { anchors.fill: parent }
-            CountdownPanel { anchors.fill: parent }
-            ChoosePanel { anchors.fill: parent }
-            DeathPanel { anchors.fill: parent }
-            TrialPanel { anchors.fill: parent }
-            StoryPanel { anchors.fill: parent }
+            // Each panel comes back through every game, so each is kept once made; the reveal,
+            // which opens every game, is made while the players are named.
+            ScreenLoader {
+                shown: ui.roleObject.shown
+                ahead: ui.playerNamesMenu.shown
+                source: "RolePanel.qml"
+            }
+            ScreenLoader { shown: ui.countdownObject.shown; source: "CountdownPanel.qml" }
+            ScreenLoader { shown: ui.chooseObject.shown; source: "ChoosePanel.qml" }
+            ScreenLoader { shown: ui.deathObject.shown; source: "DeathPanel.qml" }
+            ScreenLoader { shown: ui.trialObject.shown; source: "TrialPanel.qml" }
+            ScreenLoader { shown: ui.storyObject.shown; source: "StoryPanel.qml" }
         }
     }
 
-    PauseScreen { anchors.fill: parent }
+    ScreenLoader { shown: ui.pauseScreenObject.shown; source: "PauseScreen.qml" }
 }

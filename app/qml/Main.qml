@@ -29,14 +29,23 @@ ApplicationWindow {
     Backgrounds { anchors.fill: parent }
 
     // Each screen's views are made while the core shows it: the other's names do not exist yet.
+    // The main screen is named by its file, so that none of its files is read before it loads.
     Loader {
         anchors.fill: parent
         active: ui.mainScreenLoaded
-        sourceComponent: MainScreen {}
+        source: "MainScreen.qml"
     }
     Loader {
         anchors.fill: parent
         active: !ui.mainScreenLoaded
         sourceComponent: VolumeWarningScreen {}
+    }
+
+    // Set once the first frame has been handed to be drawn: what it need not show waits for it.
+    property bool firstFrameDrawn: false
+    Connections {
+        target: window
+        enabled: !window.firstFrameDrawn
+        function onAfterAnimating() { Qt.callLater(() => { window.firstFrameDrawn = true }) }
     }
 }

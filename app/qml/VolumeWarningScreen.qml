@@ -1,36 +1,27 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Layouts
 import MafiaGM
 
 // The first screen: turn the sound up. Once dismissed the card shrinks away, the loading
 // indicator below it, while the main screen loads.
+//
+// The card grows in from nothing, so the first frame draws it at no size: what it says and the
+// indicator are read on the loader's thread meanwhile and made just after that frame. The card
+// itself is made at once, so that its grow keeps time with the core's.
 Item {
     KeyFocus.screen: true
-    KeyFocus.main: warned
 
-    ColumnLayout {
-        objectName: "loading"
-        visible: ui.loading.shown
+    // Asked for before the first frame is out, made just after it; asked for later, at once.
+    component AfterFirstFrame: Loader {
+        asynchronous: !window.firstFrameDrawn
+    }
+
+    AfterFirstFrame {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: parent.height / 8
         width: parent.width - Theme.margin * 2
-        spacing: Theme.margin
-
-        BusyIndicator {
-            objectName: "loadingIndicator"
-            Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: Theme.portraitSmall
-            Layout.preferredHeight: Theme.portraitSmall
-            running: ui.loading.shown
-        }
-        CoreText {
-            Layout.fillWidth: true
-            label: ui.loadingText
-            color: Theme.textDim
-            horizontalAlignment: Text.AlignHCenter
-        }
+        height: item ? item.implicitHeight : 0
+        source: "LoadingIndicator.qml"
     }
 
     PanelCard {
@@ -39,32 +30,15 @@ Item {
         visible: ui.volumeWarning.shown
         anchors.centerIn: parent
         width: parent.width - Theme.margin * 2
-        height: box.implicitHeight + Theme.margin * 2
+        height: (content.item ? content.item.implicitHeight : 0) + Theme.margin * 2
         color: Theme.surfaceRaised
         transform: TweenScale { item: ui.volumeWarning; target: card }
 
-        ColumnLayout {
-            id: box
+        AfterFirstFrame {
+            id: content
             anchors.fill: parent
             anchors.margins: Theme.margin
-            spacing: Theme.margin
-
-            CoreText {
-                Layout.fillWidth: true
-                label: ui.volumeWarningTitle
-                color: Theme.gold
-                font.pixelSize: Theme.fontHuge
-                font.bold: true
-                horizontalAlignment: Text.AlignHCenter
-            }
-            CoreText {
-                Layout.fillWidth: true
-                label: ui.volumeWarningText
-                font.pixelSize: Theme.fontLarge
-                horizontalAlignment: Text.AlignHCenter
-                lineHeight: 1.15
-            }
-            AppButton { id: warned; Layout.fillWidth: true; item: ui.volumeWarningButton }
+            source: "VolumeWarningContent.qml"
         }
     }
 }

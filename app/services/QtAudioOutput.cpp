@@ -1,16 +1,63 @@
 #include "services/QtAudioOutput.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPluginLoader>
 #include <cmath>
 
 #include "presentation/AudioManager.h"
 
+void LoadMediaBackend(const QStringList& pluginFolders, const QString& backend) {
+    // QPluginLoader is reentrant, and Qt's own loader shares the library it loads here; the
+    // plugin's object, and Qt Multimedia with it, is still made on the GUI thread.
+    for (const QString& folder : pluginFolders) {
+        const QDir plugins(folder + QStringLiteral("/multimedia"));
+        for (const QString& file : plugins.entryList(QDir::Files)) {
+            QPluginLoader plugin(plugins.filePath(file));
+            const QJsonArray keys = plugin.metaData()
+                                        .value(QStringLiteral("MetaData"))
+                                        .toObject()
+                                        .value(QStringLiteral("Keys"))
+                                        .toArray();
+            if (keys.contains(backend)) {
+                plugin.load();
+                return;
+            }
+        }
+    }
+}
+
 QtAudioOutput::QtAudioOutput(mafia::DebugLog& log, AudioSources sources)
-    : log_(log), sources_(std::move(sources)) {
-    // Qt's FFmpeg player crashes on a recording it can decode when there is nowhere to play it.
+    : log_(log), sources_(std::move(sources)) {}
+
+QtAudioOutput::~QtAudioOutput() {
+    // A thread must not be destroyed while it runs; the end it then posts goes unread, with
+    // the receiver.
+    if (readying_) readying_->wait();
+}
+
+void QtAudioOutput::Open() {
+    if (readying_ || opened_) return;
+    // Qt's FFmpeg player crashes on a recording it can decode when there is nowhere to play it;
+    // and with nowhere to play, its backend is not worth loading.
     if (!sources_.anyOutput()) {
+        opened_ = true;
         log_.Write("No audio device: the game goes on without sound.");
         return;
     }
+    QString backend = qEnvironmentVariable("QT_MEDIA_BACKEND");
+    if (backend.isEmpty()) backend = QStringLiteral("ffmpeg");
+    readying_.reset(QThread::create(sources_.ready, QCoreApplication::libraryPaths(), backend));
+    receiver_ = std::make_unique<QObject>();
+    QObject::connect(readying_.get(), &QThread::finished, receiver_.get(),
+                     [this] { MakePlayers(); });
+    readying_->start();
+}
+
+void QtAudioOutput::MakePlayers() {
+    opened_ = true;
     voiceOut_ = std::make_unique<QAudioOutput>();
     musicOut_ = std::make_unique<QAudioOutput>();
     voice_ = std::make_unique<QMediaPlayer>();
@@ -27,9 +74,13 @@ QtAudioOutput::QtAudioOutput(mafia::DebugLog& log, AudioSources sources)
     QObject::connect(devices_.get(), &QMediaDevices::audioOutputsChanged, devices_.get(),
                      [this] { Attached(); });
     music_->setLoops(QMediaPlayer::Infinite);
-}
 
-QtAudioOutput::~QtAudioOutput() = default;
+    for (const auto& [parameter, decibels] : wantedLevels_) SetLevel(parameter, decibels);
+    if (musicWanted_) StartMusic();
+    if (!wantedVoice_.empty()) PlayVoice(wantedVoice_);
+    wantedLevels_.clear();
+    wantedVoice_.clear();
+}
 
 QUrl QtAudioOutput::VoiceUrl(const QString& clip) {
     return QUrl(AudioSources().voice.arg(clip));
@@ -69,19 +120,28 @@ void QtAudioOutput::Report(const QUrl& recording, const QString& why) {
     log_.Write(QStringLiteral("Cannot play %1: %2").arg(recording.toString(), why).toStdString());
 }
 
+QAudioOutput* QtAudioOutput::Channel(const std::string& parameter) const {
+    return parameter == "VolVoices"  ? voiceOut_.get()
+           : parameter == "VolMusic" ? musicOut_.get()
+                                     : nullptr;
+}
+
 void QtAudioOutput::PlayVoice(const std::string& clip) {
+    // One voice channel: a new line cuts off the one still playing, or still waiting.
+    if (!opened_) wantedVoice_ = clip;
     if (!Attached()) return;
-    // One voice channel: a new line cuts off the one still playing.
     voice_->stop();
     voice_->setSource(QUrl(sources_.voice.arg(QString::fromStdString(clip))));
     voice_->play();
 }
 
 void QtAudioOutput::StopVoice() {
+    if (!opened_) wantedVoice_.clear();
     if (Attached()) voice_->stop();
 }
 
 void QtAudioOutput::StartMusic() {
+    if (!opened_) musicWanted_ = true;
     if (!Attached()) return;
     // Loaded when first wanted, so that a start-up without it is none the slower.
     if (music_->source().isEmpty()) music_->setSource(sources_.music);
@@ -89,13 +149,18 @@ void QtAudioOutput::StartMusic() {
 }
 
 void QtAudioOutput::StopMusic() {
+    if (!opened_) musicWanted_ = false;
     if (Attached()) music_->stop();
 }
 
 void QtAudioOutput::SetLevel(const std::string& parameter, float decibels) {
+    if (!opened_) wantedLevels_[parameter] = decibels;
     if (!Attached()) return;
-    QAudioOutput* out = parameter == "VolVoices"  ? voiceOut_.get()
-                        : parameter == "VolMusic" ? musicOut_.get()
-                                                  : nullptr;
-    if (out != nullptr) out->setVolume(GainFor(decibels));
+    if (QAudioOutput* out = Channel(parameter)) out->setVolume(GainFor(decibels));
+}
+
+std::optional<float> QtAudioOutput::Volume(const std::string& parameter) const {
+    const QAudioOutput* out = Channel(parameter);
+    if (out == nullptr) return std::nullopt;
+    return static_cast<float>(out->volume());
 }
