@@ -12,6 +12,9 @@ Loader {
     property bool begun: false
 
     anchors.fill: parent
+    // A screen made a little each frame has its bindings set one by one: until it is whole it
+    // may read as shown, and must not take the focus or a key from the screen that is.
+    visible: status === Loader.Ready
     active: shown || ahead || begun
     asynchronous: !shown
     onActiveChanged: if (active && kept) begun = true
