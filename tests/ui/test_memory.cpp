@@ -1,6 +1,8 @@
-// The app's memory over a long evening: game after game through the real QML in one run, each
-// reloading the main screen, must not pile up.
+// The app's memory over a long evening: within a game, and game after game through the real QML
+// in one run, each reloading the main screen, it must not pile up.
 #include <QFile>
+#include <QPointer>
+#include <QQuickItem>
 #include <QTest>
 
 #include "UiFixture.h"
@@ -42,6 +44,34 @@ class MemoryTest : public QObject {
 
 private slots:
     void initTestCase() { UiFixture::SetUpApplication(); }
+
+    // A list rebuilds its rows whenever its entries change (every voter's, every role's): the
+    // rows it drops go, as they do under the app's event loop, and do not pile up to the end of
+    // the game. Pressed through the bridge, as a row's or a button's tap reaches it: a mouse
+    // event sent by the test would itself let go of what was dropped.
+    void theRowsOfAChoiceListGoOnceTheListIsDone() {
+        UiFixture ui;
+        QVERIFY(ui.OpenClassicSetUp());
+        QVERIFY(ui.FillClassicSetUp(5, 1, 1));
+        QVERIFY(ui.Click("StartGameClassicButton"));
+        QVERIFY(ui.Click("PlayerNamesDecided"));
+        ui.Step();
+        for (int seat = 0; seat < 5; ++seat) {
+            QVERIFY(ui.Click("roleBottomButton"));
+            QVERIFY(ui.Click("roleBottomButton"));
+        }
+        ui.Step(7.1);  // the narrator wakes the Mafia
+        QList<QPointer<QQuickItem>> rows;
+        for (int row = 0;
+             QQuickItem* item = ui.Find(QStringLiteral("chooseVoteDropdownContent[%1]").arg(row));
+             ++row) {
+            rows.append(item);
+        }
+        QVERIFY(!rows.isEmpty());
+        QVERIFY(ui.host().bridge.Click(QStringLiteral("chooseBottomButton")));
+        ui.Step();
+        for (const QPointer<QQuickItem>& row : rows) QVERIFY(row.isNull());
+    }
 
     void fiftyGamesInOneRunGrowTheResidentSetByLessThanFiveMegabytes() {
         UiFixture ui;
