@@ -304,6 +304,8 @@ bool UiFixture::FocusRingShows() const {
     QQuickItem* focused = Focused();
     const QList<QQuickItem*> rings = FocusRings();
     if (focused == nullptr || rings.size() != 1 || rings[0]->parentItem() != focused) return false;
+    // Every control here has round corners, and its ring follows them.
+    if (rings[0]->property("radius").toReal() <= 0) return false;
     auto box = [](const QQuickItem* item) {
         return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
     };
