@@ -16,7 +16,10 @@ Rectangle {
     anchors.fill: parent
     anchors.margins: -(gap + Theme.focusRingWidth)
     z: 10
-    radius: controlRadius > 0 ? Math.max(0, controlRadius + gap + Theme.focusRingWidth) : 0
+    // Rounded only while it shows: the software renderer keeps a picture of the corners of every
+    // rounded rectangle, hidden ones too, and every control of every screen has its ring.
+    radius: visible && controlRadius > 0
+            ? Math.max(0, controlRadius + gap + Theme.focusRingWidth) : 0
     color: "transparent"
     border.width: Theme.focusHaloWidth
     border.color: Theme.focusHalo

@@ -86,6 +86,14 @@ QSize ShotSize() {
     return {size.captured(1).toInt(), size.captured(2).toInt()};
 }
 
+// Qt's events handled as the app's event loop handles them. What Qt lets go of with deleteLater()
+// (a list's rows when its model is reset, above all) goes when control returns to that loop;
+// the tests and benchmarks run none, and would otherwise keep every such object to the end.
+void HandleEvents() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 }  // namespace
 
 void UiFixture::SetUpApplication() {
@@ -122,8 +130,7 @@ UiFixture::~UiFixture() {
 }
 
 void UiFixture::Settle() const {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    HandleEvents();
     // Drawing a frame lays out what changed, lists' new rows included.
     if (window_ != nullptr) (void)window_->grabWindow();
 }
@@ -297,6 +304,8 @@ bool UiFixture::FocusRingShows() const {
     QQuickItem* focused = Focused();
     const QList<QQuickItem*> rings = FocusRings();
     if (focused == nullptr || rings.size() != 1 || rings[0]->parentItem() != focused) return false;
+    // Every control here has round corners, and its ring follows them.
+    if (rings[0]->property("radius").toReal() <= 0) return false;
     auto box = [](const QQuickItem* item) {
         return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
     };
@@ -309,11 +318,11 @@ void UiFixture::Step(double seconds) {
     const double frame = seconds / static_cast<double>(frames);
     for (long i = 0; i < frames; ++i) {
         // Animations started since the last frame are registered first, so they get this one.
-        QCoreApplication::processEvents();
+        HandleEvents();
         if (clock_) clock_->Advance(frame);
         host_->frames.Step(frame);
     }
-    QCoreApplication::processEvents();
+    HandleEvents();
 }
 
 void UiFixture::SettleTweens() {

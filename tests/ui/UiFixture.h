@@ -64,7 +64,7 @@ public:
     // Every focus ring drawn.
     QList<QQuickItem*> FocusRings() const;
     // One focus ring is drawn, and it is the focused control's, round it or just inside its
-    // edge.
+    // edge, with rounded corners as every control has.
     bool FocusRingShows() const;
     // Game time passes frame by frame, and Qt's animations with it.
     void Step(double seconds = 0.1);
