@@ -29,33 +29,44 @@ bool Wakes(std::string_view clip, std::string_view role) {
 
 }  // namespace
 
-std::optional<ExpectedList> ExpectedChoices(const Observation& now, int32_t lastSave,
-                                            int32_t lastBlock) {
-    auto offered = [&](bool none, auto leaveOut) {
-        std::vector<int32_t> ids;
+bool ExpectedChoices(const Observation& now, int32_t lastSave, int32_t lastBlock,
+                     ExpectedList& into) {
+    // Each way the list may rightly read, made in the room the last step's lists left.
+    const auto ways = [&](Chooser chooser,
+                          std::size_t count) -> std::vector<std::vector<int32_t>>& {
+        into.chooser = chooser;
+        into.choices.resize(count);
+        for (std::vector<int32_t>& ids : into.choices) ids.clear();
+        return into.choices;
+    };
+    const auto offer = [&](std::vector<int32_t>& ids, bool none, auto leaveOut) {
         if (none) ids.push_back(-1);
         for (std::size_t i = 0; i < now.players.size(); ++i) {
             const auto id = static_cast<int32_t>(i);
             if (now.players[i].alive && !leaveOut(id, now.players[i].role)) ids.push_back(id);
         }
-        return ids;
     };
     const std::string_view title = now.chooseTitle;
     if (title == kSheriffTitle) {
-        return ExpectedList{Chooser::Sheriff,
-                            "the sheriff's shot",
-                            {offered(false, [](int32_t, Role r) { return r == Role::Sheriff; })}};
+        into.whose = "the sheriff's shot";
+        offer(ways(Chooser::Sheriff, 1).front(), false,
+              [](int32_t, Role r) { return r == Role::Sheriff; });
+        return true;
     }
     if (title.size() > kVoteTitleEnd.size() && title.ends_with(kVoteTitleEnd)) {
         // The voter is left out; names may repeat, so any living player of that name may be him.
         const std::string_view voter = title.substr(0, title.size() - kVoteTitleEnd.size());
-        ExpectedList vote{Chooser::Voter, "the vote of " + std::string(voter), {}};
+        into.whose.assign("the vote of ").append(voter);
+        std::size_t voters = 0;
+        for (const SeenPlayer& p : now.players) voters += p.alive && p.name == voter ? 1 : 0;
+        std::vector<std::vector<int32_t>>& choices = ways(Chooser::Voter, voters);
+        std::size_t way = 0;
         for (std::size_t i = 0; i < now.players.size(); ++i) {
             if (!now.players[i].alive || now.players[i].name != voter) continue;
             const auto self = static_cast<int32_t>(i);
-            vote.choices.push_back(offered(true, [self](int32_t id, Role) { return id == self; }));
+            offer(choices[way++], true, [self](int32_t id, Role) { return id == self; });
         }
-        return vote;
+        return true;
     }
     // Each night role's list by the line that woke it; the randomizer's lines begin "acIf".
     struct Wake {
@@ -98,8 +109,10 @@ std::optional<ExpectedList> ExpectedChoices(const Observation& now, int32_t last
                     return false;
             }
         };
-        return ExpectedList{chooser, std::string(wake.whose), {offered(wake.none, leftOut)}};
+        into.whose = wake.whose;
+        offer(ways(chooser, 1).front(), wake.none, leftOut);
+        return true;
     }
-    return std::nullopt;
+    return false;
 }
 }  // namespace mafia::autoplay

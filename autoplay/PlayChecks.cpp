@@ -200,14 +200,15 @@ std::optional<Violation> PlayChecker::CheckGame(const Step& step, const Observat
     return std::nullopt;
 }
 
-std::optional<Violation> PlayChecker::CheckList(const Observation& now) const {
-    const std::optional<ExpectedList> expected = ExpectedChoices(now, lastSave_, lastBlock_);
-    if (!expected) {
+std::optional<Violation> PlayChecker::CheckList(const Observation& now) {
+    if (!ExpectedChoices(now, lastSave_, lastBlock_, expected_)) {
         return Broke(
             "a choice list is shown only for a choice the rules ask for",
             "title \"" + EscapedForDump(now.chooseTitle) + "\", last line " + now.lastClip);
     }
-    std::vector<int32_t> ids;
+    const ExpectedList* expected = &expected_;
+    std::vector<int32_t>& ids = shownIds_;
+    ids.clear();
     for (const SeenEntry& e : now.list) ids.push_back(e.playerID);
     for (int32_t id : ids) {
         if (id == -1) continue;
@@ -344,8 +345,8 @@ void PlayChecker::Remember(const Step& step, const Observation& before) {
     if (step.kind != Step::Kind::Click || step.name != "chooseBottomButton" || !before.listShown) {
         return;
     }
-    const std::optional<ExpectedList> whose = ExpectedChoices(before, lastSave_, lastBlock_);
-    if (!whose) return;
+    if (!ExpectedChoices(before, lastSave_, lastBlock_, expected_)) return;
+    const ExpectedList* whose = &expected_;
     // The choice is the entry switched on; an untouched list reads back as player 0.
     int32_t chosen = 0;
     for (const SeenEntry& e : before.list) {

@@ -30,6 +30,32 @@ inline constexpr std::size_t kOutcomes = 7;
 // The title the role panel shows for it, or "Quit".
 const char* OutcomeName(Outcome outcome);
 
+// Whose choice a list on show is.
+enum class Chooser {
+    Sheriff,
+    Voter,
+    Mafia,
+    Disabler,
+    Framer,
+    SerialKiller,
+    Doctor,
+    Detective,
+    Vigilante,
+    Lookout,
+    Lover,
+};
+struct ExpectedList {
+    Chooser chooser;
+    std::string whose;
+    // Any one of these is right: a vote's voter may share his name with another player.
+    std::vector<std::vector<int32_t>> choices;
+};
+// The players the choice list on show in `now` must offer, in order (-1 for "None"), and whose
+// choice it is, written over `into` (whose room is kept: it is asked after every step a list is
+// on show); false, and `into` left as it was, when nothing on show says whose list it is.
+bool ExpectedChoices(const Observation& now, int32_t lastSave, int32_t lastBlock,
+                     ExpectedList& into);
+
 // Checks, after every step of a game played from the main menu, what the rules promise
 // whatever the input: one game panel at a time, choice lists that offer only whom the rules
 // allow, deaths only at a death report, a round counter that never goes back, set-ups refused
@@ -63,7 +89,7 @@ private:
                                         const Observation& now);
     std::optional<Violation> CheckGame(const Step& step, const Observation& before,
                                        const Observation& now);
-    std::optional<Violation> CheckList(const Observation& now) const;
+    std::optional<Violation> CheckList(const Observation& now);
     std::optional<Violation> CheckOutcome(const Observation& now);
     std::optional<Violation> CheckHandOvers(const Observation& now) const;
     std::optional<Violation> CheckShot(const Observation& now) const;
@@ -83,36 +109,14 @@ private:
     int32_t lastBlock_ = -1;
     bool sheriffHasShot_ = false;
     std::string lastReportTitle_;
+    // Room for the list the rules expect and the one on show, kept from step to step.
+    ExpectedList expected_;
+    std::vector<int32_t> shownIds_;
 };
 
 // The set-up as the rules judge it: whether its Next must start a game. Reads the numbers as
 // whole numbers the way a number field promises (blanks round an optional sign and digits,
 // within 32 bits), with its own reader, not the game's.
 bool SetUpIsValid(const SetUpView& setUp);
-
-// Whose choice a list on show is.
-enum class Chooser {
-    Sheriff,
-    Voter,
-    Mafia,
-    Disabler,
-    Framer,
-    SerialKiller,
-    Doctor,
-    Detective,
-    Vigilante,
-    Lookout,
-    Lover,
-};
-struct ExpectedList {
-    Chooser chooser;
-    std::string whose;
-    // Any one of these is right: a vote's voter may share his name with another player.
-    std::vector<std::vector<int32_t>> choices;
-};
-// The players the choice list on show in `now` must offer, in order (-1 for "None"), and whose
-// choice it is; nothing when nothing on show says whose list it is.
-std::optional<ExpectedList> ExpectedChoices(const Observation& now, int32_t lastSave,
-                                            int32_t lastBlock);
 
 }  // namespace mafia::autoplay

@@ -44,16 +44,19 @@ void GameManager::createPlayerVoteList(int32_t excludePlayer, Role excludeRole, 
 
 int32_t GameManager::PlayerVotedFor() {
     int32_t result = 0;
+    ListContainer& list = *uiManager->chooseVoteDropdownContent;
     // The entries live in the list alone, so the list is read rather than the whole scene. They
-    // are taken first, since each leaves the list as it is destroyed.
+    // are taken first, since each leaves the list as it is shelved; the next list made remakes
+    // them.
     std::vector<playerVoteButton*> entries;
-    for (const auto& child : uiManager->chooseVoteDropdownContent->children) {
+    entries.reserve(list.children.size());
+    for (const auto& child : list.children) {
         auto* entry = dynamic_cast<playerVoteButton*>(child.get());
         if (entry != nullptr && entry->tag == "PlayerNameButton") entries.push_back(entry);
     }
     for (playerVoteButton* entry : entries) {
         if (entry->isOn) result = entry->playerID;
-        entry->Destroy();
+        list.Shelve(*entry);
     }
     uiManager->chooseVoteDropdown->SetActive(false);
     return result;

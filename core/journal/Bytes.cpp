@@ -3,7 +3,14 @@
 namespace mafia::journal {
 
 void Put32(std::string& out, uint32_t value) {
-    for (int shift = 0; shift < 32; shift += 8) out += static_cast<char>((value >> shift) & 0xFFu);
+    out.append(4, '\0');
+    Set32(out, out.size() - 4, value);
+}
+
+void Set32(std::string& out, std::size_t at, uint32_t value) {
+    for (std::size_t i = 0; i < 4; ++i) {
+        out[at + i] = static_cast<char>((value >> (8 * i)) & 0xFFu);
+    }
 }
 
 void PutText(std::string& out, std::string_view text) {

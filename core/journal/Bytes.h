@@ -10,6 +10,9 @@ namespace mafia::journal {
 // The journal's little-endian numbers and length-prefixed texts, written and read back; also
 // for what a record carries inside its text.
 void Put32(std::string& out, uint32_t value);
+// Writes `value` over the four bytes of `out` from `at`, which must be there: a length or a
+// check that is known only once what follows it is written.
+void Set32(std::string& out, std::size_t at, uint32_t value);
 void PutText(std::string& out, std::string_view text);
 
 // Reads bytes field by field; any read past their end leaves it failed, and reads nothing more.

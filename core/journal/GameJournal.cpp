@@ -47,17 +47,23 @@ void GameJournal::PutAside() {
 }
 
 void GameJournal::Handling(const JournalInput& input) {
+    // Copied into the room the last input left: a press's name is mostly too long to be kept
+    // without an allocation.
     handling_ = input;
-    handling_->tick = tick_;
-    if (mode_ == Mode::kWriting) Write(*handling_, /*flush=*/true);
+    handling_.tick = tick_;
+    handlingNow_ = true;
+    if (mode_ == Mode::kWriting) Write(handling_, /*flush=*/true);
 }
 
 void GameJournal::Handled() {
-    handling_.reset();
+    handlingNow_ = false;
 }
 
 void GameJournal::Write(const JournalInput& input, bool flush) {
-    const std::string record = journal::RecordBytes(input);
+    // One buffer for every record: an input is journaled at every press.
+    record_.clear();
+    journal::AppendRecordBytes(record_, input);
+    const std::string& record = record_;
     // What a reader would refuse is not written, nor anything after it: a text only the
     // driver can type, or a game of more days than the reader takes.
     const bool readable = record.size() - 8 <= journal::kMaxBodyBytes &&
@@ -74,7 +80,7 @@ void GameJournal::Write(const JournalInput& input, bool flush) {
 }
 
 void GameJournal::BeginGame() {
-    Begin(handling_);
+    Begin(handlingNow_ ? std::optional<JournalInput>(handling_) : std::nullopt);
 }
 
 void GameJournal::BeginGame(const JournalInput& first) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "journal/Journal.h"
 
@@ -97,7 +98,10 @@ private:
     RandomSource& random_;
     int32_t appVersion_;
     Mode mode_ = Mode::kIdle;
-    std::optional<JournalInput> handling_;
+    // The input being handled, while `handlingNow_`.
+    JournalInput handling_;
+    bool handlingNow_ = false;
+    std::string record_;
     uint32_t replaySeed_ = 0;
     uint32_t tick_ = 0;
     uint32_t lastTickRecord_ = 0;

@@ -148,46 +148,50 @@ std::string HeaderBytes(const JournalHeader& header) {
     return out;
 }
 
-std::string RecordBytes(const JournalInput& input) {
+void AppendRecordBytes(std::string& out, const JournalInput& input) {
     using Kind = JournalInput::Kind;
-    std::string body;
-    // Room for the longest body of the kind at once: a record is made for every input.
-    body.reserve(1 + 4 + 4 + input.name.size() + 4 + input.text.size() + 4);
-    body += static_cast<char>(input.kind);
-    Put32(body, input.tick);
+    const std::size_t start = out.size();
+    // Room for the longest record of the kind at once: a record is made for every input.
+    out.reserve(start + 8 + 1 + 4 + 4 + input.name.size() + 4 + input.text.size() + 4);
+    // The length and the CRC, filled in once the body is there.
+    out.append(8, '\0');
+    out += static_cast<char>(input.kind);
+    Put32(out, input.tick);
     switch (input.kind) {
         case Kind::Click:
-            PutText(body, input.name);
+            PutText(out, input.name);
             break;
         case Kind::Type:
-            PutText(body, input.name);
-            PutText(body, input.text);
+            PutText(out, input.name);
+            PutText(out, input.text);
             break;
         case Kind::Toggle:
-            PutText(body, input.name);
-            body += static_cast<char>(input.on ? 1 : 0);
+            PutText(out, input.name);
+            out += static_cast<char>(input.on ? 1 : 0);
             break;
         case Kind::Pick:
-            Put32(body, static_cast<uint32_t>(input.entry));
+            Put32(out, static_cast<uint32_t>(input.entry));
             break;
         case Kind::Slide:
-            PutText(body, input.name);
-            Put32(body, std::bit_cast<uint32_t>(input.value));
+            PutText(out, input.name);
+            Put32(out, std::bit_cast<uint32_t>(input.value));
             break;
         case Kind::PlayAgain:
-            PutText(body, input.text);
+            PutText(out, input.text);
             break;
         case Kind::Pause:
         case Kind::Tick:
             break;
     }
-    std::string out;
-    out.reserve(8 + body.size());
-    Put32(out, static_cast<uint32_t>(body.size()));
+    const std::string_view record = std::string_view(out).substr(start);
+    Set32(out, start, static_cast<uint32_t>(record.size() - 8));
     // The length is checked with the body: a damaged length must not pass for a shorter record.
-    const uint32_t crc = Crc32(body, Crc32(out));
-    Put32(out, crc);
-    out += body;
+    Set32(out, start + 4, Crc32(record.substr(8), Crc32(record.substr(0, 4))));
+}
+
+std::string RecordBytes(const JournalInput& input) {
+    std::string out;
+    AppendRecordBytes(out, input);
     return out;
 }
 

@@ -106,6 +106,8 @@ uint32_t Crc32(std::string_view bytes, uint32_t crc = 0);
 
 std::string HeaderBytes(const JournalHeader& header);
 std::string RecordBytes(const JournalInput& input);
+// The same record added to the end of `out`, so that a writer may keep one buffer for them all.
+void AppendRecordBytes(std::string& out, const JournalInput& input);
 // Reads a whole journal; stops at the first record that is torn, damaged or goes back in time.
 Journal Read(std::string_view bytes);
 

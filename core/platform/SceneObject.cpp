@@ -36,18 +36,23 @@ void SceneObject::EndSubtree() {
     for (auto& child : children) child->EndSubtree();
 }
 
-void SceneObject::Destroy() {
-    if (parent == nullptr) return;  // the root and already ended objects
-    Scene* scene = scene_;
+std::unique_ptr<SceneObject> SceneObject::Detach() {
+    if (parent == nullptr) return nullptr;  // the root and objects already out
     EndSubtree();
-    if (scene != nullptr) scene->Left(*this);
+    if (scene_ != nullptr) scene_->Left(*this);
     auto& siblings = parent->children;
     auto it = std::find_if(siblings.begin(), siblings.end(),
                            [this](const auto& c) { return c.get() == this; });
     std::unique_ptr<SceneObject> self = std::move(*it);
     siblings.erase(it);
     parent = nullptr;
-    if (scene != nullptr) scene->Bury(std::move(self));
+    return self;
+}
+
+void SceneObject::Destroy() {
+    Scene* scene = scene_;
+    std::unique_ptr<SceneObject> self = Detach();
+    if (self != nullptr && scene != nullptr) scene->Bury(std::move(self));
 }
 
 }  // namespace mafia

@@ -51,6 +51,9 @@ public:
 
     // Takes this object (and its children) out of the tree; freed when the scene flushes.
     void Destroy();
+    // Takes this object out of the tree as Destroy does, and hands it to the caller instead of
+    // the scene; nothing for the root or an object already out.
+    std::unique_ptr<SceneObject> Detach();
 
     Scene* root();
 

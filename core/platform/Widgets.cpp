@@ -56,4 +56,18 @@ void Slider::Set(float newValue) {
     if (onValueChanged) onValueChanged(value);
 }
 
+void ListContainer::Shelve(SceneObject& entry) {
+    if (entry.parent != this) return;
+    shelf_.push_back(entry.Detach());
+}
+
+std::unique_ptr<SceneObject> ListContainer::TakeShelved(const std::string& entryName) {
+    const auto it = std::find_if(shelf_.begin(), shelf_.end(),
+                                 [&](const auto& e) { return e->name == entryName; });
+    if (it == shelf_.end()) return nullptr;
+    std::unique_ptr<SceneObject> entry = std::move(*it);
+    shelf_.erase(it);
+    return entry;
+}
+
 }  // namespace mafia

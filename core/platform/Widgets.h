@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -139,11 +140,19 @@ public:
 };
 
 // A container whose entries are made at run time from a template; it may carry one
-// exclusive group that its entries join.
+// exclusive group that its entries join. An entry taken out may be shelved rather than
+// destroyed, to be made again under the same name: a choice list is emptied and filled anew
+// at every press, and making its entries afresh each time was most of a press's cost.
 class ListContainer : public SceneObject {
 public:
     explicit ListContainer(std::string name) : SceneObject(std::move(name), ObjectKind::List) {}
     ToggleGroup group;
+
+    // Takes `entry`, one of this list's entries, out of the tree as Destroy would, and keeps it.
+    void Shelve(SceneObject& entry);
+    // The shelved entry named `entryName`, taken off the shelf; nothing if none is. It is as it
+    // was shelved: the one who made it makes it new again before it rejoins the list.
+    std::unique_ptr<SceneObject> TakeShelved(const std::string& entryName);
 
     // The name the next entry gets: the container's name and the entry's index.
     std::string NextEntryName() const {
@@ -154,6 +163,9 @@ public:
         entry.append(name).append(1, '[').append(index).append(1, ']');
         return entry;
     }
+
+private:
+    std::vector<std::unique_ptr<SceneObject>> shelf_;
 };
 
 }  // namespace mafia

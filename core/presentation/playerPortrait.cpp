@@ -6,9 +6,18 @@ namespace mafia {
 
 playerPortrait::playerPortrait(std::string portraitName)
     : SceneObject(std::move(portraitName), ObjectKind::Portrait) {
-    face.picture = "face";
-    body.picture = "body";
-    background.picture = "background";
+    Blank();
+}
+
+void playerPortrait::Blank() {
+    for (PortraitLayer* layer : {&hairBack, &eyes, &nose, &mouth, &eyeBrows, &hairFront}) {
+        *layer = PortraitLayer();
+    }
+    face = {"face", Color()};
+    body = {"body", Color()};
+    background = {"background", Color()};
+    playerName.clear();
+    dead = false;
 }
 
 void playerPortrait::updateCharacter(const std::string& hb, const std::string& e,

@@ -37,6 +37,9 @@ public:
     // The player is dead by now, for a list that shows the living and the dead together.
     bool dead = false;
 
+    // No face at all, as the portrait is made: the fixed pictures in no colour, no player.
+    void Blank();
+
     void updateCharacter(const std::string& hb, const std::string& e, const std::string& n,
                          const std::string& m, const std::string& eb, const std::string& hf,
                          Color sc, Color hc, Color cc, Color bg);

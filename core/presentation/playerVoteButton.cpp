@@ -30,8 +30,41 @@ void playerVoteButton::updateInfo() {
     Desc->text = job;
 }
 
+void playerVoteButton::Renew() {
+    // The toggle's own fields, as its constructor sets them; the group was left when shelved.
+    isOn = false;
+    interactable = true;
+    caption.clear();
+    description.clear();
+    partOf.clear();
+    onValueChanged = nullptr;
+    pName = "name";
+    job = "job";
+    playerID = 0;
+    for (SceneObject* o :
+         {static_cast<SceneObject*>(this), static_cast<SceneObject*>(Title),
+          static_cast<SceneObject*>(Desc), static_cast<SceneObject*>(profilepic)}) {
+        o->active = true;
+        o->tween.reset();
+    }
+    for (Label* label : {Title, Desc}) {
+        label->text.clear();
+        label->passTo.clear();
+        label->revealed.reset();
+    }
+    profilepic->Blank();
+}
+
 playerVoteButton& playerVoteButton::MakeIn(ListContainer& list) {
-    return list.Add<playerVoteButton>(list.NextEntryName());
+    std::string entryName = list.NextEntryName();
+    if (std::unique_ptr<SceneObject> shelved = list.TakeShelved(entryName)) {
+        if (auto* entry = dynamic_cast<playerVoteButton*>(shelved.get())) {
+            entry->Renew();
+            list.Adopt(std::move(shelved));
+            return *entry;
+        }
+    }
+    return list.Add<playerVoteButton>(std::move(entryName));
 }
 
 }  // namespace mafia

@@ -23,8 +23,13 @@ public:
 
     void updateInfo();
 
-    // Makes a new entry at the end of `list`.
+    // Makes a new entry at the end of `list`: one the list shelved under the entry's name,
+    // made as new, or else a fresh one.
     static playerVoteButton& MakeIn(ListContainer& list);
+
+private:
+    // Back to what the constructor makes: nothing of the list it was last on carries over.
+    void Renew();
 };
 
 }  // namespace mafia

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -482,37 +483,40 @@ std::array<PortraitLayer, 9> Layers(const playerPortrait& p) {
             p.hairFront, p.face, p.body, p.background};
 }
 
+// Nine players, each with a role, a job and a look of his own, on the choose panel.
+void SeatNine(test::TestApp& t) {
+    StartClassic(t, kNine);
+    ASSERT_TRUE(t.app.Click("PlayerNamesDecided").ok());
+    t.app.Advance(0.1);
+    const std::array<Role, 9> roles = {Role::Civilian,  Role::Mafia,  Role::Doctor,
+                                       Role::Godfather, Role::Jester, Role::Disabler,
+                                       Role::Lover,     Role::Framer, Role::SerialKiller};
+    const std::array<const char*, 9> jobs = {"Baker",  "Tailor",  "Barber",  "Farmer", "Potter",
+                                             "Grocer", "Painter", "Cobbler", "Brewer"};
+    for (std::size_t i = 0; i < roles.size(); ++i) {
+        GameData::PlayerClass& p = t.gameData().players[i];
+        p.role = roles[i];
+        p.job = jobs[i];
+        // A different look for everybody, so a face drawn for the wrong player shows.
+        const auto v = static_cast<int32_t>(i);
+        p.eyes = v % 8;
+        p.nose = (v + 1) % 6;
+        p.mouth = (v + 2) % 8;
+        p.brows = (v + 3) % 6;
+        p.hair = (v + 4) % 8;
+        p.skinColor = (v + 1) % 6;
+        p.hairColor = (v + 2) % 8;
+        p.bodyColor = (v + 3) % 10;
+        p.backgroundColor = (v + 4) % 10;
+    }
+    // The states that ask for a choice do so on the choose panel.
+    t.ui().resetGameUIs();
+    t.ui().chooseObject->SetActive(true);
+}
+
 class ChoiceListTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        StartClassic(t, kNine);
-        ASSERT_TRUE(t.app.Click("PlayerNamesDecided").ok());
-        t.app.Advance(0.1);
-        const std::array<Role, 9> roles = {Role::Civilian,  Role::Mafia,  Role::Doctor,
-                                           Role::Godfather, Role::Jester, Role::Disabler,
-                                           Role::Lover,     Role::Framer, Role::SerialKiller};
-        const std::array<const char*, 9> jobs = {"Baker",  "Tailor",  "Barber",  "Farmer", "Potter",
-                                                 "Grocer", "Painter", "Cobbler", "Brewer"};
-        for (std::size_t i = 0; i < roles.size(); ++i) {
-            GameData::PlayerClass& p = t.gameData().players[i];
-            p.role = roles[i];
-            p.job = jobs[i];
-            // A different look for everybody, so a face drawn for the wrong player shows.
-            const auto v = static_cast<int32_t>(i);
-            p.eyes = v % 8;
-            p.nose = (v + 1) % 6;
-            p.mouth = (v + 2) % 8;
-            p.brows = (v + 3) % 6;
-            p.hair = (v + 4) % 8;
-            p.skinColor = (v + 1) % 6;
-            p.hairColor = (v + 2) % 8;
-            p.bodyColor = (v + 3) % 10;
-            p.backgroundColor = (v + 4) % 10;
-        }
-        // The states that ask for a choice do so on the choose panel.
-        t.ui().resetGameUIs();
-        t.ui().chooseObject->SetActive(true);
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(SeatNine(t)); }
     std::vector<playerVoteButton*> Entries() {
         std::vector<playerVoteButton*> out;
         for (auto& child : t.ui().chooseVoteDropdownContent->children) {
@@ -676,6 +680,124 @@ TEST_F(ChoiceListTest, ReadingBackEmptiesAndHidesTheListAndTheNextStartsAfresh) 
         << "the old list's choice leaked into the new one";
     EXPECT_EQ(t.gameManager().PlayerVotedFor(), 2);
 }
+
+// Everything an entry holds that a screen, a dump or a rule could read, hidden parts too.
+std::string Describe(Scene& scene, const playerVoteButton& e) {
+    std::ostringstream out;
+    const auto object = [&](const SceneObject& o) {
+        out << o.name << " tag=" << o.tag << " active=" << o.active
+            << " tween=" << o.tween.has_value() << " found=" << (scene.Find(o.name) == &o)
+            << " children=" << o.children.size() << "\n";
+    };
+    object(e);
+    out << "on=" << e.isOn << " interactable=" << e.interactable << " caption=" << e.caption
+        << " description=" << e.description << " partOf=" << e.partOf
+        << " grouped=" << (e.group != nullptr) << " handler=" << bool(e.onValueChanged)
+        << " pName=" << e.pName << " job=" << e.job << " id=" << e.playerID << "\n";
+    for (const Label* label : {e.Title, e.Desc}) {
+        object(*label);
+        out << "text=" << label->text << " passTo=" << label->passTo
+            << " revealed=" << label->revealed.has_value() << "\n";
+    }
+    const playerPortrait& face = *e.profilepic;
+    object(face);
+    for (const PortraitLayer& layer : Layers(face)) {
+        out << layer.picture << " " << layer.color.r << "," << layer.color.g << "," << layer.color.b
+            << "," << layer.color.a << "\n";
+    }
+    out << "player=" << face.playerName << " dead=" << face.dead << "\n";
+    return out.str();
+}
+
+struct ListMade {
+    int32_t excludePlayer;
+    Role excludeRole;
+    bool optionNone;
+    // The entry picked before the list is read back; -1 for none.
+    int pick = -1;
+    // Read back before the next list is made; not, for a list made on top of another.
+    bool readBack = true;
+};
+
+struct RemakeCase : test::NamedCase {
+    // The lists made, picked in and read back, one after the other, before the last.
+    std::vector<ListMade> before;
+    ListMade last;
+    // A player who dies before the last list is made; -1 for none.
+    int32_t dies = -1;
+};
+
+class ChoiceListRemakeTest : public ChoiceListTest,
+                             public ::testing::WithParamInterface<RemakeCase> {};
+
+// The entries of a list are made again for the next one; none of the old list may show.
+TEST_P(ChoiceListRemakeTest, AListMadeAfterOthersIsTheListMadeFirst) {
+    const RemakeCase& c = GetParam();
+    std::vector<const playerVoteButton*> old;
+    for (const ListMade& list : c.before) {
+        t.gameManager().createPlayerVoteList(list.excludePlayer, list.excludeRole, list.optionNone);
+        if (list.pick >= 0) {
+            ASSERT_TRUE(t.app.Pick(list.pick).ok());
+        }
+        if (!list.readBack) continue;
+        for (playerVoteButton* e : Entries()) old.push_back(e);
+        t.gameManager().PlayerVotedFor();
+        t.app.Frame(kFrame);
+    }
+    if (c.dies >= 0) t.gameData().players[static_cast<std::size_t>(c.dies)].alive = false;
+    t.gameManager().createPlayerVoteList(c.last.excludePlayer, c.last.excludeRole,
+                                         c.last.optionNone);
+
+    test::TestApp fresh;
+    ASSERT_NO_FATAL_FAILURE(SeatNine(fresh));
+    if (c.dies >= 0) fresh.gameData().players[static_cast<std::size_t>(c.dies)].alive = false;
+    fresh.gameManager().createPlayerVoteList(c.last.excludePlayer, c.last.excludeRole,
+                                             c.last.optionNone);
+    const auto& made = fresh.ui().chooseVoteDropdownContent->children;
+    const std::vector<playerVoteButton*> remade = Entries();
+    ASSERT_EQ(remade.size(), made.size());
+    bool anyRemade = false;
+    for (std::size_t i = 0; i < remade.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto* first = dynamic_cast<const playerVoteButton*>(made[i].get());
+        ASSERT_NE(first, nullptr);
+        ASSERT_NE(remade[i], nullptr);
+        anyRemade |= std::find(old.begin(), old.end(), remade[i]) != old.end();
+        EXPECT_EQ(Describe(t.app.scene(), *remade[i]), Describe(fresh.app.scene(), *first));
+    }
+    EXPECT_TRUE(anyRemade) << "no entry was made again: the case shows nothing";
+    EXPECT_EQ(t.ui().chooseVoteDropdownContent->group.members.size(), made.size());
+
+    if (c.last.pick >= 0) {
+        ASSERT_TRUE(t.app.Pick(c.last.pick).ok());
+        ASSERT_TRUE(fresh.app.Pick(c.last.pick).ok());
+    }
+    EXPECT_EQ(OnStates(), [&] {
+        std::vector<bool> on;
+        for (const auto& e : made) on.push_back(dynamic_cast<const Toggle&>(*e).isOn);
+        return on;
+    }());
+    EXPECT_EQ(t.gameManager().PlayerVotedFor(), fresh.gameManager().PlayerVotedFor());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChoiceListRemakeTest,
+    ::testing::Values(
+        // The first entry was None, its face hidden and blank; now it is a player's.
+        RemakeCase{"NoneThenPlayers", {{-1, Role::None, true, 3}}, {-1, Role::None, false}},
+        // A player's face and name where None now stands.
+        RemakeCase{"PlayersThenNone", {{-1, Role::None, false, 5}}, {-1, Role::None, true, 2}},
+        // Entries left on the shelf by a short list are made again by a long one.
+        RemakeCase{"LongShortLong",
+                   {{-1, Role::None, true, 9}, {2, Role::ALLMAFIA, false, 1}},
+                   {0, Role::None, true, 4}},
+        // A list made twice over before it was read back leaves twice the entries.
+        RemakeCase{"BuiltTwiceOver",
+                   {{-1, Role::None, false, -1, false}, {-1, Role::Doctor, true, 6}},
+                   {-1, Role::ALLMAFIA, true, 3}},
+        // The dead leave the list; the entries that showed them show the living.
+        RemakeCase{"AfterADeath", {{-1, Role::None, false, 8}}, {1, Role::None, false, 0}, 4}),
+    test::CaseName());
 
 TEST_F(ChoiceListTest, EmptyListReadsBackAsZero) {
     for (std::size_t i = 1; i < t.gameData().players.size(); ++i) {
