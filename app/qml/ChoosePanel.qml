@@ -67,8 +67,13 @@ PanelCard {
                 border.color: chosen ? Theme.accent : Theme.outline
                 border.width: chosen ? 2 : 1
                 objectName: entryName
-                readonly property string player: ui.get(entryName + ".Title").text
-                readonly property string job: ui.get(entryName + ".Desc").text
+                // The row's parts, looked up again only when the row is given another entry;
+                // their texts change far more often than that.
+                readonly property var titleLabel: ui.get(entryName + ".Title")
+                readonly property var jobLabel: ui.get(entryName + ".Desc")
+                readonly property var face: ui.get(entryName + ".profilepic")
+                readonly property string player: titleLabel.text
+                readonly property string job: jobLabel.text
 
                 function choose() { entry.on = true }
                 // Return on the row already chosen goes on to the panel's button, which confirms.
@@ -104,9 +109,8 @@ PanelCard {
                     spacing: Theme.spacing
 
                     Face {
-                        readonly property var face: ui.get(choice.entryName + ".profilepic")
-                        portrait: face
-                        visible: face ? face.shown : false
+                        portrait: choice.face
+                        visible: choice.face ? choice.face.shown : false
                         Layout.preferredWidth: Theme.portraitSmall
                         Layout.preferredHeight: Theme.portraitSmall
                         playerName: choice.player
