@@ -54,13 +54,28 @@ PanelCard {
             cacheBuffer: 0
             ScrollHint { id: choicesHint; flickable: choices; fade: Theme.surface }
 
+            // The rows' width, room for the bar taken off while the rows overflow. The rows are
+            // all one height, so their number says whether they overflow the moment they come,
+            // before the list lays them out; and an emptied list keeps the width it had. So no
+            // row is resized when the list is closed and filled again, which would have the
+            // renderer draw every row's rounded corners anew.
+            readonly property real rowsHeight: count * (Theme.rowHeight + spacing) - spacing
+            property real rowWidth: width
+            function fitRows() {
+                if (count === 0) return
+                rowWidth = width - (rowsHeight > height + 1 ? choicesHint.barSpace : 0)
+            }
+            onRowsHeightChanged: fitRows()
+            onWidthChanged: fitRows()
+            onHeightChanged: fitRows()
+
             delegate: Rectangle {
                 id: choice
                 required property string entryName
                 required property var entry
                 required property int index
                 readonly property bool chosen: entry.on
-                width: choices.width - choicesHint.barRoom
+                width: choices.rowWidth
                 height: Theme.rowHeight
                 radius: Theme.radius
                 color: chosen ? Theme.accentSoft : Theme.surfaceRaised
