@@ -54,21 +54,41 @@ PanelCard {
             cacheBuffer: 0
             ScrollHint { id: choicesHint; flickable: choices; fade: Theme.surface }
 
+            // The rows' width, room for the bar taken off while the rows overflow. The rows are
+            // all one height, so their number says whether they overflow the moment they come,
+            // before the list lays them out; and an emptied list keeps the width it had. So no
+            // row is resized when the list is closed and filled again, which would have the
+            // renderer draw every row's rounded corners anew.
+            readonly property real rowsHeight: count * (Theme.rowHeight + spacing) - spacing
+            property real rowWidth: width
+            function fitRows() {
+                if (count === 0) return
+                rowWidth = width - (rowsHeight > height + 1 ? choicesHint.barSpace : 0)
+            }
+            onRowsHeightChanged: fitRows()
+            onWidthChanged: fitRows()
+            onHeightChanged: fitRows()
+
             delegate: Rectangle {
                 id: choice
                 required property string entryName
                 required property var entry
                 required property int index
                 readonly property bool chosen: entry.on
-                width: choices.width - choicesHint.barRoom
+                width: choices.rowWidth
                 height: Theme.rowHeight
                 radius: Theme.radius
                 color: chosen ? Theme.accentSoft : Theme.surfaceRaised
                 border.color: chosen ? Theme.accent : Theme.outline
                 border.width: chosen ? 2 : 1
                 objectName: entryName
-                readonly property string player: ui.get(entryName + ".Title").text
-                readonly property string job: ui.get(entryName + ".Desc").text
+                // The row's parts, looked up again only when the row is given another entry;
+                // their texts change far more often than that.
+                readonly property var titleLabel: ui.get(entryName + ".Title")
+                readonly property var jobLabel: ui.get(entryName + ".Desc")
+                readonly property var face: ui.get(entryName + ".profilepic")
+                readonly property string player: titleLabel.text
+                readonly property string job: jobLabel.text
 
                 function choose() { entry.on = true }
                 // Return on the row already chosen goes on to the panel's button, which confirms.
@@ -104,9 +124,8 @@ PanelCard {
                     spacing: Theme.spacing
 
                     Face {
-                        readonly property var face: ui.get(choice.entryName + ".profilepic")
-                        portrait: face
-                        visible: face ? face.shown : false
+                        portrait: choice.face
+                        visible: choice.face ? choice.face.shown : false
                         Layout.preferredWidth: Theme.portraitSmall
                         Layout.preferredHeight: Theme.portraitSmall
                         playerName: choice.player

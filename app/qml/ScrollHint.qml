@@ -12,8 +12,10 @@ Item {
     readonly property bool scrolls: flickable !== null && flickable.contentHeight > flickable.height + 1
     readonly property bool more: scrolls
                                  && flickable.contentY + flickable.height < flickable.contentHeight - 1
-    // What a list's rows leave free on their right for the bar, while it shows.
-    readonly property real barRoom: scrolls ? Theme.px(10) : 0
+    // What a list's rows leave free on their right for the bar while it shows, and that room
+    // now.
+    readonly property real barSpace: Theme.px(10)
+    readonly property real barRoom: scrolls ? barSpace : 0
 
     Rectangle {
         objectName: "moreBelow"

@@ -5,13 +5,19 @@
 #include <QImage>
 #include <QQmlContext>
 #include <QQmlExpression>
+#include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextLayout>
+#include <memory>
+#include <vector>
 
 #include "SetUpNames.h"
 #include "UiFixture.h"
+#include "flow/GameManager.h"
 #include "model/GameData.h"
 #include "model/RoleTable.h"
+#include "night/NightScript.h"
 
 namespace {
 
@@ -507,6 +513,75 @@ private slots:
         ui.Shot("more-below-" + button);
         QVERIFY(ui.ScrollTo(last));
         QVERIFY(ui.Find("moreBelow") == nullptr);
+    }
+
+    // The rows of the night's choice list leave room on their right for the scroll bar while
+    // they overflow the list, and span it while they fit; and as the Mafia's list closes and
+    // the Doctor's comes, no row is resized on the way.
+    void theChoiceRowsLeaveRoomForTheBarOnlyWhileTheyOverflow_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("players");
+        QTest::addColumn<int>("mafia");
+        QTest::addColumn<bool>("overflow");
+        QTest::newRow("five on a large phone") << kLarge << 5 << 1 << false;
+        QTest::newRow("fifteen on a small phone") << kSmall << 15 << 3 << true;
+    }
+    void theChoiceRowsLeaveRoomForTheBarOnlyWhileTheyOverflow() {
+        QFETCH(QSize, size);
+        QFETCH(int, players);
+        QFETCH(int, mafia);
+        QFETCH(bool, overflow);
+        UiFixture ui;
+        ui.window()->resize(size);
+        QVERIFY(ui.OpenClassicSetUp() && ui.FillClassicSetUp(players, mafia, 1));
+        QVERIFY(ui.Click("doctorToggle"));
+        QVERIFY(ui.Click("StartGameClassicButton") && ui.Click("PlayerNamesDecided"));
+        ui.Step();
+        for (int press = 0; press < 2 * players; ++press) QVERIFY(ui.Click("roleBottomButton"));
+        ui.Step(7.1);  // the narrator wakes the Mafia
+        QQuickItem* list = ui.Find("chooseVoteDropdownContent");
+        QVERIFY(list != nullptr);
+        static const QRegularExpression kRow(
+            QStringLiteral("^chooseVoteDropdownContent\\[\\d+\\]$"));
+        auto rows = [&] {
+            QList<QQuickItem*> shown;
+            for (QQuickItem* item : ui.Drawn()) {
+                if (kRow.match(item->objectName()).hasMatch()) shown << item;
+            }
+            return shown;
+        };
+        auto checkRows = [&](const char* whose) {
+            const QList<QQuickItem*> shown = rows();
+            QVERIFY2(!shown.isEmpty(), whose);
+            QQuickItem* bar = nullptr;
+            for (QQuickItem* item : ui.Drawn()) {
+                if (item->objectName() == "scrollBar" && item->parentItem() == list) bar = item;
+            }
+            QCOMPARE(bar != nullptr, overflow);
+            for (QQuickItem* row : shown) {
+                const QString what = QStringLiteral("%1: %2").arg(whose, row->objectName());
+                QVERIFY2(Box(row).left() == Box(list).left(), qPrintable(what));
+                if (bar != nullptr) {
+                    QVERIFY2(Box(row).right() <= Box(bar).left(), qPrintable(what));
+                } else {
+                    QVERIFY2(row->width() == list->width(), qPrintable(what));
+                }
+            }
+        };
+        checkRows("the Mafia's list");
+        if (QTest::currentTestFailed()) return;
+        std::vector<std::unique_ptr<QSignalSpy>> resized;
+        for (QQuickItem* row : rows()) {
+            resized.push_back(std::make_unique<QSignalSpy>(row, &QQuickItem::widthChanged));
+        }
+        QVERIFY(ui.Click("chooseBottomButton"));
+        // The Mafia close their eyes, and the Doctor opens his.
+        QVERIFY(rows().isEmpty());
+        for (int wait = 0; wait < 40 && rows().isEmpty(); ++wait) ui.Step(0.5);
+        QCOMPARE(ui.host().app.main().gameManager.nightScript->roleOn,
+                 mafia::NightScript::doctorScreen);
+        checkRows("the Doctor's list");
+        for (const auto& spy : resized) QCOMPARE(spy->count(), 0);
     }
 
     // Under each role's switch, what the role does, as the core words it, drawn whole.
