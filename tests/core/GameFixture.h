@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Frame.h"
 #include "TestApp.h"
 #include "content/RoundScripts.h"
 #include "flow/GameManager.h"
@@ -23,7 +24,6 @@ namespace mafia::test {
 
 using Ids = std::vector<int32_t>;
 
-inline constexpr float kFrame = 1.0f / 60.0f;
 // Seat i is always called kNames[i], so a line that names a player shows which seat it meant.
 inline const char* const kNames[] = {"Ann", "Bob", "Cat", "Dan", "Eve", "Fay", "Gus", "Hal",
                                      "Ivy", "Jon", "Kim", "Lea", "Max", "Ned", "Oli"};

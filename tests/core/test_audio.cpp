@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "Frame.h"
 #include "NamedCase.h"
 #include "model/GameData.h"
 #include "presentation/AudioManager.h"
@@ -19,7 +20,7 @@
 namespace mafia {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using test::kFrame;
 
 class AudioTest : public ::testing::Test {
 protected:

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "Frame.h"
+#include "Looks.h"
 #include "NamedCase.h"
 #include "TestApp.h"
 #include "content/RoundScripts.h"
@@ -27,7 +29,7 @@ namespace {
 
 using RS = RoundScripts;
 
-constexpr float kFrame = 1.0f / 60.0f;
+using test::kFrame;
 
 std::vector<std::string> Tail(const std::vector<std::string>& lines, std::size_t n) {
     if (lines.size() < n) return lines;
@@ -478,10 +480,7 @@ void StartClassic(test::TestApp& t, const std::vector<std::string>& names, int m
 const std::vector<std::string> kNine = {"Ann", "Bob", "Cat", "Dan", "Eve",
                                         "Fay", "Gus", "Hal", "Ivy"};
 
-std::array<PortraitLayer, 9> Layers(const playerPortrait& p) {
-    return {p.hairBack,  p.eyes, p.nose, p.mouth,     p.eyeBrows,
-            p.hairFront, p.face, p.body, p.background};
-}
+using test::Layers;
 
 // Nine players, each with a role, a job and a look of his own, on the choose panel.
 void SeatNine(test::TestApp& t) {

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "JournalFiles.h"
 #include "NamedCase.h"
+#include "SceneCheck.h"
 #include "content/AppSettings.h"
 #include "content/MenuTexts.h"
 #include "journal/GameJournal.h"
@@ -25,19 +27,12 @@ namespace {
 
 using Kind = JournalInput::Kind;
 using Mode = RandomPlayer::Mode;
-constexpr const char* kOpen = GameJournal::kFileName;
-constexpr const char* kLast = GameJournal::kLastGameFile;
+using test::kLast;
+using test::kOpen;
 
-std::string Bytes(const JournalHeader& header, const std::vector<JournalInput>& records) {
-    std::string bytes = journal::HeaderBytes(header);
-    for (const JournalInput& record : records) bytes += journal::RecordBytes(record);
-    return bytes;
-}
+using test::Bytes;
 
-bool Shown(App& app, const std::string& name) {
-    SceneObject* object = app.scene().Find(name);
-    return object != nullptr && object->IsShown();
-}
+using test::Shown;
 
 std::string Text(App& app, const std::string& name) {
     const auto* label = dynamic_cast<const Label*>(app.scene().Find(name));

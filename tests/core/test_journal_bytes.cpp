@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "JournalFiles.h"
 #include "NamedCase.h"
 #include "content/AppSettings.h"
 #include "journal/GameJournal.h"
@@ -21,14 +22,10 @@ namespace {
 
 using Kind = JournalInput::Kind;
 using Mode = RandomPlayer::Mode;
-constexpr const char* kOpen = GameJournal::kFileName;
-constexpr const char* kLast = GameJournal::kLastGameFile;
+using test::kLast;
+using test::kOpen;
 
-std::string Bytes(const JournalHeader& header, const std::vector<JournalInput>& records) {
-    std::string bytes = journal::HeaderBytes(header);
-    for (const JournalInput& record : records) bytes += journal::RecordBytes(record);
-    return bytes;
-}
+using test::Bytes;
 
 JournalInput At(uint32_t tick, JournalInput input) {
     input.tick = tick;

@@ -115,20 +115,31 @@ TEST(LoudnessTest, TheRelativeGateLeavesOutAPartTwentyDecibelsQuieter) {
 }
 
 struct UnheardCase : NamedCase {
-    AudioSignal signal;
+    // Made when the case runs: the table is built in every test process, and ten seconds of
+    // samples copied into each case slowed every one of them under the sanitizers.
+    AudioSignal (*signal)();
 };
 
 const UnheardCase kUnheard[] = {
-    {{"ShorterThanABlock"}, Tones({{0.39, -20.0}})},
-    {{"QuieterThanSeventyLufsThroughout"}, Tones({{10.0, -70.0}})},
-    {{"Silence"}, Tones({{10.0, kSilence}})},
-    {{"Empty"}, AudioSignal{}},
+    {{"ShorterThanABlock"},
+     [] {
+         return Tones({{0.39, -20.0}});
+     }},
+    {{"QuieterThanSeventyLufsThroughout"},
+     [] {
+         return Tones({{10.0, -70.0}});
+     }},
+    {{"Silence"},
+     [] {
+         return Tones({{10.0, kSilence}});
+     }},
+    {{"Empty"}, [] { return AudioSignal{}; }},
 };
 
 class UnheardTest : public ::testing::TestWithParam<UnheardCase> {};
 
 TEST_P(UnheardTest, NoBlockPassesTheGates) {
-    EXPECT_EQ(IntegratedLoudness(GetParam().signal), -HUGE_VAL);
+    EXPECT_EQ(IntegratedLoudness(GetParam().signal()), -HUGE_VAL);
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, UnheardTest, ::testing::ValuesIn(kUnheard), CaseName());

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "NamedCase.h"
+#include "SceneCheck.h"
 #include "TestApp.h"
 #include "screens/App.h"
 #include "screens/SceneDump.h"
@@ -27,10 +28,7 @@ std::string Record(int32_t version) {
     return ButtonManager::SaveBytes(ButtonManager::CreateSave(version));
 }
 
-bool Shown(App& app, const std::string& name) {
-    SceneObject* object = app.scene().Find(name);
-    return object != nullptr && object->IsShown();
-}
+using test::Shown;
 
 // One phone: runs of the app one after another over the same stored files and settings.
 class PhoneTest : public ::testing::Test {

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "Looks.h"
 #include "content/GameLoops.h"
 #include "content/JobTitles.h"
 #include "content/LookTables.h"
@@ -33,10 +34,7 @@ public:
     }
 };
 
-std::array<int32_t, 9> Looks(const PlayerClass& p) {
-    return {p.eyes,      p.nose,      p.mouth,     p.brows,          p.hair,
-            p.skinColor, p.hairColor, p.bodyColor, p.backgroundColor};
-}
+using test::Looks;
 
 auto Everything(const PlayerClass& p) {
     return std::tuple(p.name, p.role, p.alive, p.love, p.job, Looks(p));

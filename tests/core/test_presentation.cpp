@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "Frame.h"
+#include "Looks.h"
 #include "TestApp.h"
 #include "flow/GameManager.h"
 #include "model/GameData.h"
@@ -20,7 +22,7 @@
 namespace mafia {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using test::kFrame;
 
 // ---------------------------------------------------------------------------------------------
 // Portraits.
@@ -32,10 +34,7 @@ const Color kBackdrop{0.95f, 0.9f, 0.5f, 1.0f};
 
 enum Layer { HairBack, Eyes, Nose, Mouth, EyeBrows, HairFront, Face, Body, Background };
 
-std::array<PortraitLayer, 9> Layers(const playerPortrait& p) {
-    return {p.hairBack,  p.eyes, p.nose, p.mouth,     p.eyeBrows,
-            p.hairFront, p.face, p.body, p.background};
-}
+using test::Layers;
 
 std::vector<int> Differing(const playerPortrait& a, const playerPortrait& b) {
     const auto la = Layers(a);
@@ -146,7 +145,7 @@ TEST_F(ShowPlayerTest, SameHairInAnotherColourKeepsBothHairPictures) {
 // ---------------------------------------------------------------------------------------------
 // The game screen through the app.
 
-void StartClassic(test::TestApp& t, const std::vector<std::string>& names) {
+void StartClassicGame(test::TestApp& t, const std::vector<std::string>& names) {
     ASSERT_TRUE(t.app.Type("playerNumberInput", std::to_string(names.size())).ok());
     ASSERT_TRUE(t.app.Type("mafiaNumberInput", "1").ok());
     ASSERT_TRUE(t.app.Type("timeNumberInput", "3").ok());
@@ -170,7 +169,7 @@ bool ContainsRun(const std::vector<std::string>& lines, const std::vector<std::s
 
 class GameScreenTest : public ::testing::Test {
 protected:
-    void SetUp() override { StartClassic(t, {"Ann", "Bob", "Cat", "Dan"}); }
+    void SetUp() override { StartClassicGame(t, {"Ann", "Bob", "Cat", "Dan"}); }
     std::vector<std::string> Dump() { return DumpShown(t.app.scene()); }
     test::TestApp t;
 };
@@ -447,7 +446,7 @@ TEST(SceneDumpTest, NamesWithControlCharactersStayOnTheirLine) {
     const std::string carriage = "Ann\rBob";
     const std::string colour = "\x1b[2J";
     const std::string nul("Cat\0Dan", 7);
-    StartClassic(t, {"Ann", "Bob", "Cat", "Dan"});
+    StartClassicGame(t, {"Ann", "Bob", "Cat", "Dan"});
     const std::vector<std::string> hostile = {carriage, colour, nul, "\u202Eevil"};
     for (std::size_t i = 0; i < hostile.size(); ++i) t.gameData().players[i].name = hostile[i];
     ShowHandOver(*t.ui().roleText, carriage);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "DealHelpers.h"
+#include "Frame.h"
 #include "NamedCase.h"
 #include "TestApp.h"
 #include "content/AppSettings.h"
@@ -31,7 +32,7 @@ using test::GuardedRandom;
 using test::ScriptRoster;
 using test::SeatRoles;
 
-constexpr float kFrame = 1.0f / 60.0f;
+using test::kFrame;
 using Looks = std::array<int32_t, 9>;
 const char* const kSeatNames[] = {"Ann", "Bob", "Cat", "Dan", "Eve", "Fay"};
 
@@ -123,7 +124,7 @@ void NameSeats(App& app, const std::vector<std::string>& names) {
 // ---------------------------------------------------------------------------------------------
 // Each mode: the set-up, the names and faces come back; Start deals and begins a new game.
 
-struct ModeCase : test::NamedCase {
+struct RematchCase : test::NamedCase {
     void (*open)(App&);
     const char* menu;
     const char* next;
@@ -133,10 +134,10 @@ struct ModeCase : test::NamedCase {
     RoundScripts first;
 };
 
-class PlayAgain : public ::testing::TestWithParam<ModeCase> {};
+class PlayAgain : public ::testing::TestWithParam<RematchCase> {};
 
 TEST_P(PlayAgain, OpensTheSameSetUpThenTheSameSeatsThenANewGame) {
-    const ModeCase& c = GetParam();
+    const RematchCase& c = GetParam();
     Table t(11);
     c.open(t.app);
     ASSERT_NO_FATAL_FAILURE(TypeAll(t.app, c.fields));
@@ -180,45 +181,45 @@ TEST_P(PlayAgain, OpensTheSameSetUpThenTheSameSeatsThenANewGame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, PlayAgain,
-                         ::testing::Values(ModeCase{{"Classic"},
-                                                    OpenClassicSetUp,
-                                                    "ClassicGameSetupMenu",
-                                                    "StartGameClassicButton",
-                                                    {{"playerNumberInput", "6"},
-                                                     {"mafiaNumberInput", "2"},
-                                                     {"timeNumberInput", "4"}},
-                                                    {{"doctorToggle", true},
-                                                     {"godfatherToggle", true},
-                                                     {"jesterToggle", true},
-                                                     {"classicShowOnlyFactionInput", true}},
-                                                    RoundScripts::RoleState},
-                                           ModeCase{{"Modern"},
-                                                    OpenModernSetUp,
-                                                    "ModernGameSetupMenu",
-                                                    "StartGameModernButton",
-                                                    {{"modernPlayerNumberInput", "7"},
-                                                     {"modernMafiaNumberInput", "2"},
-                                                     {"modernDayTimeInput", "3"},
-                                                     {"modernTownHallInput", "0"}},
-                                                    {{"modernDoctorToggle", true},
-                                                     {"modernDoctorPublicToggle", true},
-                                                     {"modernMayorToggle", true},
-                                                     {"modernSheriffToggle", true},
-                                                     {"modernSheriffPublicToggle", true},
-                                                     {"modernSheriffToggle", false},
-                                                     {"modernLoverToggle", true}},
-                                                    RoundScripts::RoleDoubleRoleState},
-                                           ModeCase{{"Randomizer"},
-                                                    OpenRandomizerSetUp,
-                                                    "RandomizerGameSetupMenu",
-                                                    "StartGameRandomizerButton",
-                                                    {{"randomizerPlayerNumberInput", "9"},
-                                                     {"randomizerDayTimeInput", "2"},
-                                                     {"randomizerTownHallInput", "1"}},
-                                                    {{"randomizerHighToggle", true},
-                                                     {"randomizerMediumToggle", true},
-                                                     {"randomizerShowOnlyFactionInput", true}},
-                                                    RoundScripts::RoleDoubleRoleState}),
+                         ::testing::Values(RematchCase{{"Classic"},
+                                                       OpenClassicSetUp,
+                                                       "ClassicGameSetupMenu",
+                                                       "StartGameClassicButton",
+                                                       {{"playerNumberInput", "6"},
+                                                        {"mafiaNumberInput", "2"},
+                                                        {"timeNumberInput", "4"}},
+                                                       {{"doctorToggle", true},
+                                                        {"godfatherToggle", true},
+                                                        {"jesterToggle", true},
+                                                        {"classicShowOnlyFactionInput", true}},
+                                                       RoundScripts::RoleState},
+                                           RematchCase{{"Modern"},
+                                                       OpenModernSetUp,
+                                                       "ModernGameSetupMenu",
+                                                       "StartGameModernButton",
+                                                       {{"modernPlayerNumberInput", "7"},
+                                                        {"modernMafiaNumberInput", "2"},
+                                                        {"modernDayTimeInput", "3"},
+                                                        {"modernTownHallInput", "0"}},
+                                                       {{"modernDoctorToggle", true},
+                                                        {"modernDoctorPublicToggle", true},
+                                                        {"modernMayorToggle", true},
+                                                        {"modernSheriffToggle", true},
+                                                        {"modernSheriffPublicToggle", true},
+                                                        {"modernSheriffToggle", false},
+                                                        {"modernLoverToggle", true}},
+                                                       RoundScripts::RoleDoubleRoleState},
+                                           RematchCase{{"Randomizer"},
+                                                       OpenRandomizerSetUp,
+                                                       "RandomizerGameSetupMenu",
+                                                       "StartGameRandomizerButton",
+                                                       {{"randomizerPlayerNumberInput", "9"},
+                                                        {"randomizerDayTimeInput", "2"},
+                                                        {"randomizerTownHallInput", "1"}},
+                                                       {{"randomizerHighToggle", true},
+                                                        {"randomizerMediumToggle", true},
+                                                        {"randomizerShowOnlyFactionInput", true}},
+                                                       RoundScripts::RoleDoubleRoleState}),
                          test::CaseName());
 
 // The roster and the deal are drawn again; only the faces are put back on it. Four players, the

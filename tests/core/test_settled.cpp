@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "SceneCheck.h"
 #include "journal/GameJournal.h"
 #include "journal/Journal.h"
 #include "model/GameData.h"
@@ -30,10 +31,7 @@ std::string State(App& app) {
     return GameSnapshot(app) + GameClocks(app);
 }
 
-bool Shown(App& app, const std::string& name) {
-    SceneObject* object = app.scene().Find(name);
-    return object != nullptr && object->IsShown();
-}
+using test::Shown;
 
 uint32_t RandomSeed(uint32_t game) {
     return game * 2654435761u + 7u;
@@ -191,8 +189,8 @@ TEST(SettledSampleTest, TheVoicesSampleKeepsTheAppAwakeUntilItMayPlayAgain) {
 // Random games, ticked every frame and played again sleeping whenever settled.
 
 // How many games of each mode, in shards that run side by side.
-constexpr uint32_t kGamesPerShard = 10;
-constexpr uint32_t kShards = 3;
+constexpr uint32_t kSettledGamesPerShard = 10;
+constexpr uint32_t kSettledShards = 3;
 
 // One seeded game played to its end by a table that ticks every frame, with its state after
 // each record its journal took.
@@ -303,8 +301,8 @@ TEST_P(SleepingGameTest, IsTheSameGameAtEveryRecordAndResumesAfterASleep) {
     uint64_t slept = 0;
     uint64_t ticks = 0;
     uint32_t resumed = 0;
-    const uint32_t first = 1 + shard * kGamesPerShard;
-    for (uint32_t seed = first; seed < first + kGamesPerShard; ++seed) {
+    const uint32_t first = 1 + shard * kSettledGamesPerShard;
+    for (uint32_t seed = first; seed < first + kSettledGamesPerShard; ++seed) {
         SCOPED_TRACE(std::string(RandomPlayer::ModeName(mode)) + " game, seed " +
                      std::to_string(seed));
         TickedGame ticked(mode, seed);
@@ -336,22 +334,22 @@ TEST_P(SleepingGameTest, IsTheSameGameAtEveryRecordAndResumesAfterASleep) {
         ticks += journal.records.back().tick;
     }
     std::printf("%s: %u games, %llu of %llu ticks slept, %u resumed after a sleep\n",
-                RandomPlayer::ModeName(mode), kGamesPerShard,
+                RandomPlayer::ModeName(mode), kSettledGamesPerShard,
                 static_cast<unsigned long long>(slept), static_cast<unsigned long long>(ticks),
                 resumed);
     // The games really sleep, and really resume after it.
     EXPECT_GT(slept, ticks / 10);
-    EXPECT_GE(resumed, kGamesPerShard / 2);
+    EXPECT_GE(resumed, kSettledGamesPerShard / 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, SleepingGameTest,
     ::testing::Combine(::testing::Values(Mode::Classic, Mode::Modern, Mode::Randomizer),
-                       ::testing::Range(0u, kShards)),
+                       ::testing::Range(0u, kSettledShards)),
     [](const auto& info) {
         return std::string(RandomPlayer::ModeName(std::get<0>(info.param))) + "_games" +
-               std::to_string(1 + std::get<1>(info.param) * kGamesPerShard) + "to" +
-               std::to_string((1 + std::get<1>(info.param)) * kGamesPerShard);
+               std::to_string(1 + std::get<1>(info.param) * kSettledGamesPerShard) + "to" +
+               std::to_string((1 + std::get<1>(info.param)) * kSettledGamesPerShard);
     });
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "DealHelpers.h"
+#include "Looks.h"
 #include "TestApp.h"
 #include "flow/GameManager.h"
 #include "model/GameData.h"
@@ -68,10 +69,7 @@ std::string Record(const GameData::PlayerClass& p) {
     return out.str();
 }
 
-std::array<int32_t, 9> Looks(const GameData::PlayerClass& p) {
-    return {p.eyes,      p.nose,      p.mouth,     p.brows,          p.hair,
-            p.skinColor, p.hairColor, p.bodyColor, p.backgroundColor};
-}
+using test::Looks;
 
 // In the order of Looks.
 std::array<std::size_t, 9> LookTableSizes(const GameData& d) {

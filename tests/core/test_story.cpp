@@ -13,7 +13,6 @@
 namespace mafia {
 namespace {
 
-using test::Mode;
 using test::Plan;
 using N = NightScript;
 using enum Role;
@@ -52,7 +51,7 @@ class NightStory : public test::StoryTable, public ::testing::WithParamInterface
 
 TEST_P(NightStory, TellsWhatTheNightDid) {
     const NightCase& c = GetParam();
-    Start(Mode::Classic, c.roles);
+    Start(test::Mode::Classic, c.roles);
     Plan plan;
     plan.nights[1] = c.picks;
     // Once the morning's report is over: the lovers go with it.
@@ -161,7 +160,7 @@ protected:
 };
 
 TEST_F(DayStory, TheClassicVoteIsToldAsItsTally) {
-    Start(Mode::Classic, {Civilian, Mayor, Mafia, Civilian, Civilian});
+    Start(test::Mode::Classic, {Civilian, Mayor, Mafia, Civilian, Civilian});
     Plan plan = QuietNights();
     // The Mayor's vote counts twice.
     plan.votes[2] = {{0, 2}, {1, 2}, {2, 0}, {3, 2}};
@@ -174,7 +173,7 @@ TEST_F(DayStory, TheClassicVoteIsToldAsItsTally) {
 }
 
 TEST_F(DayStory, AVoteWithoutAMajorityCondemnsNobody) {
-    Start(Mode::Classic, {Mafia, Civilian, Civilian, Civilian, Civilian});
+    Start(test::Mode::Classic, {Mafia, Civilian, Civilian, Civilian, Civilian});
     Plan plan = QuietNights();
     plan.votes[2] = {{0, 2}, {1, 2}, {2, 0}, {3, 0}};
     ASSERT_TRUE(PlayUntil(plan, [&] { return story().chapters.size() == 4; }));
@@ -187,7 +186,7 @@ TEST_F(DayStory, AVoteWithoutAMajorityCondemnsNobody) {
 // sentence knows who voted for whom.
 TEST_F(DayStory, NoBallotIsTold) {
     auto play = [](test::StoryTable& table, std::map<int32_t, int32_t> votes) {
-        table.Start(Mode::Classic, {Civilian, Mayor, Mafia, Civilian, Civilian});
+        table.Start(test::Mode::Classic, {Civilian, Mayor, Mafia, Civilian, Civilian});
         Plan plan = QuietNights();
         plan.votes[2] = std::move(votes);
         table.PlayToTheEnd(plan);
@@ -204,7 +203,7 @@ TEST_F(DayStory, NoBallotIsTold) {
 }
 
 TEST_F(DayStory, TheTrialIsToldWithItsVotesAndItsSentence) {
-    Start(Mode::Modern, {Civilian, Civilian, Civilian, Mafia, Civilian});
+    Start(test::Mode::Modern, {Civilian, Civilian, Civilian, Mafia, Civilian});
     Plan plan = QuietNights();
     plan.votes[2] = {{0, 3}, {1, 3}, {2, 3}, {3, 0}};
     plan.guilty[2] = {{0, true}, {1, true}, {2, true}, {4, false}};
@@ -216,7 +215,7 @@ TEST_F(DayStory, TheTrialIsToldWithItsVotesAndItsSentence) {
 }
 
 TEST_F(DayStory, TheSheriffsShotIsToldOnItsDay) {
-    Start(Mode::Modern, {Mafia, Sheriff, Civilian, Civilian, Civilian}, false, {1});
+    Start(test::Mode::Modern, {Mafia, Sheriff, Civilian, Civilian, Civilian}, false, {1});
     Plan plan;
     plan.nights[1] = {{N::mafiaScreen, -1}};
     plan.sheriff[1] = 0;
@@ -365,14 +364,14 @@ const char* const kClassicStory =
     "The town won: no member of the Mafia was left alive.\n";
 
 TEST_F(WholeGame, Classic) {
-    Start(Mode::Classic, kClassicTable);
+    Start(test::Mode::Classic, kClassicTable);
     PlayToTheEnd(ClassicPlan());
     ExpectComplete();
     EXPECT_EQ(StoryToCopy(story(), "Mafia GM: " + ui().roleTitle->text), kClassicStory);
 }
 
 TEST_F(WholeGame, Modern) {
-    Start(Mode::Modern, {Mafia, Sheriff, Doctor, Jester, Civilian, Civilian}, false, {1});
+    Start(test::Mode::Modern, {Mafia, Sheriff, Doctor, Jester, Civilian, Civilian}, false, {1});
     Plan plan;
     plan.nights[1] = {{N::mafiaScreen, 4}, {N::doctorScreen, 5}};
     plan.sheriff[1] = 5;
@@ -407,7 +406,7 @@ TEST_F(WholeGame, Modern) {
 }
 
 TEST_F(WholeGame, Randomizer) {
-    Start(Mode::Randomizer, {Mafia, Framer, SerialKiller, Detective, Civilian, Civilian});
+    Start(test::Mode::Randomizer, {Mafia, Framer, SerialKiller, Detective, Civilian, Civilian});
     Plan plan;
     plan.nights[1] = {{N::mafiaScreen, 4},
                       {N::framerScreen, 5},
@@ -440,7 +439,7 @@ TEST_F(WholeGame, Randomizer) {
 
 // A set-up that keeps the dead's roles secret keeps them so until the end, and no longer.
 TEST_F(WholeGame, SecretRolesAreToldOnceTheGameIsOver) {
-    Start(Mode::Classic, kClassicTable, /*secret=*/true);
+    Start(test::Mode::Classic, kClassicTable, /*secret=*/true);
     PlayToTheEnd(ClassicPlan());
     ASSERT_FALSE(deathTexts.empty());
     for (const std::string& text : deathTexts) {
@@ -453,7 +452,7 @@ TEST_F(WholeGame, SecretRolesAreToldOnceTheGameIsOver) {
 // The story panel of the end screen.
 
 TEST_F(WholeGame, NothingOfTheStoryShowsBeforeTheEnd) {
-    Start(Mode::Classic, kClassicTable);
+    Start(test::Mode::Classic, kClassicTable);
     Plan plan = ClassicPlan();
     ASSERT_TRUE(PlayUntil(plan, [&] { return game().currentState == RoundScripts::VotingState; }));
     EXPECT_FALSE(Shown("whatHappenedButton"));
@@ -468,7 +467,7 @@ TEST_F(WholeGame, NothingOfTheStoryShowsBeforeTheEnd) {
 }
 
 TEST_F(WholeGame, TheEndScreenOpensTheStoryCopiesItAndGoesBack) {
-    Start(Mode::Classic, kClassicTable);
+    Start(test::Mode::Classic, kClassicTable);
     PlayToTheEnd(ClassicPlan());
     app.Frame(test::kFrame);
     ASSERT_TRUE(Shown("roleBottomButton"));
