@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "ShardName.h"
 #include "journal/GameJournal.h"
 #include "journal/Journal.h"
 #include "platform/SceneObject.h"
@@ -53,6 +54,23 @@ struct PlayedGame : InMemoryServices {
     bool ended = false;
 };
 
+// Replays `journal` on `replay`, holding each record's state against the one the game had
+// there; how many records differ, the first of them reported in full.
+std::size_t Mismatches(App& replay, const Journal& journal, const std::vector<std::string>& states,
+                       std::size_t& checked) {
+    std::size_t mismatches = 0;
+    replay.Replay(journal, /*quietly=*/false, [&](std::size_t i) {
+        ++checked;
+        const std::string state = GameSnapshot(replay);
+        if (state != states[i] && mismatches++ == 0) {
+            ADD_FAILURE() << "record " << i << " of " << journal.records.size() << " replays to\n"
+                          << state << "where the game was at\n"
+                          << states[i];
+        }
+    });
+    return mismatches;
+}
+
 class ReplayTest : public ::testing::TestWithParam<std::tuple<Mode, uint32_t>> {};
 
 TEST_P(ReplayTest, EveryRecordReplaysToTheStateTheGameWasIn) {
@@ -76,18 +94,7 @@ TEST_P(ReplayTest, EveryRecordReplaysToTheStateTheGameWasIn) {
         InMemoryServices elsewhere;
         SeededRandom otherRandom(seed + 1000u);
         App replay(elsewhere.For(otherRandom));
-        std::size_t mismatches = 0;
-        replay.Replay(journal, /*quietly=*/false, [&](std::size_t i) {
-            ++checked;
-            const std::string state = GameSnapshot(replay);
-            if (state != game.states[i] && mismatches++ == 0) {
-                ADD_FAILURE() << "record " << i << " of " << journal.records.size()
-                              << " replays to\n"
-                              << state << "where the game was at\n"
-                              << game.states[i];
-            }
-        });
-        EXPECT_EQ(mismatches, 0u);
+        EXPECT_EQ(Mismatches(replay, journal, game.states, checked), 0u);
         // The replay writes no journal of its own.
         EXPECT_EQ(elsewhere.data.files.count(GameJournal::kFileName), 0u);
     }
@@ -126,17 +133,9 @@ TEST_P(PlayAgainReplayTest, TheRematchsJournalReplaysWithoutTheGameBeforeIt) {
         InMemoryServices elsewhere;
         SeededRandom otherRandom(seed + 2000u);
         App replay(elsewhere.For(otherRandom));
-        std::size_t mismatches = 0;
-        replay.Replay(journal, /*quietly=*/false, [&](std::size_t i) {
-            const std::string state = GameSnapshot(replay);
-            if (state != game.states[i] && mismatches++ == 0) {
-                ADD_FAILURE() << "record " << i << " of " << journal.records.size()
-                              << " replays to\n"
-                              << state << "where the game was at\n"
-                              << game.states[i];
-            }
-        });
-        EXPECT_EQ(mismatches, 0u);
+        std::size_t checked = 0;
+        EXPECT_EQ(Mismatches(replay, journal, game.states, checked), 0u);
+        EXPECT_EQ(checked, journal.records.size());
     }
     EXPECT_GE(ended, kGames * 8 / 10);
 }
@@ -145,15 +144,11 @@ INSTANTIATE_TEST_SUITE_P(Modes, PlayAgainReplayTest,
                          ::testing::Values(Mode::Classic, Mode::Modern, Mode::Randomizer),
                          [](const auto& info) { return RandomPlayer::ModeName(info.param); });
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, ReplayTest,
-    ::testing::Combine(::testing::Values(Mode::Classic, Mode::Modern, Mode::Randomizer),
-                       ::testing::Range(0u, kShards)),
-    [](const auto& info) {
-        return std::string(RandomPlayer::ModeName(std::get<0>(info.param))) + "_games" +
-               std::to_string(1 + std::get<1>(info.param) * kGamesPerShard) + "to" +
-               std::to_string((1 + std::get<1>(info.param)) * kGamesPerShard);
-    });
+INSTANTIATE_TEST_SUITE_P(Modes, ReplayTest,
+                         ::testing::Combine(::testing::Values(Mode::Classic, Mode::Modern,
+                                                              Mode::Randomizer),
+                                            ::testing::Range(0u, kShards)),
+                         test::ShardName{kGamesPerShard});
 
 }  // namespace
 }  // namespace mafia

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "SceneCheck.h"
+#include "ShardName.h"
 #include "journal/GameJournal.h"
 #include "journal/Journal.h"
 #include "model/GameData.h"
@@ -19,6 +20,7 @@
 #include "screens/App.h"
 #include "support/GameSnapshot.h"
 #include "support/InMemoryServices.h"
+#include "support/MenuRoad.h"
 #include "support/RandomPlayer.h"
 
 namespace mafia {
@@ -56,8 +58,7 @@ void Need(const Status& status) {
 void ToTheLastReveal(App& app) {
     Need(app.Click("GameUpdatesMenuClose"));
     app.Advance(1.0);
-    Need(app.Click("playButtonPressed"));
-    Need(app.Click("ClassicPlayButton"));
+    OpenClassicSetUp(app);
     Need(app.Type("playerNumberInput", "4"));
     Need(app.Type("mafiaNumberInput", "1"));
     Need(app.Type("timeNumberInput", "1"));
@@ -107,8 +108,7 @@ const Place kPlaces[] = {
      [](App& app) {
          Need(app.Click("GameUpdatesMenuClose"));
          app.Advance(1.0);
-         Need(app.Click("playButtonPressed"));
-         Need(app.Click("ClassicPlayButton"));
+         OpenClassicSetUp(app);
      },
      true},
     {"TheRevealGivingWayToTheNight", App::kMainScreen, ToTheLastReveal, false},
@@ -342,15 +342,11 @@ TEST_P(SleepingGameTest, IsTheSameGameAtEveryRecordAndResumesAfterASleep) {
     EXPECT_GE(resumed, kSettledGamesPerShard / 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, SleepingGameTest,
-    ::testing::Combine(::testing::Values(Mode::Classic, Mode::Modern, Mode::Randomizer),
-                       ::testing::Range(0u, kSettledShards)),
-    [](const auto& info) {
-        return std::string(RandomPlayer::ModeName(std::get<0>(info.param))) + "_games" +
-               std::to_string(1 + std::get<1>(info.param) * kSettledGamesPerShard) + "to" +
-               std::to_string((1 + std::get<1>(info.param)) * kSettledGamesPerShard);
-    });
+INSTANTIATE_TEST_SUITE_P(Modes, SleepingGameTest,
+                         ::testing::Combine(::testing::Values(Mode::Classic, Mode::Modern,
+                                                              Mode::Randomizer),
+                                            ::testing::Range(0u, kSettledShards)),
+                         test::ShardName{kSettledGamesPerShard});
 
 }  // namespace
 }  // namespace mafia
