@@ -14,7 +14,7 @@
 #include "autoplay/Dice.h"
 #include "autoplay/PlayChecks.h"
 #include "autoplay/RandomPlayer.h"
-#include "cli/Driver.h"
+#include "driver/Driver.h"
 
 namespace mafia::autoplay {
 namespace {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "autoplay/Autoplay.h"
-#include "cli/Driver.h"
 #include "content/AppSettings.h"
+#include "driver/Driver.h"
 #include "journal/Journal.h"
 #include "platform/FileDataFolder.h"
 

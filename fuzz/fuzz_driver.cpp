@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "FuzzInput.h"
-#include "cli/Driver.h"
+#include "driver/Driver.h"
 #include "support/GameWatch.h"
 
 namespace mafia::fuzz {

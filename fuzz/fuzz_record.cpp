@@ -11,9 +11,9 @@
 #include "FuzzInput.h"
 #include "TempFolder.h"
 #include "platform/FileDataFolder.h"
+#include "platform/MemoryServices.h"
 #include "platform/SeededRandom.h"
 #include "screens/App.h"
-#include "support/MemoryServices.h"
 
 namespace mafia::fuzz {
 namespace {

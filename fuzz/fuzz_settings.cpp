@@ -14,9 +14,9 @@
 #include "TempFolder.h"
 #include "platform/FileDataFolder.h"
 #include "platform/FileSettings.h"
+#include "platform/MemoryServices.h"
 #include "platform/SeededRandom.h"
 #include "screens/App.h"
-#include "support/MemoryServices.h"
 
 namespace mafia::fuzz {
 namespace {

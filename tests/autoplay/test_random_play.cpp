@@ -8,7 +8,7 @@
 
 #include "autoplay/Autoplay.h"
 #include "autoplay/PlayChecks.h"
-#include "cli/Driver.h"
+#include "driver/Driver.h"
 #include "flow/GameManager.h"
 #include "model/GameData.h"
 #include "presentation/UIManager.h"

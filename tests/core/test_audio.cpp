@@ -12,9 +12,9 @@
 #include "Frame.h"
 #include "NamedCase.h"
 #include "model/GameData.h"
+#include "platform/MemoryServices.h"
 #include "presentation/AudioManager.h"
 #include "presentation/GradientLerper.h"
-#include "support/MemoryServices.h"
 #include "support/ScriptedRandom.h"
 
 namespace mafia {

@@ -19,11 +19,11 @@
 #include "day/VotingScript.h"
 #include "flow/GameManager.h"
 #include "model/GameData.h"
+#include "platform/MemoryServices.h"
 #include "platform/RandomSource.h"
 #include "presentation/GradientLerper.h"
 #include "presentation/UIManager.h"
 #include "presentation/playerPortrait.h"
-#include "support/MemoryServices.h"
 
 namespace mafia {
 namespace {

@@ -18,10 +18,10 @@
 #include "flow/RolesScript.h"
 #include "model/GameData.h"
 #include "platform/FrameLoop.h"
+#include "platform/MemoryServices.h"
 #include "presentation/RoleReveal.h"
 #include "presentation/UIManager.h"
 #include "presentation/playerVoteButton.h"
-#include "support/MemoryServices.h"
 #include "support/ScriptedRandom.h"
 
 namespace mafia {

@@ -16,10 +16,10 @@
 #include "model/RoleTable.h"
 #include "night/NightScript.h"
 #include "night/NightSteps.h"
+#include "platform/MemoryServices.h"
 #include "platform/RandomSource.h"
 #include "presentation/GradientLerper.h"
 #include "presentation/UIManager.h"
-#include "support/MemoryServices.h"
 
 namespace mafia {
 namespace {

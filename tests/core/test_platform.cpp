@@ -13,11 +13,11 @@
 
 #include "platform/FrameLoop.h"
 #include "platform/Input.h"
+#include "platform/MemoryServices.h"
 #include "platform/Scene.h"
 #include "platform/SeededRandom.h"
 #include "platform/TextFormat.h"
 #include "platform/Widgets.h"
-#include "support/MemoryServices.h"
 #include "support/ScriptedRandom.h"
 
 namespace mafia {

@@ -12,11 +12,11 @@
 #include "content/RoundScripts.h"
 #include "flow/GameManager.h"
 #include "model/GameData.h"
+#include "platform/MemoryServices.h"
 #include "platform/RandomSource.h"
 #include "presentation/GradientLerper.h"
 #include "presentation/UIManager.h"
 #include "presentation/playerVoteButton.h"
-#include "support/MemoryServices.h"
 
 namespace mafia {
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/Driver.h"
+#include "driver/Driver.h"
 
 namespace {
 

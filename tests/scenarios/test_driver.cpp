@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/Driver.h"
-#include "support/MemoryServices.h"
+#include "driver/Driver.h"
+#include "platform/MemoryServices.h"
 
 namespace mafia {
 namespace {

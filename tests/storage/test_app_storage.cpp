@@ -12,9 +12,9 @@
 #include "core/NamedCase.h"
 #include "platform/FileDataFolder.h"
 #include "platform/FileSettings.h"
+#include "platform/MemoryServices.h"
 #include "screens/App.h"
 #include "setup/ButtonManager.h"
-#include "support/MemoryServices.h"
 #include "support/MenuRoad.h"
 #include "support/ScriptedRandom.h"
 

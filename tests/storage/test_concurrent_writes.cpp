@@ -18,7 +18,7 @@
 
 #include "StorageFixture.h"
 #include "platform/FileDataFolder.h"
-#include "support/MemoryServices.h"
+#include "platform/MemoryServices.h"
 
 namespace mafia {
 namespace {

@@ -18,8 +18,8 @@
 #include "core/NamedCase.h"
 #include "platform/FileDataFolder.h"
 #include "platform/FileSettings.h"
+#include "platform/MemoryServices.h"
 #include "platform/OsFiles.h"
-#include "support/MemoryServices.h"
 
 namespace mafia {
 namespace {

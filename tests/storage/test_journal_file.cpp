@@ -12,7 +12,7 @@
 #include "StorageFixture.h"
 #include "core/NamedCase.h"
 #include "platform/FileDataFolder.h"
-#include "support/MemoryServices.h"
+#include "platform/MemoryServices.h"
 
 namespace mafia {
 namespace {

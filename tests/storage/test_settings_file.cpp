@@ -13,7 +13,7 @@
 #include "core/NamedCase.h"
 #include "platform/FileDataFolder.h"
 #include "platform/FileSettings.h"
-#include "support/MemoryServices.h"
+#include "platform/MemoryServices.h"
 
 namespace mafia {
 namespace {

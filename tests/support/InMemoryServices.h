@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/MemoryServices.h"
 #include "platform/RandomSource.h"
 #include "screens/AppServices.h"
-#include "support/MemoryServices.h"
 
 namespace mafia {
 

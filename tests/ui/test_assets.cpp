@@ -17,11 +17,11 @@
 #include "content/AppSettings.h"
 #include "content/ClipSlots.h"
 #include "platform/FileDataFolder.h"
+#include "platform/MemoryServices.h"
 #include "presentation/AudioManager.h"
 #include "services/QtAudioOutput.h"
 #include "services/QtUrlOpener.h"
 #include "support/Loudness.h"
-#include "support/MemoryServices.h"
 
 namespace {
 

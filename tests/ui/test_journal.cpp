@@ -11,8 +11,8 @@
 #include "journal/GameJournal.h"
 #include "journal/Journal.h"
 #include "platform/FileDataFolder.h"
+#include "platform/MemoryServices.h"
 #include "screens/SceneDump.h"
-#include "support/MemoryServices.h"
 
 class JournalTest : public QObject {
     Q_OBJECT

@@ -9,8 +9,8 @@
 #include "UiFixture.h"
 #include "model/GameData.h"
 #include "platform/FileDataFolder.h"
+#include "platform/MemoryServices.h"
 #include "presentation/playerVoteButton.h"
-#include "support/MemoryServices.h"
 
 namespace {
 

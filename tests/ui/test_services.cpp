@@ -9,8 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "platform/MemoryServices.h"
 #include "services/LegacySettings.h"
-#include "support/MemoryServices.h"
 
 class ServicesTest : public QObject {
     Q_OBJECT

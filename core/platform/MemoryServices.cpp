@@ -1,4 +1,4 @@
-#include "support/MemoryServices.h"
+#include "platform/MemoryServices.h"
 
 #include "platform/TextFormat.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QObject>
 #include <QTimer>
 #include <cstddef>
 
@@ -12,7 +13,7 @@ class RunMeasure;
 // Play, Classic. Each press goes through the bridge, as a button's tap does, once the button
 // shows and half a second after the one before. It looks on its own timer, not on the frames:
 // the frames need not come while nothing moves.
-class IdleRoad {
+class IdleRoad : public QObject {
 public:
     IdleRoad(CoreHost& host, RunMeasure& measure);
 

@@ -1,4 +1,4 @@
-#include "start/IdleRoad.h"
+#include "idle/IdleRoad.h"
 
 #include <QCoreApplication>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "cli/Driver.h"
+#include "driver/Driver.h"
 
 #include <array>
 #include <charconv>
