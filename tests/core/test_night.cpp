@@ -530,10 +530,10 @@ struct TickWaitCase : test::NamedCase {
 };
 
 const TickWaitCase kTickWaits[] = {
-    {"FirstWait", nullptr, 0, 7.0, "acMafiaOpenEyes"},
-    {"BetweenRoles", "acCloseEyes", 1, 5.0, "acDoctorOpenEyes"},
-    {"AfterTheLastRole", "acCloseEyes", 2, 5.0, "acEverybodyOpen"},
-    {"BeforeMorning", "acEverybodyOpen", 1, 3.0, "acNobodyDied"},
+    {{"FirstWait"}, nullptr, 0, 7.0, "acMafiaOpenEyes"},
+    {{"BetweenRoles"}, "acCloseEyes", 1, 5.0, "acDoctorOpenEyes"},
+    {{"AfterTheLastRole"}, "acCloseEyes", 2, 5.0, "acEverybodyOpen"},
+    {{"BeforeMorning"}, "acEverybodyOpen", 1, 3.0, "acNobodyDied"},
 };
 
 class NightTickTest : public NightTest, public ::testing::WithParamInterface<TickWaitCase> {};

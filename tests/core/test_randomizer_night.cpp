@@ -769,13 +769,13 @@ struct TickWaitCase : NamedCase {
 };
 
 const TickWaitCase kTickWaits[] = {
-    {"FirstWait", {}, nullptr, 0, 7.0, "acIfMafiaOpenEyes"},
-    {"AfterAPress", {}, "acCloseEyes", 1, 5.0, "acIfDisablerOpenEyes"},
-    {"AbsentScreenShortestDraw", {4.0f}, "acIfDisablerOpenEyes", 1, 4.0, "acCloseEyes"},
-    {"AbsentScreenDrawBetween", {6.25f}, "acIfDisablerOpenEyes", 1, 6.25, "acCloseEyes"},
-    {"AbsentScreenLongestDraw", {10.0f}, "acIfDisablerOpenEyes", 1, 10.0, "acCloseEyes"},
-    {"AfterAnAbsentScreen", {6.25f}, "acCloseEyes", 2, 5.0, "acIfFramerOpenEyes"},
-    {"BeforeMorning", {}, "acEverybodyOpen", 1, 3.0, "acNobodyDied"},
+    {{"FirstWait"}, {}, nullptr, 0, 7.0, "acIfMafiaOpenEyes"},
+    {{"AfterAPress"}, {}, "acCloseEyes", 1, 5.0, "acIfDisablerOpenEyes"},
+    {{"AbsentScreenShortestDraw"}, {4.0f}, "acIfDisablerOpenEyes", 1, 4.0, "acCloseEyes"},
+    {{"AbsentScreenDrawBetween"}, {6.25f}, "acIfDisablerOpenEyes", 1, 6.25, "acCloseEyes"},
+    {{"AbsentScreenLongestDraw"}, {10.0f}, "acIfDisablerOpenEyes", 1, 10.0, "acCloseEyes"},
+    {{"AfterAnAbsentScreen"}, {6.25f}, "acCloseEyes", 2, 5.0, "acIfFramerOpenEyes"},
+    {{"BeforeMorning"}, {}, "acEverybodyOpen", 1, 3.0, "acNobodyDied"},
 };
 
 class RandomizerTickTest : public RandomizerNightTest,
