@@ -175,8 +175,8 @@ public:
     void StartGameClassicButton();
     void StartGameModernButton();
     void StartGameRandomizerButton();
-    // Gives `prole` to a random player who is still a Civilian. False, and nothing changed,
-    // when none is left or none turned up in the draws one role may take.
+    // Gives `prole` to a random player who is still a Civilian. False, and nobody's role
+    // changed, when none is left or none turned up in the draws one role may take.
     [[nodiscard]] bool PlayerSetRole(Role prole);
     // The same, and when `pub` the player's job becomes the role's name, for all to see.
     [[nodiscard]] bool PlayerSetRolePublic(Role prole, bool pub);
