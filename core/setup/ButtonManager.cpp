@@ -95,14 +95,9 @@ void ButtonManager::playerNamesMenuBack() {
     setupMenu_->SetActive(true);
 }
 
-void ButtonManager::BuildNamesList(bool clearJobs) {
+void ButtonManager::BuildNamesList() {
     for (std::size_t i = 0; i < gameData->players.size(); ++i) {
-        if (clearJobs) gameData->players[i].job.clear();
         const Rematch::Seat* kept = i < keptSeats_.size() ? &keptSeats_[i] : nullptr;
-        // The look before the entry is made, which draws it.
-        if (kept != nullptr && kept->face.FitsIn(*gameData)) {
-            kept->face.ApplyTo(gameData->players[i]);
-        }
         auto& entry = playerNamesList->Add<PlayerNameButton>(playerNamesList->NextEntryName(),
                                                              *gameData, static_cast<int32_t>(i));
         if (kept != nullptr) entry.playerName->text = kept->typedName;

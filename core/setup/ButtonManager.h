@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -174,10 +175,11 @@ public:
     void StartGameClassicButton();
     void StartGameModernButton();
     void StartGameRandomizerButton();
-    // Gives `prole` to a random player who is still a Civilian; one must be left.
-    void PlayerSetRole(Role prole);
+    // Gives `prole` to a random player who is still a Civilian. False, and nobody's role
+    // changed, when none is left or none turned up in the draws one role may take.
+    [[nodiscard]] bool PlayerSetRole(Role prole);
     // The same, and when `pub` the player's job becomes the role's name, for all to see.
-    void PlayerSetRolePublic(Role prole, bool pub);
+    [[nodiscard]] bool PlayerSetRolePublic(Role prole, bool pub);
     // The number of Mafia slots of a randomizer game: the share of the players, rounded to the
     // nearest whole number, halves to the even one, in 32-bit floating point.
     static int32_t MafiaSlots(float share, int32_t players);
@@ -200,9 +202,9 @@ private:
         int64_t roles;
         int mafiaRoles;
     };
-    // One names-list entry per player, in seat order; `clearJobs` empties each job first.
-    // Seats kept from the game before take their name as typed and their face.
-    void BuildNamesList(bool clearJobs);
+    // One names-list entry per player, in seat order; seats kept from the game before take
+    // their name as typed.
+    void BuildNamesList();
     // Shows the set-up of the game played on the screen before, filled in as it was dealt,
     // and keeps its seats for the names lists this screen makes.
     void OpenRematch(const Rematch& game);
@@ -230,10 +232,26 @@ private:
     };
     void SettleGame(const GameSettings& settings, const std::vector<RoundScripts>& loop,
                     std::size_t screens);
-    // From a valid set-up menu to the names: a fresh roster and its names list.
-    void OpenNames(Panel& setupMenu, int32_t players, bool clearJobs);
-    // Deals `prole` to a random Civilian and says who.
-    int32_t DealToCivilian(Role prole);
+    // The roles a classic or modern set-up deals: the plain Mafia members the Mafia's own
+    // roles leave, and every role switched on.
+    static int64_t RolesToDeal(const RoleCounts& counts, int32_t mafia);
+    // Says so when `roles` cannot all be dealt to `players` fresh Civilians; before anything
+    // is drawn or changed, so that a deal never starts that cannot end.
+    bool RefusedDeal(int64_t roles, int32_t players);
+    // A fresh roster of Civilians, each job emptied when `clearJobs`, and the seats kept from
+    // the game before with their faces.
+    void SeatPlayers(int32_t players, bool clearJobs);
+    // Seats the players and runs `deal`, which hands out the roles by PlayerSetRole and
+    // PlayerSetRolePublic and is false at the first that failed. A deal that fails leaves
+    // the roster as it found it and says so: nothing of it reaches a game.
+    bool SeatAndDeal(int32_t players, bool clearJobs, const std::function<bool()>& deal);
+    // From a set-up menu whose deal is done to the names of its players.
+    void OpenNames(Panel& setupMenu);
+    // Deals `prole` to a random Civilian and says who; nothing when none was found.
+    std::optional<int32_t> DealToCivilian(Role prole);
+    // The randomizer's deal to a seated table: `slots` Mafia slots, then a chance of a town
+    // role for each other player; false at the first role that found no Civilian.
+    bool DealByChance(int32_t players, int32_t slots);
     // One randomizer draw of a role in `group` by the weights, over those nobody holds yet;
     // nothing when none is left with any weight.
     std::optional<Role> DrawFree(const std::vector<Role>& group);

@@ -25,14 +25,21 @@ void ButtonManager::StartGameClassicButton() {
         return;
     }
 
+    if (RefusedDeal(RolesToDeal(counts, mafia), players)) return;
+
+    const bool dealt = SeatAndDeal(players, /*clearJobs=*/true, [&] {
+        for (int i = 0; i < mafia - counts.mafiaRoles; ++i) {
+            if (!PlayerSetRole(Role::Mafia)) return false;
+        }
+        for (const RoleToggle& t : classicRoleToggles) {
+            if (t.toggle->isOn && !PlayerSetRole(t.role)) return false;
+        }
+        return true;
+    });
+    if (!dealt) return;
     SettleGame({players, minutes, std::nullopt, classicShowOnlyFactionInput->isOn},
                gameData->gameModeClassic, /*screens=*/0);
-    OpenNames(*ClassicGameSetupMenu, players, /*clearJobs=*/true);
-
-    for (int i = 0; i < mafia - counts.mafiaRoles; ++i) PlayerSetRole(Role::Mafia);
-    for (const RoleToggle& t : classicRoleToggles) {
-        if (t.toggle->isOn) PlayerSetRole(t.role);
-    }
+    OpenNames(*ClassicGameSetupMenu);
 }
 
 }  // namespace mafia

@@ -29,15 +29,23 @@ void ButtonManager::StartGameModernButton() {
         return;
     }
 
+    if (RefusedDeal(RolesToDeal(counts, mafia), players)) return;
+
+    const bool dealt = SeatAndDeal(players, /*clearJobs=*/false, [&] {
+        for (int i = 0; i < mafia - counts.mafiaRoles; ++i) {
+            if (!PlayerSetRolePublic(Role::Mafia, false)) return false;
+        }
+        for (const RoleToggle& t : modernRoleToggles) {
+            if (!t.toggle->isOn) continue;
+            const bool pub = t.publicToggle != nullptr && t.publicToggle->isOn;
+            if (!PlayerSetRolePublic(t.role, pub)) return false;
+        }
+        return true;
+    });
+    if (!dealt) return;
     SettleGame({players, dayMinutes, townHallMinutes, modernShowOnlyFactionInput->isOn},
                gameData->gameModeModern, /*screens=*/1);
-    OpenNames(*ModernGameSetupMenu, players, /*clearJobs=*/false);
-
-    for (int i = 0; i < mafia - counts.mafiaRoles; ++i) PlayerSetRolePublic(Role::Mafia, false);
-    for (const RoleToggle& t : modernRoleToggles) {
-        if (!t.toggle->isOn) continue;
-        PlayerSetRolePublic(t.role, t.publicToggle != nullptr && t.publicToggle->isOn);
-    }
+    OpenNames(*ModernGameSetupMenu);
 }
 
 }  // namespace mafia

@@ -1,5 +1,6 @@
 // The randomizer set-up of ButtonManager: the Mafia's share of the table and every special
 // role drawn by weighted chance, so that nobody knows which roles are in play.
+#include <algorithm>
 #include <cmath>
 
 #include "model/GameData.h"
@@ -78,12 +79,24 @@ void ButtonManager::StartGameRandomizerButton() {
         return;
     }
 
+    const int32_t slots = MafiaSlots(mafiaPrecentage, players);
+    // Each Mafia slot deals one role; each town slot at most one, of the town roles nobody
+    // holds yet. Only a share outside 0 to 1 can ask for more than there are players.
+    const int64_t townSlots = std::max<int64_t>(int64_t{players} - slots, 0);
+    const auto townRoles = static_cast<int64_t>(Group(/*mafiaSide=*/false).size());
+    const int64_t mostDealt = std::max<int64_t>(slots, 0) + std::min(townSlots, townRoles);
+    if (RefusedDeal(mostDealt, players)) return;
+
+    if (!SeatAndDeal(players, /*clearJobs=*/false, [&] { return DealByChance(players, slots); })) {
+        return;
+    }
     SettleGame({players, dayMinutes, townHallMinutes, randomizerShowOnlyFactionInput->isOn},
                gameData->gameModeRandomizer, /*screens=*/1);
-    OpenNames(*RandomizerGameSetupMenu, players, /*clearJobs=*/false);
+    OpenNames(*RandomizerGameSetupMenu);
+}
 
+bool ButtonManager::DealByChance(int32_t players, int32_t slots) {
     const float special = SpecialRoleChance();
-    const int32_t slots = MafiaSlots(mafiaPrecentage, players);
     const std::vector<Role> specialMafia = Group(/*mafiaSide=*/true);
     for (int32_t slot = 1; slot <= slots; ++slot) {
         std::optional<Role> role;
@@ -99,7 +112,7 @@ void ButtonManager::StartGameRandomizerButton() {
                    : w < lover + serialKiller ? Role::SerialKiller
                                               : Role::Jester;
         }
-        PlayerSetRolePublic(*role, false);
+        if (!PlayerSetRolePublic(*role, false)) return false;
     }
     const std::vector<Role> town = Group(/*mafiaSide=*/false);
     for (int32_t slot = slots; slot < players; ++slot) {
@@ -108,8 +121,11 @@ void ButtonManager::StartGameRandomizerButton() {
         // Every town role dealt, or none left with any weight: this player stays a Civilian.
         if (!role) continue;
         const float v = random_.RandomFloat(0.0f, 1.0f);
-        PlayerSetRolePublic(*role, v < rolePublicChance[static_cast<std::size_t>(*role)]);
+        if (!PlayerSetRolePublic(*role, v < rolePublicChance[static_cast<std::size_t>(*role)])) {
+            return false;
+        }
     }
+    return true;
 }
 
 }  // namespace mafia

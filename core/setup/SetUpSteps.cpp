@@ -1,5 +1,7 @@
 // What the three set-ups of ButtonManager share: the refusals of empty and non-numeric fields,
 // the count of the roles switched on, the names list and the deal to a random Civilian.
+#include <algorithm>
+
 #include "flow/GameManager.h"
 #include "model/GameData.h"
 #include "platform/RandomSource.h"
@@ -8,6 +10,18 @@
 #include "setup/ButtonManager.h"
 
 namespace mafia {
+namespace {
+
+// Said when a set-up asks for more roles than there are players to hold them.
+constexpr const char* kNoSeatForRole = "There are not enough players to deal every role to.";
+
+// The most seats one role's deal draws before it is given up. A seat drawn that is not a
+// Civilian's is drawn again; with one Civilian left of fifteen a fair source misses him this
+// many times running about once in 10^30 deals, so only a source that keeps giving the same
+// seats gets this far, and the deal is refused rather than the app hung.
+constexpr int kMostDrawsPerRole = 1000;
+
+}  // namespace
 
 bool ButtonManager::RefusedEmpty(
     std::initializer_list<std::pair<const TextInput*, const char*>> fields) {
@@ -79,34 +93,74 @@ void ButtonManager::SettleGame(const GameSettings& s, const std::vector<RoundScr
                             gameData->gameModeEndScreens[screens]);
 }
 
-void ButtonManager::OpenNames(Panel& setupMenu, int32_t players, bool clearJobs) {
+int64_t ButtonManager::RolesToDeal(const RoleCounts& counts, int32_t mafia) {
+    // The plain Mafia fill the places in the Mafia that its own roles leave.
+    const int64_t plainMafia = std::max<int64_t>(int64_t{mafia} - counts.mafiaRoles, 0);
+    return plainMafia + counts.mafiaRoles + (counts.roles - mafia);
+}
+
+bool ButtonManager::RefusedDeal(int64_t roles, int32_t players) {
+    if (roles <= players) return false;
+    uiManager->PopUp(kNoSeatForRole);
+    return true;
+}
+
+void ButtonManager::SeatPlayers(int32_t players, bool clearJobs) {
+    gameData->InitPlayers(players);
+    for (std::size_t i = 0; i < gameData->players.size(); ++i) {
+        if (clearJobs) gameData->players[i].job.clear();
+        const Rematch::Seat* kept = i < keptSeats_.size() ? &keptSeats_[i] : nullptr;
+        if (kept != nullptr && kept->face.FitsIn(*gameData)) {
+            kept->face.ApplyTo(gameData->players[i]);
+        }
+    }
+}
+
+bool ButtonManager::SeatAndDeal(int32_t players, bool clearJobs,
+                                const std::function<bool()>& deal) {
+    std::vector<GameData::PlayerClass> before = gameData->players;
+    SeatPlayers(players, clearJobs);
+    if (deal()) return true;
+    // Given up part way: the roster goes back to what it was, as after any other refusal.
+    gameData->players = std::move(before);
+    uiManager->PopUp(kNoSeatForRole);
+    return false;
+}
+
+void ButtonManager::OpenNames(Panel& setupMenu) {
     setupMenu.SetActive(false);
     playerNamesMenu->SetActive(true);
     setupMenu_ = &setupMenu;
     dealtSetUp_ = Rematch::SetUp::Of(setupMenu);
-    gameData->InitPlayers(players);
-    BuildNamesList(clearJobs);
+    BuildNamesList();
 }
 
-int32_t ButtonManager::DealToCivilian(Role prole) {
-    const auto count = static_cast<int32_t>(gameData->players.size());
-    for (;;) {
+std::optional<int32_t> ButtonManager::DealToCivilian(Role prole) {
+    std::vector<GameData::PlayerClass>& players = gameData->players;
+    const bool civilianLeft = std::any_of(players.begin(), players.end(),
+                                          [](const auto& p) { return p.role == Role::Civilian; });
+    if (!civilianLeft) return std::nullopt;
+    const auto count = static_cast<int32_t>(players.size());
+    for (int draw = 0; draw < kMostDrawsPerRole; ++draw) {
         const int32_t id = random_.RandomInt(0, count);
-        GameData::PlayerClass& p = gameData->players[static_cast<std::size_t>(id)];
+        GameData::PlayerClass& p = players[static_cast<std::size_t>(id)];
         const bool placed = p.role == Role::Civilian;
         if (placed) p.role = prole;
         if (p.role == Role::Lover) p.love = true;
         if (placed) return id;
     }
+    return std::nullopt;
 }
 
-void ButtonManager::PlayerSetRole(Role prole) {
-    DealToCivilian(prole);
+bool ButtonManager::PlayerSetRole(Role prole) {
+    return DealToCivilian(prole).has_value();
 }
 
-void ButtonManager::PlayerSetRolePublic(Role prole, bool pub) {
-    const int32_t id = DealToCivilian(prole);
-    if (pub) gameData->players[static_cast<std::size_t>(id)].job = gameData->RoleName(id);
+bool ButtonManager::PlayerSetRolePublic(Role prole, bool pub) {
+    const std::optional<int32_t> id = DealToCivilian(prole);
+    if (!id) return false;
+    if (pub) gameData->players[static_cast<std::size_t>(*id)].job = gameData->RoleName(*id);
+    return true;
 }
 
 }  // namespace mafia

@@ -73,14 +73,19 @@ protected:
         }
     }
 
-    // Makes `state` current as entry `index` of `loop` and runs its first frame; only what
-    // the state plays is left in the audio record.
-    void Enter(RoundScripts state, const std::vector<RoundScripts>& loop, int32_t index) {
+    // Makes `state` current as entry `index` of `loop`, to start on the next frame; the audio
+    // record is cleared, so that it holds only what the state plays.
+    void Create(RoundScripts state, const std::vector<RoundScripts>& loop, int32_t index) {
         GameManager& gm = t.gameManager();
         gm.gameLoop = loop;
         gm.currentStateID = index;
         t.audio.played.clear();
         gm.CreateStateScript(state);
+    }
+
+    // The same, and runs the state's first frame.
+    void Enter(RoundScripts state, const std::vector<RoundScripts>& loop, int32_t index) {
+        Create(state, loop, index);
         t.app.Frame(kFrame);
     }
 

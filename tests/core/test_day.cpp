@@ -1119,6 +1119,22 @@ TEST_F(TrialTest, DefenceRunsThirtySecondsUnlessPaused) {
     EXPECT_EQ(t.audio.played.size(), 1u) << "the defence ended twice";
 }
 
+TEST_F(TrialTest, DefenceEndsOnTheTickItsThirtySecondsRunOut) {
+    Begin(kFive);
+    EnterTrial();
+    Accuse({{0, 2}});
+    ASSERT_EQ(trial().trialState, TrialScript::defense);
+    Press("chooseBottomButton");  // the defence begins, and runs from the next tick
+    ASSERT_TRUE(trial().allowingDefense);
+    t.audio.played.clear();
+
+    const int due = static_cast<int>(std::lround(30.0 * 60.0));
+    EXPECT_EQ(test::TicksUntil(
+                  t.app, [&] { return trial().trialState == TrialScript::sentence; }, due + 60),
+              due);
+    EXPECT_EQ(t.audio.played, Clips{"acTrialDefenseOver"});
+}
+
 TEST_F(TrialTest, EndEarlyGoesStraightToTheSentence) {
     Begin(kFive);
     ToSentence(0);

@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "Frame.h"
 #include "NamedCase.h"
 #include "SceneCheck.h"
 #include "TestApp.h"
+#include "presentation/PopOutTween.h"
 #include "screens/App.h"
 #include "screens/SceneDump.h"
 #include "setup/AppManager.h"
@@ -547,6 +549,74 @@ TEST(AnimatedPanels, ThePopUpShrinksForItsTimeAndGrowsAfreshEachTime) {
         EXPECT_FALSE(popUp.IsShown());
     }
 }
+
+// A closed panel is hidden on the tick its shrink's delay and time have run, counted from the
+// tick after the close.
+struct ShrinkCase : test::NamedCase {
+    test::TestApp::Opening opening;
+    const char* open;  // the press that shows it; none when the screen opens with it
+    const char* close;
+    const char* panel;
+    std::unique_ptr<PopOutTween> MainScreen::*tween;
+    float delay;
+    float time;
+};
+
+class ShrinkTickTest : public ::testing::TestWithParam<ShrinkCase> {};
+
+TEST_P(ShrinkTickTest, TheClosedPanelIsHiddenOnTheTickItsShrinkEnds) {
+    const ShrinkCase& c = GetParam();
+    test::TestApp t(c.opening);
+    if (c.open != nullptr) {
+        ASSERT_TRUE(t.app.Click(c.open).ok());
+    }
+    PopOutTween& tween = *(t.main().*c.tween);
+    tween.delay = c.delay;
+    tween.time = c.time;
+    const SceneObject& panel = *t.app.scene().Find(c.panel);
+    ASSERT_TRUE(panel.IsShown());
+    ASSERT_TRUE(t.app.Click(c.close).ok());
+
+    const int due = static_cast<int>(std::lround((c.delay + c.time) * 60.0));
+    EXPECT_EQ(test::TicksUntil(
+                  t.app, [&] { return !panel.IsShown(); }, due + 60),
+              due);
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, ShrinkTickTest,
+                         ::testing::Values(ShrinkCase{{"PopUp"},
+                                                      test::TestApp::ClassicSetUp,
+                                                      "StartGameClassicButton",
+                                                      "popUpClose",
+                                                      "popUpMenu",
+                                                      &MainScreen::popUpTween,
+                                                      0.0f,
+                                                      0.5f},
+                                           ShrinkCase{{"PopUpAfterADelay"},
+                                                      test::TestApp::ClassicSetUp,
+                                                      "StartGameClassicButton",
+                                                      "popUpClose",
+                                                      "popUpMenu",
+                                                      &MainScreen::popUpTween,
+                                                      0.25f,
+                                                      0.5f},
+                                           ShrinkCase{{"Notice"},
+                                                      test::TestApp::MainMenu,
+                                                      nullptr,
+                                                      "GameUpdatesMenuClose",
+                                                      "gameUpdatesMenu",
+                                                      &MainScreen::gameUpdatesTween,
+                                                      0.0f,
+                                                      0.5f},
+                                           ShrinkCase{{"SettingsWithALongDelayAndTime"},
+                                                      test::TestApp::MainMenu,
+                                                      "settingsButton",
+                                                      "settingsMenuBack",
+                                                      "settingsMenu",
+                                                      &MainScreen::settingsTween,
+                                                      0.5f,
+                                                      1.0f}),
+                         test::CaseName());
 
 TEST(AnimatedPanels, MenuButtonsUnfoldOneAfterAnotherAndTheTitleGrows) {
     test::TestApp t(test::TestApp::MainMenu);

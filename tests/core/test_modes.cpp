@@ -531,5 +531,143 @@ INSTANTIATE_TEST_SUITE_P(
                      {"", "", "", "", ""}}),
     test::CaseName());
 
+// ---------------------------------------------------------------------------------------------
+// A set-up that cannot be dealt is refused, whichever check let it through.
+
+constexpr const char* kNoSeat = "There are not enough players to deal every role to.";
+
+Fields Classic(std::string players, std::string mafia, std::string minutes,
+               std::vector<std::string> toggles = {}) {
+    return {
+        {{"playerNumberInput", players}, {"mafiaNumberInput", mafia}, {"timeNumberInput", minutes}},
+        std::move(toggles)};
+}
+
+// Who sits where, with what job and whether in love: what a half-done deal would change.
+std::vector<std::string> SeatsDealt(const GameData& d) {
+    std::vector<std::string> seats;
+    for (const auto& p : d.players) {
+        seats.push_back(RoleText(p.role) + "|" + p.job + "|" + (p.love ? "in love" : "-"));
+    }
+    return seats;
+}
+
+struct StuckDealCase : test::NamedCase {
+    void (*open)(App&);
+    const char* start;
+    const char* menu;
+    Fields fourPlayers;  // one Mafia member and nothing else to deal
+    Fields fivePlayers;  // a second role to deal after the Mafia's
+};
+
+class StuckDealTest : public ::testing::TestWithParam<StuckDealCase> {};
+
+// A source that runs dry gives seat 0 for ever: the first role takes it and the second never
+// finds a Civilian. The deal gives up, and the set-up stands as the names menu's Back left it.
+TEST_P(StuckDealTest, ASourceThatKeepsGivingATakenSeatIsRefusedAndNothingIsDealt) {
+    const StuckDealCase& c = GetParam();
+    test::TestApp t(test::TestApp::MainMenu);
+    c.open(t.app);
+    ScriptRoster(t.random, 4);
+    ASSERT_NO_FATAL_FAILURE(Fill(t.app, c.fourPlayers));
+    ASSERT_TRUE(t.app.Click(c.start).ok());
+    ASSERT_TRUE(t.Get<Panel>("playerNamesMenu").IsShown());
+    ASSERT_TRUE(t.app.Click("playerNamesMenuBack").ok());
+    const std::vector<std::string> seated = SeatsDealt(t.gameData());
+    const GameManager& gm = t.gameManager();
+    const std::vector<RoundScripts> loop = gm.gameLoop;
+    ASSERT_EQ(seated.size(), 4u);
+
+    ASSERT_NO_FATAL_FAILURE(Fill(t.app, c.fivePlayers));
+    ASSERT_TRUE(t.app.Click(c.start).ok());
+
+    EXPECT_EQ(t.Get<Label>("popUpText").text, kNoSeat);
+    EXPECT_TRUE(t.Get<Panel>("popUpMenu").IsShown());
+    EXPECT_TRUE(t.Get<Panel>(c.menu).IsShown());
+    EXPECT_FALSE(t.Get<Panel>("playerNamesMenu").IsShown());
+    EXPECT_TRUE(t.Get<ListContainer>("playerNamesList").children.empty());
+    EXPECT_EQ(SeatsDealt(t.gameData()), seated) << "the roster the deal found was not put back";
+    EXPECT_EQ(t.gameData().playerNumber, 4);
+    EXPECT_EQ(gm.gameLoop, loop);
+    EXPECT_FALSE(t.app.Click("PlayerNamesDecided").ok()) << "a game could be started";
+    t.app.Advance(1.0);
+    EXPECT_FALSE(t.Get<Panel>("GameMenu").IsShown());
+    EXPECT_EQ(gm.LiveState(RoundScripts::RoleState), nullptr);
+    EXPECT_EQ(gm.LiveState(RoundScripts::RoleDoubleRoleState), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, StuckDealTest,
+    ::testing::Values(StuckDealCase{{"Classic"},
+                                    OpenClassicSetUp,
+                                    "StartGameClassicButton",
+                                    "ClassicGameSetupMenu",
+                                    Classic("4", "1", "3"),
+                                    Classic("5", "1", "3", {"doctorToggle"})},
+                      StuckDealCase{{"ModernWithAPublicRole"},
+                                    OpenModernSetUp,
+                                    "StartGameModernButton",
+                                    kModernSetUpMenu,
+                                    Modern("4", "1", "3", "2"),
+                                    Modern("5", "1", "3", "2",
+                                           {"modernDoctorToggle", "modernDoctorPublicToggle"})},
+                      // Without a frequency the draws of 0 give a plain Mafia and then a Lover.
+                      StuckDealCase{{"Randomizer"},
+                                    OpenRandomizerSetUp,
+                                    "StartGameRandomizerButton",
+                                    kRandomizer,
+                                    Randomizer("4", "3", "2"),
+                                    Randomizer("5", "3", "2")}),
+    test::CaseName());
+
+// The randomizer's Mafia share is tuning the set-up never checks: past the whole table, or
+// below nothing so that the town's slots outnumber the seats, it asks for more roles than
+// there are players.
+struct ShareCase : test::NamedCase {
+    float share;
+};
+
+class UndealableShareTest : public ::testing::TestWithParam<ShareCase> {};
+
+TEST_P(UndealableShareTest, IsRefusedBeforeAnythingIsDrawn) {
+    ModeApp t(1, OpenRandomizerSetUp, /*drawLimit=*/0);
+    t.menus().mafiaPrecentage = GetParam().share;
+    ASSERT_NO_FATAL_FAILURE(Fill(t.app, Randomizer("4", "3", "2", {"randomizerHighToggle"})));
+    ASSERT_TRUE(t.app.Click("StartGameRandomizerButton").ok());
+    EXPECT_EQ(t.PopUp(), kNoSeat);
+    EXPECT_TRUE(t.Shown("popUpMenu"));
+    EXPECT_TRUE(t.Shown(kRandomizer));
+    EXPECT_FALSE(t.Shown("playerNamesMenu"));
+    EXPECT_TRUE(t.data().players.empty());
+    EXPECT_EQ(t.data().playerNumber, 0);
+    EXPECT_TRUE(t.app.main().gameManager.gameLoop.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shares, UndealableShareTest,
+                         ::testing::Values(ShareCase{{"FiveSlotsForFour"}, 1.25f},
+                                           ShareCase{{"TwiceTheTable"}, 2.0f},
+                                           // No Mafia slot, and eight town slots for the six
+                                           // town roles.
+                                           ShareCase{{"BelowNothing"}, -1.0f}),
+                         test::CaseName());
+
+TEST(RandomizerDeal, AShareOfTheWholeTableFillsEverySeatAndTheDealEnds) {
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        const int32_t players = seed % 2 == 0 ? 4 : 15;
+        SCOPED_TRACE(testing::Message() << "seed " << seed << ", " << players << " players");
+        ModeApp t(seed, OpenRandomizerSetUp);
+        t.menus().mafiaPrecentage = 1.0f;
+        ASSERT_NO_FATAL_FAILURE(
+            Fill(t.app, Randomizer(std::to_string(players), "3", "2", {"randomizerHighToggle"})));
+        ASSERT_TRUE(t.app.Click("StartGameRandomizerButton").ok());
+        ASSERT_FALSE(t.Shown("popUpMenu")) << t.PopUp();
+        ASSERT_TRUE(t.Shown("playerNamesMenu"));
+        ASSERT_EQ(t.data().players.size(), static_cast<std::size_t>(players));
+        for (const auto& p : t.data().players) {
+            EXPECT_TRUE(MafiaSide(p.role) || Independent(p.role)) << RoleText(p.role);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace mafia

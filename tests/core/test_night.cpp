@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <string>
@@ -514,6 +515,55 @@ TEST_P(PauseTest, NothingOpensWhilePausedAndTheRestRunsAfter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Waits, PauseTest, ::testing::ValuesIn(kWaits), test::CaseName());
+
+// ---------------------------------------------------------------------------------------------
+// Each wait ends on the tick its seconds run out, not a tick either side.
+
+struct TickWaitCase : test::NamedCase {
+    // On the roster {Mafia, Doctor, two Civilians}, the wait is set once `after` has played
+    // `times` times, by a press or by the screen that opened on a tick, and runs from the next
+    // tick; with no `after`, as the night is made, so that the night starts on its first tick.
+    const char* after;
+    int times;
+    double seconds;  // as the game states it
+    const char* opens;
+};
+
+const TickWaitCase kTickWaits[] = {
+    {{"FirstWait"}, nullptr, 0, 7.0, "acMafiaOpenEyes"},
+    {{"BetweenRoles"}, "acCloseEyes", 1, 5.0, "acDoctorOpenEyes"},
+    {{"AfterTheLastRole"}, "acCloseEyes", 2, 5.0, "acEverybodyOpen"},
+    {{"BeforeMorning"}, "acEverybodyOpen", 1, 3.0, "acNobodyDied"},
+};
+
+class NightTickTest : public NightTest, public ::testing::WithParamInterface<TickWaitCase> {};
+
+TEST_P(NightTickTest, EndsOnTheTickItsSecondsRunOut) {
+    const TickWaitCase& c = GetParam();
+    GameFixture::Begin({R::Mafia, R::Doctor, R::Civilian, R::Civilian});
+    Create(RoundScripts::NightState, test::kClassic, 0);
+    if (c.after != nullptr) {
+        const auto heard = [&] { return std::count(Played().begin(), Played().end(), c.after); };
+        for (int step = 0; heard() < c.times; ++step) {
+            ASSERT_LT(step, 60 * 60) << c.after << " was not heard";
+            if (t.ui().chooseBottomButton->IsShown()) {
+                Press();
+            } else {
+                t.app.Tick();
+            }
+        }
+    }
+    // Ended once the line it ends with has started; the night's opening line does not count.
+    const auto opened = [&] { return std::count(Played().begin(), Played().end(), c.opens); };
+    const auto before = opened();
+
+    const int due = static_cast<int>(std::lround(c.seconds * 60.0));
+    EXPECT_EQ(test::TicksUntil(
+                  t.app, [&] { return opened() > before; }, due + 60),
+              due);
+}
+
+INSTANTIATE_TEST_SUITE_P(Waits, NightTickTest, ::testing::ValuesIn(kTickWaits), test::CaseName());
 
 // ---------------------------------------------------------------------------------------------
 // The disabler's block.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <functional>
 #include <map>
@@ -751,6 +752,63 @@ TEST_P(RandomizerPauseTest, NothingMovesWhilePausedAndTheRestRunsAfter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Waits, RandomizerPauseTest, ::testing::ValuesIn(kWaits), CaseName());
+
+// ---------------------------------------------------------------------------------------------
+// Each wait ends on the tick its seconds run out, not a tick either side.
+
+struct TickWaitCase : NamedCase {
+    // On the roster {Mafia, Doctor, two Civilians}, with the absent screens' draws scripted:
+    // the wait is set once `after` has played `times` times, by a press or by the screen that
+    // opened on a tick, and runs from the next tick; with no `after`, as the night is made, so
+    // that the night starts on its first tick.
+    std::deque<float> draws;
+    const char* after;
+    int times;
+    double seconds;  // as the game states it, or as drawn
+    const char* opens;
+};
+
+const TickWaitCase kTickWaits[] = {
+    {{"FirstWait"}, {}, nullptr, 0, 7.0, "acIfMafiaOpenEyes"},
+    {{"AfterAPress"}, {}, "acCloseEyes", 1, 5.0, "acIfDisablerOpenEyes"},
+    {{"AbsentScreenShortestDraw"}, {4.0f}, "acIfDisablerOpenEyes", 1, 4.0, "acCloseEyes"},
+    {{"AbsentScreenDrawBetween"}, {6.25f}, "acIfDisablerOpenEyes", 1, 6.25, "acCloseEyes"},
+    {{"AbsentScreenLongestDraw"}, {10.0f}, "acIfDisablerOpenEyes", 1, 10.0, "acCloseEyes"},
+    {{"AfterAnAbsentScreen"}, {6.25f}, "acCloseEyes", 2, 5.0, "acIfFramerOpenEyes"},
+    {{"BeforeMorning"}, {}, "acEverybodyOpen", 1, 3.0, "acNobodyDied"},
+};
+
+class RandomizerTickTest : public RandomizerNightTest,
+                           public ::testing::WithParamInterface<TickWaitCase> {};
+
+TEST_P(RandomizerTickTest, EndsOnTheTickItsSecondsRunOut) {
+    const TickWaitCase& c = GetParam();
+    GameFixture::Begin({R::Mafia, R::Doctor, R::Civilian, R::Civilian});
+    t.random.floats = c.draws;
+    Create(RoundScripts::NightRandomizerState, content::RandomizerLoop(), 0);
+    const Clips& played = t.audio.played;
+    if (c.after != nullptr) {
+        const auto heard = [&] { return std::count(played.begin(), played.end(), c.after); };
+        for (int step = 0; heard() < c.times; ++step) {
+            ASSERT_LT(step, 300 * 60) << c.after << " was not heard";
+            if (t.ui().chooseBottomButton->IsShown()) {
+                Press();
+            } else {
+                t.app.Tick();
+            }
+        }
+    }
+    // Ended once the line it ends with has started; the night's opening line does not count.
+    const auto opened = [&] { return std::count(played.begin(), played.end(), c.opens); };
+    const auto before = opened();
+
+    const int due = static_cast<int>(std::lround(c.seconds * 60.0));
+    EXPECT_EQ(TicksUntil(
+                  t.app, [&] { return opened() > before; }, due + 60),
+              due);
+}
+
+INSTANTIATE_TEST_SUITE_P(Waits, RandomizerTickTest, ::testing::ValuesIn(kTickWaits), CaseName());
 
 }  // namespace
 }  // namespace mafia::test

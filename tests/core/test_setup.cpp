@@ -330,6 +330,44 @@ TEST(ClassicDeal, DealsPlainMafiaFirstThenEachRoleInItsTurn) {
     for (std::size_t i = 0; i < 15; ++i) EXPECT_EQ(t.gameData().players[i].love, i == 9) << i;
 }
 
+TEST(ClassicDeal, ALongRunOfTakenSeatsStillEndsWhereTheDrawSays) {
+    test::TestApp t;
+    ScriptRoster(t.random, 5);
+    // Mafia to 3; then the Doctor's draws miss on seat 3 five hundred times before 1.
+    t.random.ints.push_back(3);
+    t.random.ints.insert(t.random.ints.end(), 500, 3);
+    t.random.ints.push_back(1);
+    ASSERT_NO_FATAL_FAILURE(StartClassic(t.app, {"5", "1", "3", {"doctorToggle"}}));
+
+    EXPECT_FALSE(t.Get<Panel>("popUpMenu").IsShown()) << t.Get<Label>("popUpText").text;
+    EXPECT_EQ(SeatRoles(t.gameData()),
+              (std::vector<std::string>{"Civilian", "Doctor", "Civilian", "Mafia", "Civilian"}));
+    EXPECT_EQ(t.random.intDraws, 5 * 10 + 1 + 501);
+}
+
+// The deal's own call, past what any set-up lets through: with every seat taken it must say
+// so at once, not hunt for ever for a Civilian who is not there.
+TEST(ClassicDeal, ARoleWithNoCivilianLeftIsNotDealtAndNothingIsDrawn) {
+    test::TestApp t;
+    ScriptRoster(t.random, 4);
+    t.random.ints.insert(t.random.ints.end(), {0, 1, 2, 3});
+    ASSERT_NO_FATAL_FAILURE(
+        StartClassic(t.app, {"4", "1", "3", {"doctorToggle", "detectiveToggle", "sheriffToggle"}}));
+    const std::vector<std::string> dealt = {"Mafia", "Doctor", "Detective", "Sheriff"};
+    ASSERT_EQ(SeatRoles(t.gameData()), dealt);
+    std::vector<std::string> records;
+    for (const GameData::PlayerClass& p : t.gameData().players) records.push_back(Record(p));
+    const int draws = t.random.intDraws;
+
+    EXPECT_FALSE(t.menus().PlayerSetRole(Role::Mayor));
+    EXPECT_FALSE(t.menus().PlayerSetRolePublic(Role::Mayor, true));
+
+    EXPECT_EQ(t.random.intDraws, draws);
+    std::vector<std::string> after;
+    for (const GameData::PlayerClass& p : t.gameData().players) after.push_back(Record(p));
+    EXPECT_EQ(after, records);
+}
+
 struct DealCase {
     const char* label;
     Entries entries;
