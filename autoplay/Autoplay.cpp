@@ -211,16 +211,14 @@ std::optional<AutoplayOptions> ParseAutoplayOptions(const std::vector<std::strin
             options.seed = *n;
             haveSeed = true;
         } else if (arg == "--mode") {
-            if (value == "classic") {
-                options.mode = Mode::Classic;
-            } else if (value == "modern") {
-                options.mode = Mode::Modern;
-            } else if (value == "randomizer") {
-                options.mode = Mode::Randomizer;
-            } else {
-                error = "--mode takes classic, modern or randomizer";
+            const auto named = std::find_if(kModes.begin(), kModes.end(),
+                                            [&](Mode m) { return value == ModeName(m); });
+            if (named == kModes.end()) {
+                error = std::string("--mode takes ") + ModeName(kModes[0]) + ", " +
+                        ModeName(kModes[1]) + " or " + ModeName(kModes[2]);
                 return std::nullopt;
             }
+            options.mode = *named;
         } else if (arg == "--max-steps") {
             const std::optional<uint64_t> n = ReadCount(value);
             if (!n || *n == 0 || *n > 100000000) {

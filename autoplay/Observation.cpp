@@ -31,18 +31,6 @@ void ReadSetUp(Mode mode, const Panel& menu, std::initializer_list<const TextInp
 
 }  // namespace
 
-const char* ModeName(Mode mode) {
-    switch (mode) {
-        case Mode::Classic:
-            return "classic";
-        case Mode::Modern:
-            return "modern";
-        case Mode::Randomizer:
-            return "randomizer";
-    }
-    return "?";
-}
-
 const char* GamePanelName(std::size_t panel) {
     static constexpr const char* kNames[kGamePanels] = {
         "roleObject", "countdownObject", "chooseObject", "deathObject", "trialObject"};

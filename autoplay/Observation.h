@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/GameModes.h"
 #include "content/RoundScripts.h"
 #include "model/Role.h"
 
@@ -15,9 +16,11 @@ class App;
 
 namespace mafia::autoplay {
 
-enum class Mode { Classic, Modern, Randomizer };
-inline constexpr std::array<Mode, 3> kModes = {Mode::Classic, Mode::Modern, Mode::Randomizer};
-const char* ModeName(Mode mode);
+using Mode = content::GameMode;
+inline constexpr const std::array<Mode, 3>& kModes = content::kGameModes;
+inline const char* ModeName(Mode mode) {
+    return content::NamesOf(mode).mode;
+}
 
 // The five game panels, in the order the layout makes them.
 enum class GamePanel { Role, Countdown, Choose, Death, Trial };

@@ -23,15 +23,10 @@ bool EndsWith(const std::string& text, const std::string& suffix) {
            text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
-const char* ModeButton(Mode mode) {
-    switch (mode) {
-        case Mode::Modern:
-            return "ModernPlayButton";
-        case Mode::Randomizer:
-            return "RandomizerPlayButton";
-        default:
-            return "ClassicPlayButton";
-    }
+// One of the mode chooser's buttons.
+bool OpensASetUp(const std::string& name) {
+    return std::any_of(content::kModeNames.begin(), content::kModeNames.end(),
+                       [&](const content::ModeNames& names) { return name == names.playButton; });
 }
 
 }  // namespace
@@ -263,10 +258,9 @@ void RandomPlayer::AddMenus(std::vector<Candidate>& out) {
         double weight = 0.1;
         if (name == "playButtonPressed") {
             weight = 5;
-        } else if (name == ModeButton(target_)) {
+        } else if (name == content::NamesOf(target_).playButton) {
             weight = 6;
-        } else if (name == "ClassicPlayButton" || name == "ModernPlayButton" ||
-                   name == "RandomizerPlayButton") {
+        } else if (OpensASetUp(name)) {
             weight = stayInMode_ ? 0 : 0.4;
         } else if (name == "settingsMenuBack" || name == "MainTutorialMenuBack" ||
                    name == "GameUpdatesMenuClose") {

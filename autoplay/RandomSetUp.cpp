@@ -43,7 +43,8 @@ void RandomPlayer::MakePlan(App& app) {
     const Mode mode = b.ClassicGameSetupMenu->IsShown()  ? Mode::Classic
                       : b.ModernGameSetupMenu->IsShown() ? Mode::Modern
                                                          : Mode::Randomizer;
-    const SetUpMenu& menu = SetUpMenuOf(mode);
+    const content::ModeNames& names = content::NamesOf(mode);
+    const std::vector<const char*> fields = NumberFields(mode);
     plan_.clear();
     needPlan_ = false;
     const bool valid = setUpTries_ >= 3 || dice_.Chance(setUpTries_ == 0 ? 0.75 : 0.6);
@@ -119,7 +120,7 @@ void RandomPlayer::MakePlan(App& app) {
         }
     }
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        plan_.push_back(TypeStep(menu.fields[i], texts[i]));
+        plan_.push_back(TypeStep(fields[i], texts[i]));
     }
     // A toggle already as wanted is mostly left alone, as a person would.
     const auto set = [&](const std::string& name, bool wanted) {
@@ -129,20 +130,19 @@ void RandomPlayer::MakePlan(App& app) {
         }
     };
     if (mode == Mode::Randomizer) {
-        static const char* kFrequencies[] = {"randomizerLowToggle", "randomizerMediumToggle",
-                                             "randomizerHighToggle"};
         const std::size_t wanted = dice_.Below(4);  // 3: none of them
-        for (std::size_t i = 0; i < 3; ++i) set(kFrequencies[i], i == wanted);
+        for (std::size_t i = 0; i < 3; ++i) set(content::kFrequencyToggles[i], i == wanted);
     } else {
         for (std::size_t i = 0; i < on.size(); ++i) {
             const RoleSwitch& role = RoleSwitches()[i];
-            set(ToggleName(mode, role.stem), on[i]);
+            set(content::RoleToggleName(mode, role.stem), on[i]);
             if (mode == Mode::Modern && !role.publicName.empty() && dice_.Chance(0.4)) {
-                plan_.push_back(ToggleStep(ToggleName(mode, role.stem, true), dice_.Chance(0.6)));
+                plan_.push_back(
+                    ToggleStep(content::RoleToggleName(mode, role.stem, true), dice_.Chance(0.6)));
             }
         }
     }
-    set(menu.secretRoles, dice_.Chance(0.3));
+    set(names.secretRoles, dice_.Chance(0.3));
     // Fields and toggles in any order; a Public switch may come before its role, and is refused.
     for (std::size_t i = plan_.size(); i > 1; --i) std::swap(plan_[i - 1], plan_[dice_.Below(i)]);
     // Modern Public switches are switched again at the end, when their roles are on.
@@ -150,7 +150,8 @@ void RandomPlayer::MakePlan(App& app) {
         for (std::size_t i = 0; i < on.size(); ++i) {
             const RoleSwitch& role = RoleSwitches()[i];
             if (on[i] && !role.publicName.empty() && dice_.Chance(0.3)) {
-                plan_.push_back(ToggleStep(ToggleName(mode, role.stem, true), dice_.Chance(0.5)));
+                plan_.push_back(
+                    ToggleStep(content::RoleToggleName(mode, role.stem, true), dice_.Chance(0.5)));
             }
         }
     }

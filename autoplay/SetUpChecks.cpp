@@ -85,7 +85,7 @@ bool SetUpIsValid(const SetUpView& setUp) {
     int64_t roles = n->mafia;
     int64_t mafiaRoles = 0;
     for (const RoleSwitch& s : RoleSwitches()) {
-        if (!IsOn(setUp, ToggleName(setUp.mode, s.stem, false))) continue;
+        if (!IsOn(setUp, content::RoleToggleName(setUp.mode, s.stem))) continue;
         ++(s.mafiaRole ? mafiaRoles : roles);
     }
     return n->mafia < n->players && roles <= n->players && mafiaRoles <= n->mafia;
@@ -93,9 +93,10 @@ bool SetUpIsValid(const SetUpView& setUp) {
 
 std::optional<Violation> PlayChecker::CheckSetUp(const Step& step, const Observation& before,
                                                  const Observation& now) {
-    const bool next = step.kind == Step::Kind::Click && (step.name == "StartGameClassicButton" ||
-                                                         step.name == "StartGameModernButton" ||
-                                                         step.name == "StartGameRandomizerButton");
+    const bool next =
+        step.kind == Step::Kind::Click &&
+        std::any_of(content::kModeNames.begin(), content::kModeNames.end(),
+                    [&](const content::ModeNames& names) { return step.name == names.next; });
     if (step.kind == Step::Kind::Click && step.name == "PlayerNamesDecided") {
         if (!now.gameMenu) return Broke("confirming the names starts the game", "no game screen");
         started_ = true;
@@ -155,7 +156,7 @@ std::optional<Violation> PlayChecker::CheckSetUp(const Step& step, const Observa
     }
     int64_t mafiaRoles = 0;
     for (const RoleSwitch& s : RoleSwitches()) {
-        const bool on = IsOn(setUp, ToggleName(setUp.mode, s.stem, false));
+        const bool on = IsOn(setUp, content::RoleToggleName(setUp.mode, s.stem));
         mafiaRoles += on && s.mafiaRole ? 1 : 0;
         if (holders(s.role) != (on ? 1 : 0)) {
             return Broke(rule, entries + ": " + std::string(s.stem) + " held by " +
@@ -164,8 +165,9 @@ std::optional<Violation> PlayChecker::CheckSetUp(const Step& step, const Observa
         if (!on) continue;
         const auto holder = std::find_if(now.players.begin(), now.players.end(),
                                          [&](const SeenPlayer& p) { return p.role == s.role; });
-        const bool shownPublic = setUp.mode == Mode::Modern && !s.publicName.empty() &&
-                                 IsOn(setUp, ToggleName(setUp.mode, s.stem, /*publicSwitch=*/true));
+        const bool shownPublic =
+            setUp.mode == Mode::Modern && !s.publicName.empty() &&
+            IsOn(setUp, content::RoleToggleName(setUp.mode, s.stem, /*publicSwitch=*/true));
         if (shownPublic && holder->job != s.publicName) {
             return Broke(rule, entries + ": the public " + std::string(s.stem) + "'s job reads \"" +
                                    EscapedForDump(holder->job) + "\"");

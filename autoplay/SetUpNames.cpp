@@ -17,42 +17,13 @@ const std::vector<RoleSwitch>& RoleSwitches() {
     return kSwitches;
 }
 
-std::string ToggleName(Mode mode, std::string_view stem, bool publicSwitch) {
-    std::string name(stem);
-    if (mode == Mode::Modern) {
-        name.front() = static_cast<char>(name.front() - 'a' + 'A');
-        name = "modern" + name;
+std::vector<const char*> NumberFields(content::GameMode mode) {
+    const content::ModeNames& names = content::NamesOf(mode);
+    std::vector<const char*> fields;
+    for (const char* field : {names.players, names.mafia, names.day, names.townHall}) {
+        if (field != nullptr) fields.push_back(field);
     }
-    return name + (publicSwitch ? "PublicToggle" : "Toggle");
-}
-
-const SetUpMenu& SetUpMenuOf(Mode mode) {
-    static const SetUpMenu kClassic{
-        {"playerNumberInput", "mafiaNumberInput", "timeNumberInput", nullptr},
-        3,
-        "StartGameClassicButton",
-        "ClassicGameSetupMenuBack",
-        "classicShowOnlyFactionInput"};
-    static const SetUpMenu kModern{{"modernPlayerNumberInput", "modernMafiaNumberInput",
-                                    "modernDayTimeInput", "modernTownHallInput"},
-                                   4,
-                                   "StartGameModernButton",
-                                   "ModernGameSetupMenuBack",
-                                   "modernShowOnlyFactionInput"};
-    static const SetUpMenu kRandomizer{{"randomizerPlayerNumberInput", "randomizerDayTimeInput",
-                                        "randomizerTownHallInput", nullptr},
-                                       3,
-                                       "StartGameRandomizerButton",
-                                       "RandomizerGameSetupMenuBack",
-                                       "randomizerShowOnlyFactionInput"};
-    switch (mode) {
-        case Mode::Modern:
-            return kModern;
-        case Mode::Randomizer:
-            return kRandomizer;
-        default:
-            return kClassic;
-    }
+    return fields;
 }
 
 }  // namespace mafia::autoplay
