@@ -58,6 +58,7 @@ void Observe(App& app, Observation& o) {
     o.gameMenu = Shown(b.GameMenu);
     o.paused = Shown(u.pauseScreenObject);
     o.popUp = Shown(u.popUpMenu);
+    if (o.popUpText != u.popUpText->text) o.popUpText = u.popUpText->text;
     o.setUpShown = true;
     if (Shown(b.ClassicGameSetupMenu)) {
         ReadSetUp(Mode::Classic, *b.ClassicGameSetupMenu,
@@ -115,6 +116,8 @@ void Observe(App& app, Observation& o) {
         seen.alive = p.alive;
         seen.love = p.love;
         if (seen.job != p.job) seen.job = p.job;
+        seen.eyes = p.eyes;
+        seen.hair = p.hair;
     }
     o.roundNumber = d.roundNumber;
 

@@ -38,6 +38,9 @@ struct SeenPlayer {
     bool alive;
     bool love;
     std::string job;
+    // Two of the look's features, which a refused set-up must not draw anew.
+    int32_t eyes = 0;
+    int32_t hair = 0;
 
     bool operator==(const SeenPlayer&) const = default;
 };
@@ -81,6 +84,7 @@ struct Observation {
     bool gameMenu = false;
     bool paused = false;
     bool popUp = false;
+    std::string popUpText;
     // The set-up menu on show, if any (`setUpShown` false: none).
     bool setUpShown = false;
     SetUpView setUp;

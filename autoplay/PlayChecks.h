@@ -114,9 +114,4 @@ private:
     std::vector<int32_t> shownIds_;
 };
 
-// The set-up as the rules judge it: whether its Next must start a game. Reads the numbers as
-// whole numbers the way a number field promises (blanks round an optional sign and digits,
-// within 32 bits), with its own reader, not the game's.
-bool SetUpIsValid(const SetUpView& setUp);
-
 }  // namespace mafia::autoplay

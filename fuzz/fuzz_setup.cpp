@@ -1,7 +1,7 @@
 // The three set-ups filled in as a host fills them, through the fields and switches on show,
-// then Next: a set-up the rules refuse shows the first refusal and changes nothing, one they
-// accept deals exactly what was asked; then the names, and a bounded game played by the same
-// hands with GameWatch looking after every move.
+// then Next: a set-up the rules refuse (as autoplay/SetUpRules reads them) shows the first
+// refusal and changes nothing, one they accept deals exactly what was asked; then the names,
+// and a bounded game played by the same hands with GameWatch looking after every move.
 //
 // Input, front to back: the mode (a byte: modulo 3; with its top bit the app opens on the
 // volume warning, and bits 5 and 6 add up to three more taps on its Continue), the random
@@ -17,7 +17,10 @@
 #include <vector>
 
 #include "FuzzInput.h"
-#include "SetUpRules.h"
+#include "autoplay/Observation.h"
+#include "autoplay/SetUpNames.h"
+#include "autoplay/SetUpRules.h"
+#include "content/GameModes.h"
 #include "platform/SeededRandom.h"
 #include "platform/TextFormat.h"
 #include "presentation/playerVoteButton.h"
@@ -28,6 +31,8 @@
 
 namespace mafia::fuzz {
 namespace {
+
+using autoplay::Mode;
 
 constexpr int kFillings = 4;
 constexpr int kMoves = 400;
@@ -59,26 +64,56 @@ std::string FieldText(Bytes& in) {
     }
 }
 
-void Fill(App& app, const SetUpForm& form, Bytes& in) {
-    for (const TextInput* field : form.fields) {
-        Require(app.Type(field->name, FieldText(in)).ok(), "a shown field refused its text");
+bool IsOn(App& app, const std::string& name) {
+    const auto* toggle = dynamic_cast<const Toggle*>(app.scene().Find(name));
+    return toggle != nullptr && toggle->isOn;
+}
+
+void Fill(App& app, Mode mode, Bytes& in) {
+    const content::ModeNames& names = content::NamesOf(mode);
+    for (const char* field : autoplay::NumberFields(mode)) {
+        Require(app.Type(field, FieldText(in)).ok(), "a shown field refused its text");
     }
-    for (const RoleToggle& t : form.roles) {
-        Require(app.SetToggle(t.toggle->name, (in.Byte() & 1) != 0).ok(),
-                "a shown role switch refused");
-        if (t.publicToggle == nullptr) continue;
-        // A Public switch works only while its role is on.
-        const bool accepted = app.SetToggle(t.publicToggle->name, (in.Byte() & 1) != 0).ok();
-        Require(accepted == t.toggle->isOn, "a Public switch ignored whether its role is on");
+    if (names.roleToggles != nullptr) {
+        for (const autoplay::RoleSwitch& role : autoplay::RoleSwitches()) {
+            const std::string name = content::RoleToggleName(mode, role.stem);
+            Require(app.SetToggle(name, (in.Byte() & 1) != 0).ok(), "a shown role switch refused");
+            if (mode != Mode::Modern || role.publicName.empty()) continue;
+            // A Public switch works only while its role is on.
+            const bool accepted =
+                app.SetToggle(content::RoleToggleName(mode, role.stem, /*publicSwitch=*/true),
+                              (in.Byte() & 1) != 0)
+                    .ok();
+            Require(accepted == IsOn(app, name), "a Public switch ignored whether its role is on");
+        }
     }
-    for (const Toggle* t : form.frequency) {
-        Require(app.SetToggle(t->name, (in.Byte() & 1) != 0).ok(), "a frequency switch refused");
+    int frequencies = 0;
+    if (mode == Mode::Randomizer) {
+        for (const char* name : content::kFrequencyToggles) {
+            Require(app.SetToggle(name, (in.Byte() & 1) != 0).ok(), "a frequency switch refused");
+        }
+        for (const char* name : content::kFrequencyToggles) frequencies += IsOn(app, name) ? 1 : 0;
     }
-    Require(app.SetToggle(form.secret->name, (in.Byte() & 1) != 0).ok(),
+    Require(app.SetToggle(names.secretRoles, (in.Byte() & 1) != 0).ok(),
             "the secret-roles switch refused");
-    const int on = static_cast<int>(std::count_if(form.frequency.begin(), form.frequency.end(),
-                                                  [](const Toggle* t) { return t->isOn; }));
-    Require(on <= 1, "more than one frequency is on");
+    Require(frequencies <= 1, "more than one frequency is on");
+}
+
+// Presses Next and holds what it did against the set-up rules (autoplay/SetUpRules): a refusal
+// shows the first failing check's message and leaves the game as it was; an acceptance opens
+// the names with the settings and the deal the set-up asked for. True when it was accepted.
+bool PressNext(App& app, Mode mode) {
+    autoplay::Observation before;
+    autoplay::Observe(app, before);
+    const autoplay::SetUpVerdict verdict = autoplay::JudgeSetUp(before.setUp);
+    Require(app.Click(content::NamesOf(mode).next).ok(), "Next refused the press");
+    autoplay::Observation now;
+    autoplay::Observe(app, now);
+    const std::optional<autoplay::Violation> broken =
+        verdict.starts ? autoplay::DealBroken(before.setUp, verdict, now)
+                       : autoplay::RefusalBroken(before, verdict, now);
+    if (broken) Broken(broken->rule + ": " + broken->detail);
+    return verdict.starts;
 }
 
 // Names typed for some players, the others left for the game to name.
@@ -189,7 +224,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     using namespace mafia::fuzz;
     Bytes in(data, size);
     const uint8_t opening = in.Byte();
-    const auto mode = static_cast<SetUpMode>((opening & 0x7F) % 3);
+    const Mode mode = content::kGameModes[static_cast<std::size_t>((opening & 0x7F) % 3)];
     SeededRandom random(in.Word());
     InMemoryServices services;
     const bool warning = (opening & 0x80) != 0;
@@ -198,12 +233,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (warning) PassTheWarning(app, 1 + ((opening >> 5) & 3));
 
     Require(app.Click("playButtonPressed").ok(), "Play refused");
-    Require(app.Click(ModeButton(mode)).ok(), "the mode's button refused");
-    const SetUpForm form = FormOf(app.main().buttonManager, mode);
+    Require(app.Click(content::NamesOf(mode).playButton).ok(), "the mode's button refused");
+    const SceneObject& menu = *app.scene().Find(content::NamesOf(mode).menu);
     bool started = false;
     for (int filling = 0; filling < kFillings && !started; ++filling) {
-        Fill(app, form, in);
-        started = PressNext(app, form);
+        Fill(app, mode, in);
+        started = PressNext(app, mode);
         if (!started) {
             Require(app.Click("popUpClose").ok(), "the pop-up cannot be closed");
             app.Advance(0.6);
@@ -212,7 +247,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         }
         if ((in.Byte() & 1) != 0 && filling + 1 < kFillings) {
             Require(app.Click("playerNamesMenuBack").ok(), "Back from the names refused");
-            Require(form.menu->IsShown(), "Back from the names shows no set-up");
+            Require(menu.IsShown(), "Back from the names shows no set-up");
             started = false;
         }
     }
