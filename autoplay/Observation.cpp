@@ -119,6 +119,7 @@ void Observe(App& app, Observation& o) {
         seen.eyes = p.eyes;
         seen.hair = p.hair;
     }
+    o.deadPlayers.assign(d.deadPlayers.begin(), d.deadPlayers.end());
     o.roundNumber = d.roundNumber;
 
     GameRecord& r = o.record;

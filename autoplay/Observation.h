@@ -116,6 +116,8 @@ struct Observation {
     int clipsThisStep = 0;
 
     std::vector<SeenPlayer> players;
+    // Whom the death report on its way names, by seat.
+    std::vector<int32_t> deadPlayers;
     int32_t roundNumber = 0;
     GameRecord record;
 };

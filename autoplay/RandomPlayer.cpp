@@ -134,50 +134,13 @@ void RandomPlayer::Play(App& app, Step& step) {
     weights_.clear();
     for (const Candidate& c : candidates_) weights_.push_back(c.weight);
     Make(candidates_[dice_.Weighted(weights_)], step);
-    Give(app, step);
+    autoplay::Give(app, step);
     if (where == Where::SetUp && step.kind == Step::Kind::Click && EndsWith(step.name, "Button") &&
         StartsWith(step.name, "StartGame") && Locate(app) == Where::SetUp) {
         // Refused: the next plan mends it, more surely each time.
         ++setUpTries_;
         needPlan_ = true;
     }
-}
-
-void RandomPlayer::Give(App& app, Step& step) {
-    Status status = Status::Ok();
-    switch (step.kind) {
-        case Step::Kind::Click:
-            status = app.Click(step.name);
-            break;
-        case Step::Kind::Type:
-            status = app.Type(step.name, step.text);
-            break;
-        case Step::Kind::Toggle: {
-            const auto* toggle = dynamic_cast<const Toggle*>(app.scene().Find(step.name));
-            step.expectRefusal = toggle != nullptr && !toggle->interactable;
-            status = app.SetToggle(step.name, step.on);
-            break;
-        }
-        case Step::Kind::Pick:
-            status = app.Pick(step.index);
-            break;
-        case Step::Kind::Slide:
-            status = app.Slide(step.name, step.value);
-            break;
-        case Step::Kind::Wait: {
-            const auto whole =
-                static_cast<long>(std::floor(step.seconds / step.frameLength + 1e-9));
-            for (long i = 0; i < whole; ++i) app.Frame(step.frameLength);
-            const double rest = step.seconds - static_cast<double>(whole) * step.frameLength;
-            step.frames = whole;
-            if (rest > 1e-6) {
-                app.Frame(static_cast<float>(rest));
-                ++step.frames;
-            }
-            break;
-        }
-    }
-    step.refusal = status.ok() ? std::string() : status.message();
 }
 
 void RandomPlayer::Make(const Candidate& chosen, Step& step) {

@@ -49,7 +49,6 @@ private:
     void Wait(Step& step);
     void Make(const Candidate& chosen, Step& step);
     void MakePlan(App& app);
-    void Give(App& app, Step& step);
 
     Dice dice_;
     Mode target_ = Mode::Classic;

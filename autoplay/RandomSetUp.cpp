@@ -12,23 +12,6 @@
 namespace mafia::autoplay {
 namespace {
 
-// The steps of a plan, made before they are given.
-Step TypeStep(const std::string& name, std::string text) {
-    Step step;
-    step.kind = Step::Kind::Type;
-    step.name = name;
-    step.text = std::move(text);
-    return step;
-}
-
-Step ToggleStep(const std::string& name, bool on) {
-    Step step;
-    step.kind = Step::Kind::Toggle;
-    step.name = name;
-    step.on = on;
-    return step;
-}
-
 // A whole number from a weighted table of values.
 int64_t FromTable(Dice& dice, const std::vector<std::pair<int64_t, double>>& table) {
     std::vector<double> weights;

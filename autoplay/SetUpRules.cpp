@@ -309,11 +309,10 @@ std::optional<Violation> DealBroken(const SetUpView& setUp, const SetUpVerdict& 
     const std::string entries = Described(setUp);
     if (!now.namesMenu || now.setUpShown) return Broke(kDealRule, entries + ": it was refused");
     const auto seats = static_cast<std::size_t>(verdict.players);
-    if (now.players.size() != seats || now.nameEntries != seats ||
-        now.record.playerNumber != verdict.players) {
-        return Broke(kDealRule, entries + ": " + std::to_string(now.players.size()) + " players, " +
-                                    std::to_string(now.nameEntries) + " names to type, a game of " +
-                                    std::to_string(now.record.playerNumber));
+    if (now.players.size() != seats || now.nameEntries != seats) {
+        return Broke(kDealRule, entries + ": " + std::to_string(now.players.size()) +
+                                    " players and " + std::to_string(now.nameEntries) +
+                                    " names to type");
     }
     for (const SeenPlayer& p : now.players) {
         const std::string who = "\"" + EscapedForDump(p.name) + "\"";

@@ -15,13 +15,6 @@
 namespace mafia::autoplay {
 namespace {
 
-Step Click(const std::string& name) {
-    Step step;
-    step.kind = Step::Kind::Click;
-    step.name = name;
-    return step;
-}
-
 // A classic set-up menu with these fields and toggles switched on.
 SetUpView Classic(std::vector<std::string> fields, std::vector<std::string> on = {}) {
     SetUpView view;
@@ -155,7 +148,7 @@ protected:
         Observation now = before;
         after(now);
         const std::optional<Violation> v =
-            checker.AfterStep(Click("StartGameClassicButton"), before, now);
+            checker.AfterStep(ClickStep("StartGameClassicButton"), before, now);
         return v ? v->rule : "";
     }
 
@@ -226,13 +219,17 @@ TEST_F(SetUpCheckTest, ARefusalChangesNothingAndSaysWhy) {
                        now.setUp.toggles.front().second = true;
                    }),
               kRefusal);
+    // The names of a game before, as a rematch keeps them.
     Observation seated;
-    seated.players = {{"Ann", Role::Civilian, true, false, "", 1, 2}};
+    Dealt(seated);
+    seated.setUpShown = true;
+    seated.namesMenu = false;
+    EXPECT_EQ(Next(bad, Refused, seated), "");
     EXPECT_EQ(Next(
                   bad,
                   [](Observation& now) {
                       Refused(now);
-                      now.players = {{"Ann", Role::Civilian, true, false, "", 1, 3}};
+                      ++now.players[2].hair;
                   },
                   seated),
               kRefusal)
@@ -332,7 +329,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenDeal{"ARoleNoSwitchDeals", kClassicDoctor, Dealt,
                    [](Observation& now) { now.players[4].role = Role::None; }, kDeal},
         BrokenDeal{"AGameOfAnotherSize", kClassicDoctor, Dealt,
-                   [](Observation& now) { now.record.playerNumber = 6; }, kDeal},
+                   [](Observation& now) { now.record.playerNumber = 6; },
+                   "a roster seats the table its set-up asked for, of 4 to 15"},
         BrokenDeal{"AClassicJob", kClassicDoctor, Dealt,
                    [](Observation& now) { now.players[2].job = Title(0); }, kDeal},
         BrokenDeal{"DayOfAnotherLength", kClassicDoctor, Dealt,
