@@ -14,10 +14,6 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-bool StartsWith(const std::string& text, const char* prefix) {
-    return text.rfind(prefix, 0) == 0;
-}
-
 bool EndsWith(const std::string& text, const std::string& suffix) {
     return text.size() >= suffix.size() &&
            text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
@@ -27,6 +23,12 @@ bool EndsWith(const std::string& text, const std::string& suffix) {
 bool OpensASetUp(const std::string& name) {
     return std::any_of(content::kModeNames.begin(), content::kModeNames.end(),
                        [&](const content::ModeNames& names) { return name == names.playButton; });
+}
+
+// A set-up's Next.
+bool IsNext(const std::string& name) {
+    return std::any_of(content::kModeNames.begin(), content::kModeNames.end(),
+                       [&](const content::ModeNames& names) { return name == names.next; });
 }
 
 }  // namespace
@@ -99,6 +101,7 @@ void RandomPlayer::Play(App& app, Step& step) {
     sliders_.clear();
     listNames_.clear();
     candidates_.clear();
+    const Where where = Locate(app);
     // A panel that pops in over the screen takes every press meant for what lies under it, on
     // the phone as here: the pop-up over the settings over the notice, as the screen stacks them.
     MainScreen& screen = app.main();
@@ -106,14 +109,16 @@ void RandomPlayer::Play(App& app, Step& step) {
     for (SceneObject* overlay : {static_cast<SceneObject*>(screen.uiManager.popUpMenu),
                                  static_cast<SceneObject*>(screen.buttonManager.settingsMenu),
                                  static_cast<SceneObject*>(screen.buttonManager.gameUpdatesMenu)}) {
-        if (overlay->IsShown()) {
+        if (overlay->IsShown() && !(style_.straight && where == Where::Menus)) {
             top = overlay;
             break;
         }
     }
     Scan(*top);
+    if (style_.straight) {
+        std::erase_if(buttons_, [this](const SceneObject* b) { return OffTheRoad(*b); });
+    }
 
-    const Where where = Locate(app);
     if (where != Where::SetUp) needPlan_ = true;
     waitingOnly_ = false;
     switch (where) {
@@ -134,13 +139,26 @@ void RandomPlayer::Play(App& app, Step& step) {
     weights_.clear();
     for (const Candidate& c : candidates_) weights_.push_back(c.weight);
     Make(candidates_[dice_.Weighted(weights_)], step);
-    autoplay::Give(app, step);
-    if (where == Where::SetUp && step.kind == Step::Kind::Click && EndsWith(step.name, "Button") &&
-        StartsWith(step.name, "StartGame") && Locate(app) == Where::SetUp) {
+    autoplay::Give(app, step, afterEach);
+    if (where == Where::SetUp && step.kind == Step::Kind::Click && IsNext(step.name) &&
+        Locate(app) == Where::SetUp) {
         // Refused: the next plan mends it, more surely each time.
         ++setUpTries_;
         needPlan_ = true;
     }
+}
+
+bool RandomPlayer::OffTheRoad(const SceneObject& button) const {
+    const std::string& name = button.name;
+    if (name == "GamemodeChooserMenuBack" || name == "pauseMenuQuit" || name == "playAgainButton") {
+        return true;
+    }
+    return std::any_of(
+        content::kModeNames.begin(), content::kModeNames.end(),
+        [&](const content::ModeNames& names) {
+            return name == names.back ||
+                   (name == names.playButton && name != content::NamesOf(target_).playButton);
+        });
 }
 
 void RandomPlayer::Make(const Candidate& chosen, Step& step) {
@@ -175,6 +193,12 @@ void RandomPlayer::Make(const Candidate& chosen, Step& step) {
             return;
         case Act::Pick: {
             step.kind = Step::Kind::Pick;
+            if (dice_.Chance(0.02)) {
+                // A tap past the list's last entry, which there is nothing to take.
+                step.index = static_cast<int>(listNames_.size());
+                step.expectRefusal = true;
+                return;
+            }
             step.index = static_cast<int>(dice_.Below(listNames_.size()));
             if (suspect_.empty() || dice_.Chance(0.05)) suspect_ = *listNames_[step.index];
             if (dice_.Chance(herd_)) {
@@ -184,6 +208,9 @@ void RandomPlayer::Make(const Candidate& chosen, Step& step) {
             }
             return;
         }
+        case Act::AppPause:
+            step.kind = Step::Kind::Pause;
+            return;
         case Act::Planned:
             step = std::move(plan_.front());
             plan_.erase(plan_.begin());
@@ -202,9 +229,11 @@ void RandomPlayer::Wait(Step& step) {
     static const std::vector<double> kIdleWeights = {0.3, 0.3, 0.3, 0.3, 0.5, 1, 2, 4, 0.6, 0.2};
     step.kind = Step::Kind::Wait;
     step.seconds = kSeconds[dice_.Weighted(waitingOnly_ ? kIdleWeights : kSecondsWeights)];
+    step.ticks = style_.inTicks;
     // Short waits in the phone's own frames; long ones mostly in the long frames of a phone
     // that stalled, which the game must take as well.
-    step.frameLength = step.seconds <= 0.5 ? kFrame : kFrames[dice_.Weighted(kFrameWeights)];
+    step.frameLength =
+        style_.inTicks || step.seconds <= 0.5 ? kFrame : kFrames[dice_.Weighted(kFrameWeights)];
 }
 
 void RandomPlayer::AddStray(double weight, std::vector<Candidate>& out) {
@@ -216,6 +245,16 @@ void RandomPlayer::AddStray(double weight, std::vector<Candidate>& out) {
 
 void RandomPlayer::AddMenus(std::vector<Candidate>& out) {
     using Act = Candidate::Act;
+    if (style_.straight) {
+        for (SceneObject* button : buttons_) {
+            if (button->name == "playButtonPressed" ||
+                button->name == content::NamesOf(target_).playButton) {
+                out.push_back({1.0, Act::Click, button});
+            }
+        }
+        if (out.empty()) out.push_back({1.0, Act::Wait});
+        return;
+    }
     for (SceneObject* button : buttons_) {
         const std::string& name = button->name;
         double weight = 0.1;
@@ -249,7 +288,7 @@ void RandomPlayer::AddSetUp(App& app, std::vector<Candidate>& out) {
     for (SceneObject* button : buttons_) {
         const std::string& name = button->name;
         double weight = 0.05;
-        if (StartsWith(name, "StartGame")) {
+        if (IsNext(name)) {
             weight = plan_.empty() ? 6 : 0.2;
         } else if (EndsWith(name, "Back")) {
             weight = 0.1;
@@ -301,6 +340,7 @@ void RandomPlayer::AddGame(bool paused, std::vector<Candidate>& out) {
             weight = name == "UnPause" ? 6 : name == "pauseMenuQuit" ? quitWeight_ : 0.1;
         } else if (name == "PauseButton") {
             weight = pauseWeight_;
+            out.push_back({pauseWeight_ / 2, Act::AppPause});
         } else if (name == "countdownTopButton") {
             weight = shootWeight_;
         } else if (name == "countdownBottomButton") {
