@@ -37,11 +37,11 @@ void RandomPlayer::BeginGame(uint64_t seed, Mode mode, bool stayInMode) {
     dice_.Seed(seed);
     target_ = mode;
     stayInMode_ = stayInMode;
-    pauseWeight_ = 0.02 + 0.13 * static_cast<double>(dice_.Below(100)) / 100.0;
-    quitWeight_ = dice_.Chance(0.3) ? 0.15 : 0.01;
-    endEarlyWeight_ = dice_.Chance(0.1) ? 0.3 : 1.5;
-    shootWeight_ = dice_.Chance(0.3) ? 0.0 : 0.5;
-    herd_ = static_cast<double>(dice_.Below(90)) / 100.0;
+    temper_.pause = 0.02 + 0.13 * static_cast<double>(dice_.Below(100)) / 100.0;
+    temper_.quit = dice_.Chance(0.3) ? 0.15 : 0.01;
+    temper_.endEarly = dice_.Chance(0.1) ? 0.3 : 1.5;
+    temper_.shoot = dice_.Chance(0.3) ? 0.0 : 0.5;
+    temper_.herd = static_cast<double>(dice_.Below(90)) / 100.0;
     suspect_.clear();
     plan_.clear();
     needPlan_ = true;
@@ -201,7 +201,7 @@ void RandomPlayer::Make(const Candidate& chosen, Step& step) {
             }
             step.index = static_cast<int>(dice_.Below(listNames_.size()));
             if (suspect_.empty() || dice_.Chance(0.05)) suspect_ = *listNames_[step.index];
-            if (dice_.Chance(herd_)) {
+            if (dice_.Chance(temper_.herd)) {
                 for (std::size_t i = 0; i < listNames_.size(); ++i) {
                     if (*listNames_[i] == suspect_) step.index = static_cast<int>(i);
                 }
@@ -337,14 +337,14 @@ void RandomPlayer::AddGame(bool paused, std::vector<Candidate>& out) {
         const std::string& name = button->name;
         double weight = 0.2;
         if (paused) {
-            weight = name == "UnPause" ? 6 : name == "pauseMenuQuit" ? quitWeight_ : 0.1;
+            weight = name == "UnPause" ? 6 : name == "pauseMenuQuit" ? temper_.quit : 0.1;
         } else if (name == "PauseButton") {
-            weight = pauseWeight_;
-            out.push_back({pauseWeight_ / 2, Act::AppPause});
+            weight = temper_.pause;
+            out.push_back({temper_.pause / 2, Act::AppPause});
         } else if (name == "countdownTopButton") {
-            weight = shootWeight_;
+            weight = temper_.shoot;
         } else if (name == "countdownBottomButton") {
-            weight = endEarlyWeight_;
+            weight = temper_.endEarly;
         } else if (name == "roleBottomButton" || name == "chooseBottomButton" ||
                    name == "deathBottomButton" || name == "trialBottomButton" ||
                    name == "trialTopButton") {

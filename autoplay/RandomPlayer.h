@@ -76,14 +76,13 @@ private:
     Dice dice_;
     Mode target_ = Mode::Classic;
     bool stayInMode_ = true;
-    // This game's temper: how often the table pauses, quits, ends a period early, shoots.
-    double pauseWeight_ = 0.3;
-    double quitWeight_ = 0.1;
-    double endEarlyWeight_ = 1.0;
-    double shootWeight_ = 0.4;
-    // How often a pick goes to the player the table has its eye on, when he is on the list, so
-    // that votes agree now and then; and that player's name.
-    double herd_ = 0.0;
+    // This game's temper, drawn as it begins: how often the table pauses, quits, ends a period
+    // early and shoots, and how often a pick goes to the player it has its eye on, when he is on
+    // the list, so that votes agree now and then.
+    struct Temper {
+        double pause, quit, endEarly, shoot, herd;
+    } temper_{0.3, 0.1, 1.0, 0.4, 0.0};
+    // The player the table has its eye on.
     std::string suspect_;
 
     // What is on show, by kind, found afresh each step.

@@ -103,13 +103,13 @@ void RandomPlayer::MakePlan(App& app) {
         }
     }
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        plan_.push_back(TypeStep(fields[i], texts[i]));
+        plan_.push_back(Step::Type(fields[i], texts[i]));
     }
     // A toggle already as wanted is mostly left alone, as a person would.
     const auto set = [&](const std::string& name, bool wanted) {
         const auto* toggle = dynamic_cast<const Toggle*>(app.scene().Find(name));
         if (toggle == nullptr || toggle->isOn != wanted || dice_.Chance(0.1)) {
-            plan_.push_back(ToggleStep(name, wanted));
+            plan_.push_back(Step::Toggle(name, wanted));
         }
     };
     if (mode == Mode::Randomizer) {
@@ -120,8 +120,8 @@ void RandomPlayer::MakePlan(App& app) {
             const RoleSwitch& role = RoleSwitches()[i];
             set(content::RoleToggleName(mode, role.stem), on[i]);
             if (mode == Mode::Modern && !role.publicName.empty() && dice_.Chance(0.4)) {
-                plan_.push_back(
-                    ToggleStep(content::RoleToggleName(mode, role.stem, true), dice_.Chance(0.6)));
+                plan_.push_back(Step::Toggle(content::RoleToggleName(mode, role.stem, true),
+                                             dice_.Chance(0.6)));
             }
         }
     }
@@ -133,8 +133,8 @@ void RandomPlayer::MakePlan(App& app) {
         for (std::size_t i = 0; i < on.size(); ++i) {
             const RoleSwitch& role = RoleSwitches()[i];
             if (on[i] && !role.publicName.empty() && dice_.Chance(0.3)) {
-                plan_.push_back(
-                    ToggleStep(content::RoleToggleName(mode, role.stem, true), dice_.Chance(0.5)));
+                plan_.push_back(Step::Toggle(content::RoleToggleName(mode, role.stem, true),
+                                             dice_.Chance(0.5)));
             }
         }
     }

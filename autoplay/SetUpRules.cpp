@@ -80,6 +80,12 @@ bool IsJobTitle(const std::string& job) {
     return std::find(kTitles.begin(), kTitles.end(), job) != kTitles.end();
 }
 
+// How many were dealt `role`.
+std::ptrdiff_t Holders(const Observation& now, Role role) {
+    return std::count_if(now.players.begin(), now.players.end(),
+                         [role](const SeenPlayer& p) { return p.role == role; });
+}
+
 const RoleSwitch* SwitchOf(Role role) {
     for (const RoleSwitch& s : RoleSwitches()) {
         if (s.role == role) return &s;
@@ -120,10 +126,7 @@ std::optional<Violation> CheckSettings(const SetUpView& setUp, const SetUpVerdic
 std::optional<Violation> CheckDrawnDeal(const SetUpView& setUp, const SetUpVerdict& verdict,
                                         const Observation& now) {
     const std::string entries = Described(setUp);
-    const auto holders = [&](Role role) {
-        return std::count_if(now.players.begin(), now.players.end(),
-                             [role](const SeenPlayer& p) { return p.role == role; });
-    };
+    const auto holders = [&now](Role role) { return Holders(now, role); };
     const auto slots = std::count_if(now.players.begin(), now.players.end(),
                                      [](const SeenPlayer& p) { return !IsTown(p.role); });
     const auto mafia = std::count_if(now.players.begin(), now.players.end(),
@@ -172,10 +175,7 @@ std::optional<Violation> CheckDrawnDeal(const SetUpView& setUp, const SetUpVerdi
 std::optional<Violation> CheckChosenDeal(const SetUpView& setUp, const SetUpVerdict& verdict,
                                          const Observation& now) {
     const std::string entries = Described(setUp);
-    const auto holders = [&](Role role) {
-        return std::count_if(now.players.begin(), now.players.end(),
-                             [role](const SeenPlayer& p) { return p.role == role; });
-    };
+    const auto holders = [&now](Role role) { return Holders(now, role); };
     int64_t mafiaRoles = 0;
     for (const RoleSwitch& s : RoleSwitches()) {
         const bool on = IsOn(setUp, s);

@@ -31,116 +31,81 @@ std::string Step::Describe() const {
     return "?";
 }
 
+namespace {
+
+// The input `step` gives, through the call the driver's command makes; a wait is no input.
+Status Send(App& app, Step& step) {
+    using Kind = Step::Kind;
+    if (step.kind == Kind::Click) return app.Click(step.name);
+    if (step.kind == Kind::Type) return app.Type(step.name, step.text);
+    if (step.kind == Kind::Pick) return app.Pick(step.index);
+    if (step.kind == Kind::Slide) return app.Slide(step.name, step.value);
+    if (step.kind == Kind::Pause) return app.Pause();
+    const auto* toggle = dynamic_cast<const Toggle*>(app.scene().Find(step.name));
+    step.expectRefusal = toggle != nullptr && !toggle->interactable;
+    return app.SetToggle(step.name, step.on);
+}
+
+}  // namespace
+
 void Give(App& app, Step& step, const std::function<void()>& afterEach) {
     const auto after = [&afterEach] {
         if (afterEach) afterEach();
     };
-    Status status = Status::Ok();
-    switch (step.kind) {
-        case Step::Kind::Click:
-            status = app.Click(step.name);
-            break;
-        case Step::Kind::Type:
-            status = app.Type(step.name, step.text);
-            break;
-        case Step::Kind::Toggle: {
-            const auto* toggle = dynamic_cast<const Toggle*>(app.scene().Find(step.name));
-            step.expectRefusal = toggle != nullptr && !toggle->interactable;
-            status = app.SetToggle(step.name, step.on);
-            break;
-        }
-        case Step::Kind::Pick:
-            status = app.Pick(step.index);
-            break;
-        case Step::Kind::Slide:
-            status = app.Slide(step.name, step.value);
-            break;
-        case Step::Kind::Pause:
-            status = app.Pause();
-            break;
-        case Step::Kind::Wait: {
-            if (step.ticks) {
-                step.frames = static_cast<long>(std::floor(step.seconds / App::kTick + 1e-9));
-                for (long i = 0; i < step.frames; ++i) {
-                    app.Tick();
-                    after();
-                }
-                break;
-            }
-            const auto whole =
-                static_cast<long>(std::floor(step.seconds / step.frameLength + 1e-9));
-            for (long i = 0; i < whole; ++i) {
-                app.Frame(step.frameLength);
-                after();
-            }
-            const double rest = step.seconds - static_cast<double>(whole) * step.frameLength;
-            step.frames = whole;
-            if (rest > 1e-6) {
-                app.Frame(static_cast<float>(rest));
-                ++step.frames;
-                after();
-            }
-            break;
-        }
+    if (step.kind != Step::Kind::Wait) {
+        const Status status = Send(app, step);
+        step.refusal = status.ok() ? std::string() : status.message();
+        after();
+        return;
     }
-    if (step.kind != Step::Kind::Wait) after();
-    step.refusal = status.ok() ? std::string() : status.message();
+    step.refusal.clear();
+    if (step.ticks) {
+        step.frames = static_cast<long>(std::floor(step.seconds / App::kTick + 1e-9));
+        for (long i = 0; i < step.frames; ++i) {
+            app.Tick();
+            after();
+        }
+        return;
+    }
+    const auto whole = static_cast<long>(std::floor(step.seconds / step.frameLength + 1e-9));
+    for (long i = 0; i < whole; ++i) {
+        app.Frame(step.frameLength);
+        after();
+    }
+    const double rest = step.seconds - static_cast<double>(whole) * step.frameLength;
+    step.frames = whole;
+    if (rest > 1e-6) {
+        app.Frame(static_cast<float>(rest));
+        ++step.frames;
+        after();
+    }
 }
 
-Step ClickStep(std::string name) {
+Step Step::Of(Kind kind, std::string name, std::string text, bool on, int index, float value) {
     Step step;
-    step.kind = Step::Kind::Click;
-    step.name = std::move(name);
-    return step;
-}
-
-Step TypeStep(std::string name, std::string text) {
-    Step step;
-    step.kind = Step::Kind::Type;
+    step.kind = kind;
     step.name = std::move(name);
     step.text = std::move(text);
-    return step;
-}
-
-Step ToggleStep(std::string name, bool on) {
-    Step step;
-    step.kind = Step::Kind::Toggle;
-    step.name = std::move(name);
     step.on = on;
-    return step;
-}
-
-Step PickStep(int index) {
-    Step step;
-    step.kind = Step::Kind::Pick;
     step.index = index;
-    return step;
-}
-
-Step SlideStep(std::string name, float value) {
-    Step step;
-    step.kind = Step::Kind::Slide;
-    step.name = std::move(name);
     step.value = value;
     return step;
 }
 
-Step TicksStep(double seconds) {
-    Step step;
-    step.kind = Step::Kind::Wait;
-    step.seconds = seconds;
-    step.frameLength = static_cast<float>(App::kTick);
-    step.ticks = true;
-    return step;
-}
-
-Step WaitStep(double seconds, long frames) {
-    Step step;
-    step.kind = Step::Kind::Wait;
+Step Step::Wait(double seconds, long frames) {
+    Step step = Of(Kind::Wait, {});
     step.seconds = seconds;
     step.frames = frames;
     step.frameLength =
         frames > 0 ? static_cast<float>(seconds / static_cast<double>(frames)) : 0.0f;
+    return step;
+}
+
+Step Step::Ticks(double seconds) {
+    Step step = Of(Kind::Wait, {});
+    step.seconds = seconds;
+    step.frameLength = static_cast<float>(App::kTick);
+    step.ticks = true;
     return step;
 }
 

@@ -34,23 +34,27 @@ struct Step {
 
     // "click popUpClose", "type playerNamesList[0].playerName A\x1bB", "wait 2 (frames of 0.5)".
     std::string Describe() const;
+
+    // Steps for a caller that gives the input itself and tells the checks what it gave.
+    static Step Click(const std::string& n) { return Of(Kind::Click, n); }
+    static Step Type(const std::string& n, const std::string& t) { return Of(Kind::Type, n, t); }
+    static Step Toggle(const std::string& n, bool on) { return Of(Kind::Toggle, n, {}, on); }
+    static Step Pick(int i) { return Of(Kind::Pick, {}, {}, {}, i); }
+    static Step Slide(const std::string& n, float v) { return Of(Kind::Slide, n, {}, {}, {}, v); }
+    // `seconds` of game time in `frames` frames (no more than ran: the checks ask only whether
+    // the game has had the time to show its first panel).
+    static Step Wait(double seconds, long frames);
+    // `seconds` of game time in the game's own ticks, as many as it holds whole.
+    static Step Ticks(double seconds);
+
+private:
+    static Step Of(Kind kind, std::string name, std::string text = {}, bool on = false,
+                   int index = 0, float value = 0);
 };
 
 // Gives `step` to `app` through the calls the driver's commands make and notes in it what the
 // app refused and, for a wait, the frames it ran; `afterEach` after the input, or after each
 // frame of a wait.
 void Give(App& app, Step& step, const std::function<void()>& afterEach = {});
-
-// Steps for a caller that gives the input itself and tells the checks what it gave.
-Step ClickStep(std::string name);
-Step TypeStep(std::string name, std::string text);
-Step ToggleStep(std::string name, bool on);
-Step PickStep(int index);
-Step SlideStep(std::string name, float value);
-// `seconds` of game time in `frames` frames (no more than ran: the checks ask only whether the
-// game has had the time to show its first panel).
-Step WaitStep(double seconds, long frames);
-// `seconds` of game time in the game's own ticks, as many as it holds whole.
-Step TicksStep(double seconds);
 
 }  // namespace mafia::autoplay

@@ -67,20 +67,20 @@ autoplay::Step StepOf(const std::string& line, bool accepted, double passed) {
     if (!rest.empty() && rest.back() == '\r') rest.remove_suffix(1);
     const std::string_view command = accepted ? Word(rest) : std::string_view();
     const std::string name(Word(rest));
-    if (command == "click") return autoplay::ClickStep(name);
-    if (command == "type") return autoplay::TypeStep(name, std::string(rest));
-    if (command == "toggle") return autoplay::ToggleStep(name, rest == "on");
+    if (command == "click") return autoplay::Step::Click(name);
+    if (command == "type") return autoplay::Step::Type(name, std::string(rest));
+    if (command == "toggle") return autoplay::Step::Toggle(name, rest == "on");
     if (command == "pick" || command == "slide") {
         const std::string_view number = command == "pick" ? std::string_view(name) : Word(rest);
         double value = 0;
         std::from_chars(number.data(), number.data() + number.size(), value);
-        return command == "pick" ? autoplay::PickStep(static_cast<int>(value))
-                                 : autoplay::SlideStep(name, static_cast<float>(value));
+        return command == "pick" ? autoplay::Step::Pick(static_cast<int>(value))
+                                 : autoplay::Step::Slide(name, static_cast<float>(value));
     }
-    if (command == "frame") return autoplay::WaitStep(passed, 1);
+    if (command == "frame") return autoplay::Step::Wait(passed, 1);
     // The ticks a wait runs may fall one short of its length, by the time carried over.
     const long ticks = static_cast<long>(std::floor(passed * 60.0 + 1e-9));
-    return autoplay::WaitStep(passed, std::max(0L, ticks - 1));
+    return autoplay::Step::Wait(passed, std::max(0L, ticks - 1));
 }
 
 }  // namespace

@@ -92,15 +92,15 @@ struct Table {
 void Fill(Table& table, Mode mode, Bytes& in) {
     const content::ModeNames& names = content::NamesOf(mode);
     for (const char* field : autoplay::NumberFields(mode)) {
-        table.Give(autoplay::TypeStep(field, FieldText(in)));
+        table.Give(autoplay::Step::Type(field, FieldText(in)));
     }
     if (names.roleToggles != nullptr) {
         for (const autoplay::RoleSwitch& role : autoplay::RoleSwitches()) {
-            table.Give(autoplay::ToggleStep(content::RoleToggleName(mode, role.stem),
-                                            (in.Byte() & 1) != 0));
+            table.Give(autoplay::Step::Toggle(content::RoleToggleName(mode, role.stem),
+                                              (in.Byte() & 1) != 0));
             // A Public switch works only while its role is on.
             if (mode != Mode::Modern || role.publicName.empty()) continue;
-            table.Give(autoplay::ToggleStep(
+            table.Give(autoplay::Step::Toggle(
                 content::RoleToggleName(mode, role.stem, /*publicSwitch=*/true),
                 (in.Byte() & 1) != 0));
         }
@@ -108,13 +108,13 @@ void Fill(Table& table, Mode mode, Bytes& in) {
     int frequencies = 0;
     if (mode == Mode::Randomizer) {
         for (const char* name : content::kFrequencyToggles) {
-            table.Give(autoplay::ToggleStep(name, (in.Byte() & 1) != 0));
+            table.Give(autoplay::Step::Toggle(name, (in.Byte() & 1) != 0));
         }
         for (const char* name : content::kFrequencyToggles) {
             frequencies += IsOn(table.app, name) ? 1 : 0;
         }
     }
-    table.Give(autoplay::ToggleStep(names.secretRoles, (in.Byte() & 1) != 0));
+    table.Give(autoplay::Step::Toggle(names.secretRoles, (in.Byte() & 1) != 0));
     Require(frequencies <= 1, "more than one frequency is on");
 }
 
@@ -125,10 +125,10 @@ void Name(Table& table, Bytes& in) {
     const std::size_t seats = app.main().gameData.players.size();
     for (std::size_t id = 0; id < seats; ++id) {
         typed.push_back(in.Text(12));
-        table.Give(autoplay::TypeStep("playerNamesList[" + std::to_string(id) + "].playerName",
-                                      typed.back()));
+        table.Give(autoplay::Step::Type("playerNamesList[" + std::to_string(id) + "].playerName",
+                                        typed.back()));
     }
-    table.Give(autoplay::ClickStep("PlayerNamesDecided"));
+    table.Give(autoplay::Step::Click("PlayerNamesDecided"));
     const std::vector<PlayerClass>& players = app.main().gameData.players;
     for (std::size_t id = 0; id < seats; ++id) {
         // What a name keeps of what was typed has its own tests; here it only has to be that.
@@ -177,11 +177,11 @@ void Play(Table& table, Bytes& in) {
         if (what % 8 == 0) {
             const double wait = std::min(kWaits[in.Byte() % kWaits.size()], left);
             left -= wait;
-            table.Give(autoplay::TicksStep(wait));
+            table.Give(autoplay::Step::Ticks(wait));
             continue;
         }
         if (what % 8 == 1) {
-            table.Give(autoplay::WaitStep(1.0 / 60.0, 1));
+            table.Give(autoplay::Step::Wait(1.0 / 60.0, 1));
             continue;
         }
         const std::vector<SceneObject*> reachable = Reachable(table.app, what % 8 >= 4);
@@ -189,18 +189,18 @@ void Play(Table& table, Bytes& in) {
         SceneObject& o = *reachable[in.Byte() % reachable.size()];
         switch (o.kind) {
             case ObjectKind::Button:
-                table.Give(autoplay::ClickStep(o.name));
+                table.Give(autoplay::Step::Click(o.name));
                 break;
             case ObjectKind::Toggle:
                 // A choice list's entries are picked on; other switches either way.
-                table.Give(autoplay::ToggleStep(o.name, (what & 8) != 0 || what % 8 >= 4));
+                table.Give(autoplay::Step::Toggle(o.name, (what & 8) != 0 || what % 8 >= 4));
                 break;
             case ObjectKind::Input:
-                table.Give(autoplay::TypeStep(o.name, FieldText(in)));
+                table.Give(autoplay::Step::Type(o.name, FieldText(in)));
                 break;
             default:
                 table.Give(
-                    autoplay::SlideStep(o.name, static_cast<float>(in.Byte()) / 200.0f - 0.1f));
+                    autoplay::Step::Slide(o.name, static_cast<float>(in.Byte()) / 200.0f - 0.1f));
                 break;
         }
     }
@@ -234,24 +234,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (warning) PassTheWarning(app, 1 + ((opening >> 5) & 3));
 
     Table table(app, services.audio);
-    table.Give(autoplay::ClickStep("playButtonPressed"));
-    table.Give(autoplay::ClickStep(content::NamesOf(mode).playButton));
+    table.Give(autoplay::Step::Click("playButtonPressed"));
+    table.Give(autoplay::Step::Click(content::NamesOf(mode).playButton));
     const SceneObject& menu = *app.scene().Find(content::NamesOf(mode).menu);
     const SceneObject& names = *app.main().buttonManager.playerNamesMenu;
     bool started = false;
     for (int filling = 0; filling < kFillings && !started; ++filling) {
         Fill(table, mode, in);
         // The checks hold what Next did against the set-up rules (autoplay/SetUpRules).
-        table.Give(autoplay::ClickStep(content::NamesOf(mode).next));
+        table.Give(autoplay::Step::Click(content::NamesOf(mode).next));
         started = names.IsShown();
         if (!started) {
-            table.Give(autoplay::ClickStep("popUpClose"));
-            table.Give(autoplay::TicksStep(0.6));
+            table.Give(autoplay::Step::Click("popUpClose"));
+            table.Give(autoplay::Step::Ticks(0.6));
             Require(!app.main().uiManager.popUpMenu->IsShown(), "the pop-up stays up");
             continue;
         }
         if ((in.Byte() & 1) != 0 && filling + 1 < kFillings) {
-            table.Give(autoplay::ClickStep("playerNamesMenuBack"));
+            table.Give(autoplay::Step::Click("playerNamesMenuBack"));
             Require(menu.IsShown(), "Back from the names shows no set-up");
             started = false;
         }

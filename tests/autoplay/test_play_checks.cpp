@@ -17,7 +17,7 @@ constexpr std::size_t kDeath = static_cast<std::size_t>(GamePanel::Death);
 constexpr std::size_t kCountdown = static_cast<std::size_t>(GamePanel::Countdown);
 
 Step Frames(long frames) {
-    return WaitStep(static_cast<double>(frames) / 60.0, frames);
+    return Step::Wait(static_cast<double>(frames) / 60.0, frames);
 }
 
 void ShowOnly(Observation& o, std::size_t panel) {
@@ -67,7 +67,7 @@ protected:
         Observation game = shown;
         game.panels.fill(false);
         game.panelsUp.fill(false);
-        ASSERT_FALSE(checker.AfterStep(ClickStep("PlayerNamesDecided"), names, game));
+        ASSERT_FALSE(checker.AfterStep(Step::Click("PlayerNamesDecided"), names, game));
         ASSERT_FALSE(checker.AfterStep(Frames(2), game, shown));
         ASSERT_TRUE(checker.gameStarted());
     }
@@ -298,7 +298,7 @@ const BrokenCase kBrokenCases[] = {
                [](Observation&, Observation& now, Step& step) {
                    now = Observation{};
                    now.mainMenu = true;
-                   step = ClickStep("roleBottomButton");
+                   step = Step::Click("roleBottomButton");
                },
                "every game ends with one of the six outcomes or by Quit"},
     BrokenCase{"MachineOutsideItsLoop",
@@ -362,7 +362,7 @@ const BrokenCase kBrokenCases[] = {
                "the outcome announced is the first that holds"},
     BrokenCase{"ShownControlRefused",
                [](Observation&, Observation&, Step& step) {
-                   step = ClickStep("roleBottomButton");
+                   step = Step::Click("roleBottomButton");
                    step.refusal = "roleBottomButton is not shown";
                },
                "a control on show takes input"},
@@ -410,17 +410,17 @@ TEST_F(CheckerTest, RemembersTheLastSaveAndTheLastBlock) {
     ASSERT_EQ(Broken(Frames(1), InGame(), doctor), "");
     Observation after = doctor;
     after.listShown = false;
-    ASSERT_EQ(Broken(ClickStep("chooseBottomButton"), doctor, after), "");
+    ASSERT_EQ(Broken(Step::Click("chooseBottomButton"), doctor, after), "");
     const Observation none = Choosing("acDoctorOpenEyes", {-1, 0, 1, 3, 4});
     ASSERT_EQ(Broken(Frames(1), after, none), "") << "Cat, saved last, is left out";
-    ASSERT_EQ(Broken(ClickStep("chooseBottomButton"), none, after), "");
+    ASSERT_EQ(Broken(Step::Click("chooseBottomButton"), none, after), "");
     EXPECT_EQ(Broken(Frames(1), after, Choosing("acIfDoctorOpenEyes", {-1, 0, 1, 2, 3, 4})),
               kLeftOut)
         << "a None since does not make Cat a choice again";
 
     const Observation disabler = Choosing("acDisablerOpenEyes", {-1, 1, 2, 4}, 3);
     ASSERT_EQ(Broken(Frames(1), after, disabler), "");
-    ASSERT_EQ(Broken(ClickStep("chooseBottomButton"), disabler, after), "");
+    ASSERT_EQ(Broken(Step::Click("chooseBottomButton"), disabler, after), "");
     EXPECT_EQ(Broken(Frames(1), after, Choosing("acDisablerOpenEyes", {-1, 1, 2, 4})), kLeftOut);
     EXPECT_EQ(Broken(Frames(1), after, Choosing("acDisablerOpenEyes", {-1, 1, 2})), "");
 }
@@ -433,10 +433,10 @@ TEST_F(CheckerTest, TheSheriffShootsOnce) {
     Observation aiming = Choosing("acDiscussionStart", {0, 1, 2, 3});
     aiming.chooseTitle = "Sheriff, choose who you want to shoot:";
     aiming.players[4].role = Role::Sheriff;
-    ASSERT_EQ(Broken(ClickStep("countdownTopButton"), day, aiming), "");
+    ASSERT_EQ(Broken(Step::Click("countdownTopButton"), day, aiming), "");
     Observation shot = aiming;
     shot.listShown = false;
-    ASSERT_EQ(Broken(ClickStep("chooseBottomButton"), aiming, shot), "");
+    ASSERT_EQ(Broken(Step::Click("chooseBottomButton"), aiming, shot), "");
     EXPECT_EQ(Broken(Frames(1), shot, day), kShot);
     DayWithSheriff(day, false);
     EXPECT_EQ(Broken(Frames(1), shot, day), "");
@@ -452,19 +452,19 @@ TEST_F(CheckerTest, AGameEndsByItsOutcomeOrAQuitAndNothingElse) {
     ASSERT_EQ(Broken(Frames(1), end, shown), "");
     Observation menu;
     menu.mainMenu = true;
-    ASSERT_EQ(Broken(ClickStep("roleBottomButton"), shown, menu), "");
+    ASSERT_EQ(Broken(Step::Click("roleBottomButton"), shown, menu), "");
     EXPECT_TRUE(checker.gameOver());
     EXPECT_EQ(checker.outcome(), Outcome::MafiaWin);
 
     checker.BeginGame();
     Observation names;
     names.namesMenu = true;
-    ASSERT_EQ(Broken(ClickStep("PlayerNamesDecided"), names, InGame()), "");
+    ASSERT_EQ(Broken(Step::Click("PlayerNamesDecided"), names, InGame()), "");
     Observation paused = InGame();
     paused.paused = true;
     paused.panels.fill(false);
-    ASSERT_EQ(Broken(ClickStep("PauseButton"), InGame(), paused), "");
-    ASSERT_EQ(Broken(ClickStep("pauseMenuQuit"), paused, menu), "");
+    ASSERT_EQ(Broken(Step::Click("PauseButton"), InGame(), paused), "");
+    ASSERT_EQ(Broken(Step::Click("pauseMenuQuit"), paused, menu), "");
     EXPECT_EQ(checker.outcome(), Outcome::Quit);
 }
 
@@ -499,7 +499,7 @@ TEST(GameStartTest, ConfirmingTheNamesOpensTheGame) {
     Observation names;
     names.namesMenu = true;
     const std::optional<Violation> v =
-        checker.AfterStep(ClickStep("PlayerNamesDecided"), names, names);
+        checker.AfterStep(Step::Click("PlayerNamesDecided"), names, names);
     ASSERT_TRUE(v);
     EXPECT_EQ(v->rule, "confirming the names starts the game");
 }

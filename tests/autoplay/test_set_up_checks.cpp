@@ -148,7 +148,7 @@ protected:
         Observation now = before;
         after(now);
         const std::optional<Violation> v =
-            checker.AfterStep(ClickStep("StartGameClassicButton"), before, now);
+            checker.AfterStep(Step::Click("StartGameClassicButton"), before, now);
         return v ? v->rule : "";
     }
 

@@ -120,7 +120,7 @@ TEST_P(PlayAgainReplayTest, TheRematchsJournalReplaysWithoutTheGameBeforeIt) {
         for (int i = 0; i < 60 && !playAgain->IsShown(); ++i) game.app.Tick();
         ASSERT_TRUE(playAgain->IsShown());
         game.states.clear();
-        autoplay::Step again = autoplay::ClickStep("playAgainButton");
+        autoplay::Step again = autoplay::Step::Click("playAgainButton");
         autoplay::Give(game.app, again, game.player.afterEach);
         ASSERT_EQ(game.app.journal().recordsWritten(), 1u) << "Play again begins the journal";
         ended += PlayUntilWon(game.player, game.app, 4000) ? 1 : 0;

@@ -64,11 +64,11 @@ struct Monkey : InMemoryServices {
         const int what = Roll(10);
         if (what == 0) {
             // Up to ten seconds: the night's waits pass.
-            Give(autoplay::TicksStep(0.05 * Roll(200)));
+            Give(autoplay::Step::Ticks(0.05 * Roll(200)));
             return;
         }
         if (what == 1) {
-            Give(autoplay::WaitStep(1.0 / 60.0, 1));
+            Give(autoplay::Step::Wait(1.0 / 60.0, 1));
             return;
         }
         std::vector<SceneObject*> reachable = Reachable();
@@ -87,16 +87,16 @@ struct Monkey : InMemoryServices {
         if (name == "pauseMenuQuit" && Roll(100) != 0) return;
         switch (o->kind) {
             case ObjectKind::Button:
-                Give(autoplay::ClickStep(name));
+                Give(autoplay::Step::Click(name));
                 break;
             case ObjectKind::Toggle:
-                Give(autoplay::ToggleStep(name, Roll(2) == 0));
+                Give(autoplay::Step::Toggle(name, Roll(2) == 0));
                 break;
             case ObjectKind::Input:
-                Give(autoplay::TypeStep(name, SomeText(*o)));
+                Give(autoplay::Step::Type(name, SomeText(*o)));
                 break;
             case ObjectKind::Slider:
-                Give(autoplay::SlideStep(name, static_cast<float>(Roll(121) - 10) / 100.0f));
+                Give(autoplay::Step::Slide(name, static_cast<float>(Roll(121) - 10) / 100.0f));
                 break;
             default:
                 break;
@@ -155,7 +155,7 @@ class LiveRulesTest : public test::GameFixture, public ::testing::WithParamInter
 protected:
     // What the checks say of the app after a step that gave it nothing.
     std::optional<autoplay::Violation> Look() {
-        return checker.Look(t.app, autoplay::WaitStep(0, 0), t.audio);
+        return checker.Look(t.app, autoplay::Step::Wait(0, 0), t.audio);
     }
 
     autoplay::PlayChecker checker;
