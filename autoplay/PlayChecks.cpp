@@ -101,6 +101,18 @@ std::optional<Violation> PlayChecker::CheckTable(const Observation& now) const {
             "the machine stands within its game loop",
             "at " + std::to_string(r.currentStateID) + " of a loop of " + std::to_string(loop));
     }
+    if (now.setUpShown && now.setUp.mode == Mode::Randomizer) {
+        std::string on;
+        for (const auto& [toggle, isOn] : now.setUp.toggles) {
+            const bool frequency =
+                std::find(content::kFrequencyToggles.begin(), content::kFrequencyToggles.end(),
+                          toggle) != content::kFrequencyToggles.end();
+            if (frequency && isOn) on += (on.empty() ? "" : " and ") + toggle;
+        }
+        if (on.find(" and ") != std::string::npos) {
+            return Broke("the randomizer's frequencies are switched on one at a time", on + " on");
+        }
+    }
     const auto seats = static_cast<int32_t>(now.players.size());
     if (seats != 0 && (seats != r.playerNumber || seats < 4 || seats > 15)) {
         return Broke("a roster seats the table its set-up asked for, of 4 to 15",

@@ -64,11 +64,6 @@ std::string FieldText(Bytes& in) {
     }
 }
 
-bool IsOn(App& app, const std::string& name) {
-    const auto* toggle = dynamic_cast<const Toggle*>(app.scene().Find(name));
-    return toggle != nullptr && toggle->isOn;
-}
-
 // The app and the checks of random play watching it, which judge every input given.
 struct Table {
     Table(App& app, const RecordingAudio& audio) : app(app), audio(audio) {
@@ -105,17 +100,12 @@ void Fill(Table& table, Mode mode, Bytes& in) {
                 (in.Byte() & 1) != 0));
         }
     }
-    int frequencies = 0;
     if (mode == Mode::Randomizer) {
         for (const char* name : content::kFrequencyToggles) {
             table.Give(autoplay::Step::Toggle(name, (in.Byte() & 1) != 0));
         }
-        for (const char* name : content::kFrequencyToggles) {
-            frequencies += IsOn(table.app, name) ? 1 : 0;
-        }
     }
     table.Give(autoplay::Step::Toggle(names.secretRoles, (in.Byte() & 1) != 0));
-    Require(frequencies <= 1, "more than one frequency is on");
 }
 
 // Names typed for some players, the others left for the game to name.

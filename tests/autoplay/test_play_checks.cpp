@@ -360,6 +360,15 @@ const BrokenCase kBrokenCases[] = {
                    now.roleTitle = "Mafia Win";
                },
                "the outcome announced is the first that holds"},
+    BrokenCase{"TwoFrequenciesAtOnce",
+               [](Observation&, Observation& now, Step&) {
+                   now.setUpShown = true;
+                   now.setUp.mode = Mode::Randomizer;
+                   now.setUp.toggles = {{"randomizerLowToggle", true},
+                                        {"randomizerMediumToggle", false},
+                                        {"randomizerHighToggle", true}};
+               },
+               "the randomizer's frequencies are switched on one at a time"},
     BrokenCase{"ShownControlRefused",
                [](Observation&, Observation&, Step& step) {
                    step = Step::Click("roleBottomButton");
