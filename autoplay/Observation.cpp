@@ -1,5 +1,7 @@
 #include "autoplay/Observation.h"
 
+#include "autoplay/SetUpNames.h"
+
 #include "flow/GameManager.h"
 #include "model/GameData.h"
 #include "presentation/UIManager.h"
@@ -20,16 +22,26 @@ void CollectToggles(const SceneObject& o, std::vector<std::pair<std::string, boo
     for (const auto& child : o.children) CollectToggles(*child, into);
 }
 
-void ReadSetUp(Mode mode, const Panel& menu, std::initializer_list<const TextInput*> fields,
-               SetUpView& view) {
+void ReadSetUp(App& app, Mode mode, SetUpView& view) {
     view.mode = mode;
     view.fields.clear();
-    for (const TextInput* field : fields) view.fields.push_back(field->text);
+    for (const char* field : NumberFields(mode)) {
+        view.fields.push_back(dynamic_cast<const TextInput&>(*app.scene().Find(field)).text);
+    }
     view.toggles.clear();
-    for (const auto& child : menu.children) CollectToggles(*child, view.toggles);
+    for (const auto& child : app.scene().Find(content::NamesOf(mode).menu)->children) {
+        CollectToggles(*child, view.toggles);
+    }
 }
 
 }  // namespace
+
+std::optional<Mode> ShownSetUp(App& app) {
+    for (const Mode mode : kModes) {
+        if (Shown(app.scene().Find(content::NamesOf(mode).menu))) return mode;
+    }
+    return std::nullopt;
+}
 
 const char* GamePanelName(std::size_t panel) {
     static constexpr const char* kNames[kGamePanels] = {
@@ -59,23 +71,9 @@ void Observe(App& app, Observation& o) {
     o.paused = Shown(u.pauseScreenObject);
     o.popUp = Shown(u.popUpMenu);
     if (o.popUpText != u.popUpText->text) o.popUpText = u.popUpText->text;
-    o.setUpShown = true;
-    if (Shown(b.ClassicGameSetupMenu)) {
-        ReadSetUp(Mode::Classic, *b.ClassicGameSetupMenu,
-                  {b.playerNumberInput, b.mafiaNumberInput, b.timeNumberInput}, o.setUp);
-    } else if (Shown(b.ModernGameSetupMenu)) {
-        ReadSetUp(Mode::Modern, *b.ModernGameSetupMenu,
-                  {b.modernPlayerNumberInput, b.modernMafiaNumberInput, b.modernDayTimeInput,
-                   b.modernTownHallInput},
-                  o.setUp);
-    } else if (Shown(b.RandomizerGameSetupMenu)) {
-        ReadSetUp(
-            Mode::Randomizer, *b.RandomizerGameSetupMenu,
-            {b.randomizerPlayerNumberInput, b.randomizerDayTimeInput, b.randomizerTownHallInput},
-            o.setUp);
-    } else {
-        o.setUpShown = false;
-    }
+    const std::optional<Mode> setUp = ShownSetUp(app);
+    o.setUpShown = setUp.has_value();
+    if (setUp) ReadSetUp(app, *setUp, o.setUp);
     o.nameEntries = 0;
     for (const auto& entry : b.playerNamesList->children) o.nameEntries += entry->active ? 1 : 0;
 

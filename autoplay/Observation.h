@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -121,6 +122,9 @@ struct Observation {
     int32_t roundNumber = 0;
     GameRecord record;
 };
+
+// The mode whose set-up menu is on show, if any.
+std::optional<Mode> ShownSetUp(App& app);
 
 // Reads what the checks need from `app`, leaving the clip fields as they are.
 void Observe(App& app, Observation& into);

@@ -87,10 +87,7 @@ RandomPlayer::Where RandomPlayer::Locate(App& app) const {
         return screen.uiManager.pauseScreenObject->IsShown() ? Where::Paused : Where::Game;
     }
     if (b.playerNamesMenu->IsShown()) return Where::Names;
-    if (b.ClassicGameSetupMenu->IsShown() || b.ModernGameSetupMenu->IsShown() ||
-        b.RandomizerGameSetupMenu->IsShown()) {
-        return Where::SetUp;
-    }
+    if (ShownSetUp(app)) return Where::SetUp;
     return Where::Menus;
 }
 

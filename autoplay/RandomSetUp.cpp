@@ -7,7 +7,6 @@
 #include "autoplay/SetUpNames.h"
 #include "platform/Widgets.h"
 #include "screens/App.h"
-#include "setup/ButtonManager.h"
 
 namespace mafia::autoplay {
 namespace {
@@ -22,12 +21,9 @@ int64_t FromTable(Dice& dice, const std::vector<std::pair<int64_t, double>>& tab
 }  // namespace
 
 void RandomPlayer::MakePlan(App& app) {
-    const ButtonManager& b = app.main().buttonManager;
-    const Mode mode = b.ClassicGameSetupMenu->IsShown()  ? Mode::Classic
-                      : b.ModernGameSetupMenu->IsShown() ? Mode::Modern
-                                                         : Mode::Randomizer;
+    const Mode mode = ShownSetUp(app).value_or(Mode::Randomizer);
     const content::ModeNames& names = content::NamesOf(mode);
-    const std::vector<const char*> fields = NumberFields(mode);
+    const std::vector<const char*>& fields = NumberFields(mode);
     plan_.clear();
     needPlan_ = false;
     const bool valid = setUpTries_ >= 3 || dice_.Chance(setUpTries_ == 0 ? 0.75 : 0.6);

@@ -1,5 +1,7 @@
 #include "autoplay/SetUpNames.h"
 
+#include <array>
+
 #include "model/RoleTable.h"
 
 namespace mafia::autoplay {
@@ -17,13 +19,18 @@ const std::vector<RoleSwitch>& RoleSwitches() {
     return kSwitches;
 }
 
-std::vector<const char*> NumberFields(content::GameMode mode) {
-    const content::ModeNames& names = content::NamesOf(mode);
-    std::vector<const char*> fields;
-    for (const char* field : {names.players, names.mafia, names.day, names.townHall}) {
-        if (field != nullptr) fields.push_back(field);
-    }
-    return fields;
+const std::vector<const char*>& NumberFields(content::GameMode mode) {
+    static const std::array<std::vector<const char*>, 3> kFields = [] {
+        std::array<std::vector<const char*>, 3> fields;
+        for (const content::GameMode m : content::kGameModes) {
+            const content::ModeNames& names = content::NamesOf(m);
+            for (const char* field : {names.players, names.mafia, names.day, names.townHall}) {
+                if (field != nullptr) fields[static_cast<std::size_t>(m)].push_back(field);
+            }
+        }
+        return fields;
+    }();
+    return kFields[static_cast<std::size_t>(mode)];
 }
 
 }  // namespace mafia::autoplay

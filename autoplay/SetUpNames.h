@@ -22,6 +22,6 @@ const std::vector<RoleSwitch>& RoleSwitches();
 
 // The set-up's number fields in the order they are laid out, without those the mode asks
 // for none of.
-std::vector<const char*> NumberFields(content::GameMode mode);
+const std::vector<const char*>& NumberFields(content::GameMode mode);
 
 }  // namespace mafia::autoplay
