@@ -38,13 +38,14 @@ void PlayChecker::BeginGame() {
     sheriffHasShot_ = false;
     lastReportTitle_.clear();
     ended_ = false;
+    // The lists of the game to come are read by the lines it narrates.
+    lastClip_.clear();
 }
 
 void PlayChecker::BeginGame(App& app) {
     BeginGame();
     Observation& first = seen_[last_];
     Observe(app, first);
-    lastClip_.clear();
     first.lastClip.clear();
     first.clipsThisStep = 0;
     // A game may be watched from its middle on, as a fuzzer that starts it by hand would.
