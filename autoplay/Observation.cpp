@@ -37,8 +37,12 @@ void ReadSetUp(App& app, Mode mode, SetUpView& view) {
 }  // namespace
 
 std::optional<Mode> ShownSetUp(App& app) {
+    // By the menus the layout hands the buttons' manager, not by name: asked after every step.
+    const ButtonManager& b = app.main().buttonManager;
+    const Panel* const menus[] = {b.ClassicGameSetupMenu, b.ModernGameSetupMenu,
+                                  b.RandomizerGameSetupMenu};
     for (const Mode mode : kModes) {
-        if (Shown(app.scene().Find(content::NamesOf(mode).menu))) return mode;
+        if (Shown(menus[static_cast<std::size_t>(mode)])) return mode;
     }
     return std::nullopt;
 }
