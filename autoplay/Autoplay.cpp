@@ -52,9 +52,7 @@ public:
     Run(const AutoplayOptions& options, std::ostream& out, std::ostream& err)
         : options_(options), out_(out), err_(err), silent_(nullptr), driver_(silent_, err) {
         driver_.SendEventsTo([this](const std::string& line) {
-            if (line.rfind("play: ", 0) != 0) return;
-            lastClip_.assign(line, 6);
-            ++clips_;
+            if (line.rfind("play: ", 0) == 0) heard_.emplace_back(line, 6);
         });
     }
 
@@ -75,15 +73,10 @@ private:
         const uint64_t gameSeed = Mix64(options_.seed ^ Mix64(static_cast<uint64_t>(game_)));
         driver_.RunLine("seed " + std::to_string(static_cast<uint32_t>(gameSeed)), 0);
         driver_.ForgetRecords();
-        lastClip_.clear();
-        clips_ = 0;
-        Observe(driver_.app(), seen_[0]);
-        seen_[0].lastClip.clear();
-        seen_[0].clipsThisStep = 0;
-        checker_.BeginGame();
+        checker_.BeginGame(driver_.app());
         player_.BeginGame(Mix64(gameSeed + 1), mode, options_.mode.has_value());
         for (long step = 1;; ++step) {
-            clips_ = 0;
+            heard_.clear();
             steps_ = step;
             Step& played = recent_[static_cast<std::size_t>(step) % kRecentSteps];
             try {
@@ -93,13 +86,7 @@ private:
             }
             totalFrames_ += played.frames;
             ++totalSteps_;
-            // Two observations in turn: the one after this step is the one before the next.
-            const Observation& before = seen_[(step - 1) % 2];
-            Observation& now = seen_[step % 2];
-            Observe(driver_.app(), now);
-            now.lastClip = lastClip_;
-            now.clipsThisStep = clips_;
-            if (std::optional<Violation> broken = checker_.AfterStep(played, before, now)) {
+            if (std::optional<Violation> broken = checker_.Look(driver_.app(), played, heard_)) {
                 return Broken(mode, step, *broken);
             }
             if (checker_.gameOver()) break;
@@ -167,9 +154,8 @@ private:
     Driver driver_;
     PlayChecker checker_{options_.maxSteps};
     RandomPlayer player_;
-    std::array<Observation, 2> seen_;
-    std::string lastClip_;
-    int clips_ = 0;
+    // The narration lines started during the step being played.
+    std::vector<std::string> heard_;
     long game_ = 0;
     // The game's last steps, by step number modulo their count.
     std::array<Step, kRecentSteps> recent_;
@@ -211,16 +197,14 @@ std::optional<AutoplayOptions> ParseAutoplayOptions(const std::vector<std::strin
             options.seed = *n;
             haveSeed = true;
         } else if (arg == "--mode") {
-            if (value == "classic") {
-                options.mode = Mode::Classic;
-            } else if (value == "modern") {
-                options.mode = Mode::Modern;
-            } else if (value == "randomizer") {
-                options.mode = Mode::Randomizer;
-            } else {
-                error = "--mode takes classic, modern or randomizer";
+            const auto named = std::find_if(kModes.begin(), kModes.end(),
+                                            [&](Mode m) { return value == ModeName(m); });
+            if (named == kModes.end()) {
+                error = std::string("--mode takes ") + ModeName(kModes[0]) + ", " +
+                        ModeName(kModes[1]) + " or " + ModeName(kModes[2]);
                 return std::nullopt;
             }
+            options.mode = *named;
         } else if (arg == "--max-steps") {
             const std::optional<uint64_t> n = ReadCount(value);
             if (!n || *n == 0 || *n > 100000000) {

@@ -1,5 +1,7 @@
 #include "autoplay/Observation.h"
 
+#include "autoplay/SetUpNames.h"
+
 #include "flow/GameManager.h"
 #include "model/GameData.h"
 #include "presentation/UIManager.h"
@@ -20,27 +22,29 @@ void CollectToggles(const SceneObject& o, std::vector<std::pair<std::string, boo
     for (const auto& child : o.children) CollectToggles(*child, into);
 }
 
-void ReadSetUp(Mode mode, const Panel& menu, std::initializer_list<const TextInput*> fields,
-               SetUpView& view) {
+void ReadSetUp(App& app, Mode mode, SetUpView& view) {
     view.mode = mode;
     view.fields.clear();
-    for (const TextInput* field : fields) view.fields.push_back(field->text);
+    for (const char* field : NumberFields(mode)) {
+        view.fields.push_back(dynamic_cast<const TextInput&>(*app.scene().Find(field)).text);
+    }
     view.toggles.clear();
-    for (const auto& child : menu.children) CollectToggles(*child, view.toggles);
+    for (const auto& child : app.scene().Find(content::NamesOf(mode).menu)->children) {
+        CollectToggles(*child, view.toggles);
+    }
 }
 
 }  // namespace
 
-const char* ModeName(Mode mode) {
-    switch (mode) {
-        case Mode::Classic:
-            return "classic";
-        case Mode::Modern:
-            return "modern";
-        case Mode::Randomizer:
-            return "randomizer";
+std::optional<Mode> ShownSetUp(App& app) {
+    // By the menus the layout hands the buttons' manager, not by name: asked after every step.
+    const ButtonManager& b = app.main().buttonManager;
+    const Panel* const menus[] = {b.ClassicGameSetupMenu, b.ModernGameSetupMenu,
+                                  b.RandomizerGameSetupMenu};
+    for (const Mode mode : kModes) {
+        if (Shown(menus[static_cast<std::size_t>(mode)])) return mode;
     }
-    return "?";
+    return std::nullopt;
 }
 
 const char* GamePanelName(std::size_t panel) {
@@ -70,23 +74,10 @@ void Observe(App& app, Observation& o) {
     o.gameMenu = Shown(b.GameMenu);
     o.paused = Shown(u.pauseScreenObject);
     o.popUp = Shown(u.popUpMenu);
-    o.setUpShown = true;
-    if (Shown(b.ClassicGameSetupMenu)) {
-        ReadSetUp(Mode::Classic, *b.ClassicGameSetupMenu,
-                  {b.playerNumberInput, b.mafiaNumberInput, b.timeNumberInput}, o.setUp);
-    } else if (Shown(b.ModernGameSetupMenu)) {
-        ReadSetUp(Mode::Modern, *b.ModernGameSetupMenu,
-                  {b.modernPlayerNumberInput, b.modernMafiaNumberInput, b.modernDayTimeInput,
-                   b.modernTownHallInput},
-                  o.setUp);
-    } else if (Shown(b.RandomizerGameSetupMenu)) {
-        ReadSetUp(
-            Mode::Randomizer, *b.RandomizerGameSetupMenu,
-            {b.randomizerPlayerNumberInput, b.randomizerDayTimeInput, b.randomizerTownHallInput},
-            o.setUp);
-    } else {
-        o.setUpShown = false;
-    }
+    if (o.popUpText != u.popUpText->text) o.popUpText = u.popUpText->text;
+    const std::optional<Mode> setUp = ShownSetUp(app);
+    o.setUpShown = setUp.has_value();
+    if (setUp) ReadSetUp(app, *setUp, o.setUp);
     o.nameEntries = 0;
     for (const auto& entry : b.playerNamesList->children) o.nameEntries += entry->active ? 1 : 0;
 
@@ -127,7 +118,10 @@ void Observe(App& app, Observation& o) {
         seen.alive = p.alive;
         seen.love = p.love;
         if (seen.job != p.job) seen.job = p.job;
+        seen.eyes = p.eyes;
+        seen.hair = p.hair;
     }
+    o.deadPlayers.assign(d.deadPlayers.begin(), d.deadPlayers.end());
     o.roundNumber = d.roundNumber;
 
     GameRecord& r = o.record;

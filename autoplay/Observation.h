@@ -2,10 +2,12 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "content/GameModes.h"
 #include "content/RoundScripts.h"
 #include "model/Role.h"
 
@@ -15,9 +17,11 @@ class App;
 
 namespace mafia::autoplay {
 
-enum class Mode { Classic, Modern, Randomizer };
-inline constexpr std::array<Mode, 3> kModes = {Mode::Classic, Mode::Modern, Mode::Randomizer};
-const char* ModeName(Mode mode);
+using Mode = content::GameMode;
+inline constexpr const std::array<Mode, 3>& kModes = content::kGameModes;
+inline const char* ModeName(Mode mode) {
+    return content::NamesOf(mode).mode;
+}
 
 // The five game panels, in the order the layout makes them.
 enum class GamePanel { Role, Countdown, Choose, Death, Trial };
@@ -35,6 +39,9 @@ struct SeenPlayer {
     bool alive;
     bool love;
     std::string job;
+    // Two of the look's features, which a refused set-up must not draw anew.
+    int32_t eyes = 0;
+    int32_t hair = 0;
 
     bool operator==(const SeenPlayer&) const = default;
 };
@@ -78,6 +85,7 @@ struct Observation {
     bool gameMenu = false;
     bool paused = false;
     bool popUp = false;
+    std::string popUpText;
     // The set-up menu on show, if any (`setUpShown` false: none).
     bool setUpShown = false;
     SetUpView setUp;
@@ -109,9 +117,14 @@ struct Observation {
     int clipsThisStep = 0;
 
     std::vector<SeenPlayer> players;
+    // Whom the death report on its way names, by seat.
+    std::vector<int32_t> deadPlayers;
     int32_t roundNumber = 0;
     GameRecord record;
 };
+
+// The mode whose set-up menu is on show, if any.
+std::optional<Mode> ShownSetUp(App& app);
 
 // Reads what the checks need from `app`, leaving the clip fields as they are.
 void Observe(App& app, Observation& into);

@@ -25,54 +25,6 @@ std::string Ids(const std::vector<int32_t>& ids) {
     return text + "]";
 }
 
-namespace {
-
-using namespace std::string_view_literals;
-
-struct Title {
-    std::string_view text;
-    Outcome outcome;
-};
-constexpr std::array<Title, 6> kOutcomeTitles = {{
-    {"Nobody Wins"sv, Outcome::NobodyWins},
-    {"Lovers Wins"sv, Outcome::LoversWin},
-    {"Civilians Win"sv, Outcome::CiviliansWin},
-    {"Mafia Win"sv, Outcome::MafiaWin},
-    {"Jester Wins"sv, Outcome::JesterWins},
-    {"Serial Killer Wins"sv, Outcome::SerialKillerWins},
-}};
-
-// The first of the outcomes that a roster alone decides, in the order the rules test them.
-std::optional<Outcome> DecidedByRoster(const std::vector<SeenPlayer>& players) {
-    int alive = 0;
-    int mafia = 0;
-    bool lover = false;
-    bool loved = false;
-    for (const SeenPlayer& p : players) {
-        if (!p.alive) continue;
-        ++alive;
-        mafia += IsMafia(p.role) ? 1 : 0;
-        lover = lover || p.role == Role::Lover;
-        loved = loved || p.love;
-    }
-    const bool serialKiller = std::any_of(players.begin(), players.end(), [](const SeenPlayer& p) {
-        return p.alive && p.role == Role::SerialKiller;
-    });
-    if (alive == 0) return Outcome::NobodyWins;
-    if (lover && loved && alive == 2) return Outcome::LoversWin;
-    if (mafia == 0 && !serialKiller) return Outcome::CiviliansWin;
-    if (mafia == alive) return Outcome::MafiaWin;
-    return std::nullopt;
-}
-}  // namespace
-
-const char* OutcomeName(Outcome outcome) {
-    for (const Title& t : kOutcomeTitles) {
-        if (t.outcome == outcome) return t.text.data();
-    }
-    return "Quit";
-}
-
 void PlayChecker::BeginGame() {
     steps_ = 0;
     started_ = false;
@@ -85,6 +37,41 @@ void PlayChecker::BeginGame() {
     lastBlock_ = -1;
     sheriffHasShot_ = false;
     lastReportTitle_.clear();
+    ended_ = false;
+    // The lists of the game to come are read by the lines it narrates.
+    lastClip_.clear();
+}
+
+void PlayChecker::BeginGame(App& app) {
+    BeginGame();
+    Observation& first = seen_[last_];
+    Observe(app, first);
+    first.lastClip.clear();
+    first.clipsThisStep = 0;
+    // A game may be watched from its middle on, as a fuzzer that starts it by hand would.
+    started_ = first.gameMenu;
+}
+
+std::optional<Violation> PlayChecker::Look(App& app, const Step& step,
+                                           std::span<const std::string> heard) {
+    if (gameOver()) BeginGame();
+    // The look after this step is the one before the next.
+    const Observation& before = seen_[last_];
+    Observation& now = seen_[1 - last_];
+    Observe(app, now);
+    if (!heard.empty()) lastClip_ = heard.back();
+    now.lastClip = lastClip_;
+    now.clipsThisStep = static_cast<int>(heard.size());
+    last_ = 1 - last_;
+    return AfterStep(step, before, now);
+}
+
+std::optional<Violation> PlayChecker::Look(App& app, const Step& step,
+                                           const RecordingAudio& audio) {
+    // A recording that was emptied since holds only the step's lines.
+    const std::size_t from = audio.played.size() < heardLines_ ? 0 : heardLines_;
+    heardLines_ = audio.played.size();
+    return Look(app, step, std::span(audio.played).subspan(from));
 }
 
 std::optional<Violation> PlayChecker::AfterStep(const Step& step, const Observation& before,
@@ -96,12 +83,52 @@ std::optional<Violation> PlayChecker::AfterStep(const Step& step, const Observat
     } else if (step.refusal.empty() && step.expectRefusal) {
         broken = Broke("a control that cannot be used now refuses input", step.Describe());
     }
+    if (!broken) broken = CheckTable(now);
     if (!broken) broken = started_ ? CheckGame(step, before, now) : CheckSetUp(step, before, now);
     if (!broken && !over_ && steps_ >= maxSteps_) {
         broken = Broke("a game ends with an outcome or a Quit within a bounded number of steps",
                        "no end after " + std::to_string(steps_) + " steps");
     }
     return broken;
+}
+
+std::optional<Violation> PlayChecker::CheckTable(const Observation& now) const {
+    if (!now.onMainScreen) return std::nullopt;
+    const GameRecord& r = now.record;
+    const auto loop = static_cast<int32_t>(r.gameLoop.size());
+    // -2 and -1 are the machine's own places before the loop's first state.
+    if (r.currentStateID < -2 || r.currentStateID >= std::max<int32_t>(1, loop)) {
+        return Broke(
+            "the machine stands within its game loop",
+            "at " + std::to_string(r.currentStateID) + " of a loop of " + std::to_string(loop));
+    }
+    if (now.setUpShown && now.setUp.mode == Mode::Randomizer) {
+        std::string on;
+        for (const auto& [toggle, isOn] : now.setUp.toggles) {
+            const bool frequency =
+                std::find(content::kFrequencyToggles.begin(), content::kFrequencyToggles.end(),
+                          toggle) != content::kFrequencyToggles.end();
+            if (frequency && isOn) on += (on.empty() ? "" : " and ") + toggle;
+        }
+        if (on.find(" and ") != std::string::npos) {
+            return Broke("the randomizer's frequencies are switched on one at a time", on + " on");
+        }
+    }
+    const auto seats = static_cast<int32_t>(now.players.size());
+    if (seats != 0 && (seats != r.playerNumber || seats < 4 || seats > 15)) {
+        return Broke("a roster seats the table its set-up asked for, of 4 to 15",
+                     "a roster of " + std::to_string(seats) + " for a game of " +
+                         std::to_string(r.playerNumber));
+    }
+    for (std::size_t i = 0; i < now.deadPlayers.size(); ++i) {
+        const int32_t id = now.deadPlayers[i];
+        const char* rule = "a death report names each of its dead once, each at the table";
+        if (id < 0 || id >= seats) return Broke(rule, "it names " + Who(now, id));
+        for (std::size_t j = 0; j < i; ++j) {
+            if (now.deadPlayers[j] == id) return Broke(rule, "it names " + Who(now, id) + " twice");
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<Violation> PlayChecker::CheckGame(const Step& step, const Observation& before,
@@ -118,11 +145,7 @@ std::optional<Violation> PlayChecker::CheckGame(const Step& step, const Observat
         return std::nullopt;
     }
     framesIntoGame_ += step.frames;
-    if (now.players.size() != before.players.size()) {
-        return Broke("the roster stays as dealt for the whole game",
-                     std::to_string(before.players.size()) + " players became " +
-                         std::to_string(now.players.size()));
-    }
+    if (auto broken = CheckRoster(step, before, now)) return broken;
 
     std::size_t shown = 0;
     std::string which;
@@ -151,25 +174,7 @@ std::optional<Violation> PlayChecker::CheckGame(const Step& step, const Observat
     if (now.listShown) {
         if (auto broken = CheckList(now)) return broken;
     }
-
-    std::size_t cleared = 0;
-    for (std::size_t i = 0; i < now.players.size(); ++i) {
-        const bool was = before.players[i].alive;
-        const bool is = now.players[i].alive;
-        if (!was && is) {
-            return Broke("the dead stay dead", Who(now, static_cast<int32_t>(i)) + " came back");
-        }
-        if (!was || is) continue;
-        ++cleared;
-        const char* rule = "only a death report clears an alive flag, one player a screen";
-        const bool report = now.panelsUp[static_cast<std::size_t>(GamePanel::Death)];
-        if (!report || cleared > 1 ||
-            now.deathText.find(now.players[i].name) == std::string::npos) {
-            return Broke(rule, Who(now, static_cast<int32_t>(i)) + " died after " +
-                                   step.Describe() + " with \"" + EscapedForDump(now.deathText) +
-                                   "\" on the death panel" + (report ? "" : " (not up)"));
-        }
-    }
+    if (auto broken = CheckDeaths(step, before, now)) return broken;
 
     if (now.roundNumber < before.roundNumber) {
         return Broke(
@@ -196,31 +201,83 @@ std::optional<Violation> PlayChecker::CheckGame(const Step& step, const Observat
 
     if (now.panelsUp[static_cast<std::size_t>(GamePanel::Death)]) lastReportTitle_ = now.deathTitle;
     if (auto broken = CheckOutcome(now)) return broken;
+    if (auto broken = CheckEnd(before, now)) return broken;
     Remember(step, before);
     return std::nullopt;
 }
 
+std::optional<Violation> PlayChecker::CheckRoster(const Step& step, const Observation& before,
+                                                  const Observation& now) const {
+    const char* rule = "the roster stays as dealt for the whole game";
+    if (now.players.empty()) return Broke(rule, "a game runs without a roster");
+    if (now.players.size() != before.players.size()) {
+        return Broke(rule, std::to_string(before.players.size()) + " players became " +
+                               std::to_string(now.players.size()));
+    }
+    for (std::size_t i = 0; i < now.players.size(); ++i) {
+        const SeenPlayer& was = before.players[i];
+        const SeenPlayer& is = now.players[i];
+        const char* changed = is.role != was.role   ? "role"
+                              : is.name != was.name ? "name"
+                              : is.job != was.job   ? "job"
+                                                    : nullptr;
+        if (changed == nullptr) continue;
+        return Broke(rule, "player " + std::to_string(i) + " \"" + EscapedForDump(was.name) +
+                               "\" changed " + changed + " after " + step.Describe());
+    }
+    return std::nullopt;
+}
+
+std::optional<Violation> PlayChecker::CheckDeaths(const Step& step, const Observation& before,
+                                                  const Observation& now) const {
+    std::size_t cleared = 0;
+    for (std::size_t i = 0; i < now.players.size(); ++i) {
+        const bool was = before.players[i].alive;
+        const bool is = now.players[i].alive;
+        const auto id = static_cast<int32_t>(i);
+        if (!was && is) return Broke("the dead stay dead", Who(now, id) + " came back");
+        if (!was || is) continue;
+        ++cleared;
+        const char* rule = "only a death report clears an alive flag, one player a screen";
+        const bool report = now.panelsUp[static_cast<std::size_t>(GamePanel::Death)];
+        if (!report || cleared > 1 ||
+            now.deathText.find(now.players[i].name) == std::string::npos) {
+            return Broke(rule, Who(now, id) + " died after " + step.Describe() + " with \"" +
+                                   EscapedForDump(now.deathText) + "\" on the death panel" +
+                                   (report ? "" : " (not up)"));
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<Violation> PlayChecker::CheckList(const Observation& now) {
+    std::vector<int32_t>& ids = shownIds_;
+    ids.clear();
+    for (const SeenEntry& e : now.list) ids.push_back(e.playerID);
+    // What any list must keep comes first: it is wrong whoever the list is for.
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        const int32_t id = ids[i];
+        if (std::find(ids.begin(), ids.begin() + static_cast<std::ptrdiff_t>(i), id) !=
+            ids.begin() + static_cast<std::ptrdiff_t>(i)) {
+            return Broke("a choice list offers each player once",
+                         Who(now, id) + " twice in " + Ids(ids));
+        }
+        if (id == -1) continue;
+        if (id < 0 || static_cast<std::size_t>(id) >= now.players.size()) {
+            return Broke("a choice list offers only players at the table",
+                         "it offers " + Who(now, id) + " (list " + Ids(ids) + ")");
+        }
+        if (!now.players[id].alive) {
+            return Broke("a choice list never offers a dead player",
+                         "it offers " + Who(now, id) + " (list " + Ids(ids) + ")");
+        }
+    }
     if (!ExpectedChoices(now, lastSave_, lastBlock_, expected_)) {
         return Broke(
             "a choice list is shown only for a choice the rules ask for",
             "title \"" + EscapedForDump(now.chooseTitle) + "\", last line " + now.lastClip);
     }
     const ExpectedList* expected = &expected_;
-    std::vector<int32_t>& ids = shownIds_;
-    ids.clear();
-    for (const SeenEntry& e : now.list) ids.push_back(e.playerID);
-    for (int32_t id : ids) {
-        if (id == -1) continue;
-        if (id < 0 || static_cast<std::size_t>(id) >= now.players.size()) {
-            return Broke("a choice list offers only players at the table",
-                         EscapedForDump(expected->whose) + " offers " + Who(now, id));
-        }
-        if (!now.players[id].alive) {
-            return Broke("a choice list never offers a dead player",
-                         EscapedForDump(expected->whose) + " offers " + Who(now, id));
-        }
-    }
     const bool mafiaChoose = expected->chooser == Chooser::Mafia ||
                              expected->chooser == Chooser::Disabler ||
                              expected->chooser == Chooser::Framer;
@@ -250,56 +307,6 @@ std::optional<Violation> PlayChecker::CheckList(const Observation& now) {
     }
     return Broke("a choice list offers, in seat order, everyone the rules allow",
                  EscapedForDump(expected->whose) + ": list " + Ids(ids) + ", rules " + Ids(first));
-}
-
-std::optional<Violation> PlayChecker::CheckOutcome(const Observation& now) {
-    if (!now.panels[static_cast<std::size_t>(GamePanel::Role)] || now.roleBottomText != "Menu") {
-        return std::nullopt;
-    }
-    const auto title = std::find_if(kOutcomeTitles.begin(), kOutcomeTitles.end(),
-                                    [&](const Title& t) { return t.text == now.roleTitle; });
-    if (title == kOutcomeTitles.end()) {
-        return Broke("the end screen names one of the six outcomes",
-                     "it reads \"" + EscapedForDump(now.roleTitle) + "\"");
-    }
-    if (outcome_) {
-        if (*outcome_ == title->outcome) return std::nullopt;
-        return Broke("a game has one outcome", std::string(OutcomeName(*outcome_)) + " became " +
-                                                   OutcomeName(title->outcome));
-    }
-    outcome_ = title->outcome;
-    const char* rule = "the outcome announced is the first that holds";
-    const std::optional<Outcome> decided = DecidedByRoster(now.players);
-    std::string roster;
-    for (std::size_t i = 0; i < now.players.size(); ++i) {
-        const SeenPlayer& p = now.players[i];
-        roster += " " + std::to_string(i) + ":" + std::to_string(static_cast<int>(p.role)) +
-                  (p.alive ? "" : "+") + (p.love ? "L" : "");
-    }
-    if (decided) {
-        if (*decided == title->outcome) return std::nullopt;
-        return Broke(rule, std::string(title->text) + " announced, " + OutcomeName(*decided) +
-                               " holds (roles, + dead, L in love:" + roster + ")");
-    }
-    const auto jesters = [&](bool alive) {
-        return std::count_if(now.players.begin(), now.players.end(), [&](const SeenPlayer& p) {
-            return p.role == Role::Jester && (!alive || p.alive);
-        });
-    };
-    int alive = 0;
-    bool serialKiller = false;
-    for (const SeenPlayer& p : now.players) {
-        alive += p.alive ? 1 : 0;
-        serialKiller = serialKiller || (p.alive && p.role == Role::SerialKiller);
-    }
-    const bool condemned = lastReportTitle_ == "Trial" || lastReportTitle_ == "Sentence";
-    const bool holds =
-        title->outcome == Outcome::JesterWins
-            ? jesters(false) > 0 && jesters(true) == 0 && condemned
-            : title->outcome == Outcome::SerialKillerWins && serialKiller && alive == 1;
-    if (holds) return std::nullopt;
-    return Broke(rule, std::string(title->text) + " announced after a report titled \"" +
-                           lastReportTitle_ + "\" (roles, + dead, L in love:" + roster + ")");
 }
 
 std::optional<Violation> PlayChecker::CheckHandOvers(const Observation& now) const {

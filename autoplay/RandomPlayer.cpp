@@ -14,24 +14,21 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-bool StartsWith(const std::string& text, const char* prefix) {
-    return text.rfind(prefix, 0) == 0;
-}
-
 bool EndsWith(const std::string& text, const std::string& suffix) {
     return text.size() >= suffix.size() &&
            text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
-const char* ModeButton(Mode mode) {
-    switch (mode) {
-        case Mode::Modern:
-            return "ModernPlayButton";
-        case Mode::Randomizer:
-            return "RandomizerPlayButton";
-        default:
-            return "ClassicPlayButton";
-    }
+// One of the mode chooser's buttons.
+bool OpensASetUp(const std::string& name) {
+    return std::any_of(content::kModeNames.begin(), content::kModeNames.end(),
+                       [&](const content::ModeNames& names) { return name == names.playButton; });
+}
+
+// A set-up's Next.
+bool IsNext(const std::string& name) {
+    return std::any_of(content::kModeNames.begin(), content::kModeNames.end(),
+                       [&](const content::ModeNames& names) { return name == names.next; });
 }
 
 }  // namespace
@@ -40,11 +37,11 @@ void RandomPlayer::BeginGame(uint64_t seed, Mode mode, bool stayInMode) {
     dice_.Seed(seed);
     target_ = mode;
     stayInMode_ = stayInMode;
-    pauseWeight_ = 0.02 + 0.13 * static_cast<double>(dice_.Below(100)) / 100.0;
-    quitWeight_ = dice_.Chance(0.3) ? 0.15 : 0.01;
-    endEarlyWeight_ = dice_.Chance(0.1) ? 0.3 : 1.5;
-    shootWeight_ = dice_.Chance(0.3) ? 0.0 : 0.5;
-    herd_ = static_cast<double>(dice_.Below(90)) / 100.0;
+    temper_.pause = 0.02 + 0.13 * static_cast<double>(dice_.Below(100)) / 100.0;
+    temper_.quit = dice_.Chance(0.3) ? 0.15 : 0.01;
+    temper_.endEarly = dice_.Chance(0.1) ? 0.3 : 1.5;
+    temper_.shoot = dice_.Chance(0.3) ? 0.0 : 0.5;
+    temper_.herd = static_cast<double>(dice_.Below(90)) / 100.0;
     suspect_.clear();
     plan_.clear();
     needPlan_ = true;
@@ -90,10 +87,7 @@ RandomPlayer::Where RandomPlayer::Locate(App& app) const {
         return screen.uiManager.pauseScreenObject->IsShown() ? Where::Paused : Where::Game;
     }
     if (b.playerNamesMenu->IsShown()) return Where::Names;
-    if (b.ClassicGameSetupMenu->IsShown() || b.ModernGameSetupMenu->IsShown() ||
-        b.RandomizerGameSetupMenu->IsShown()) {
-        return Where::SetUp;
-    }
+    if (ShownSetUp(app)) return Where::SetUp;
     return Where::Menus;
 }
 
@@ -104,6 +98,7 @@ void RandomPlayer::Play(App& app, Step& step) {
     sliders_.clear();
     listNames_.clear();
     candidates_.clear();
+    const Where where = Locate(app);
     // A panel that pops in over the screen takes every press meant for what lies under it, on
     // the phone as here: the pop-up over the settings over the notice, as the screen stacks them.
     MainScreen& screen = app.main();
@@ -111,14 +106,16 @@ void RandomPlayer::Play(App& app, Step& step) {
     for (SceneObject* overlay : {static_cast<SceneObject*>(screen.uiManager.popUpMenu),
                                  static_cast<SceneObject*>(screen.buttonManager.settingsMenu),
                                  static_cast<SceneObject*>(screen.buttonManager.gameUpdatesMenu)}) {
-        if (overlay->IsShown()) {
+        if (overlay->IsShown() && !(style_.straight && where == Where::Menus)) {
             top = overlay;
             break;
         }
     }
     Scan(*top);
+    if (style_.straight) {
+        std::erase_if(buttons_, [this](const SceneObject* b) { return OffTheRoad(*b); });
+    }
 
-    const Where where = Locate(app);
     if (where != Where::SetUp) needPlan_ = true;
     waitingOnly_ = false;
     switch (where) {
@@ -139,50 +136,26 @@ void RandomPlayer::Play(App& app, Step& step) {
     weights_.clear();
     for (const Candidate& c : candidates_) weights_.push_back(c.weight);
     Make(candidates_[dice_.Weighted(weights_)], step);
-    Give(app, step);
-    if (where == Where::SetUp && step.kind == Step::Kind::Click && EndsWith(step.name, "Button") &&
-        StartsWith(step.name, "StartGame") && Locate(app) == Where::SetUp) {
+    autoplay::Give(app, step, afterEach);
+    if (where == Where::SetUp && step.kind == Step::Kind::Click && IsNext(step.name) &&
+        Locate(app) == Where::SetUp) {
         // Refused: the next plan mends it, more surely each time.
         ++setUpTries_;
         needPlan_ = true;
     }
 }
 
-void RandomPlayer::Give(App& app, Step& step) {
-    Status status = Status::Ok();
-    switch (step.kind) {
-        case Step::Kind::Click:
-            status = app.Click(step.name);
-            break;
-        case Step::Kind::Type:
-            status = app.Type(step.name, step.text);
-            break;
-        case Step::Kind::Toggle: {
-            const auto* toggle = dynamic_cast<const Toggle*>(app.scene().Find(step.name));
-            step.expectRefusal = toggle != nullptr && !toggle->interactable;
-            status = app.SetToggle(step.name, step.on);
-            break;
-        }
-        case Step::Kind::Pick:
-            status = app.Pick(step.index);
-            break;
-        case Step::Kind::Slide:
-            status = app.Slide(step.name, step.value);
-            break;
-        case Step::Kind::Wait: {
-            const auto whole =
-                static_cast<long>(std::floor(step.seconds / step.frameLength + 1e-9));
-            for (long i = 0; i < whole; ++i) app.Frame(step.frameLength);
-            const double rest = step.seconds - static_cast<double>(whole) * step.frameLength;
-            step.frames = whole;
-            if (rest > 1e-6) {
-                app.Frame(static_cast<float>(rest));
-                ++step.frames;
-            }
-            break;
-        }
+bool RandomPlayer::OffTheRoad(const SceneObject& button) const {
+    const std::string& name = button.name;
+    if (name == "GamemodeChooserMenuBack" || name == "pauseMenuQuit" || name == "playAgainButton") {
+        return true;
     }
-    step.refusal = status.ok() ? std::string() : status.message();
+    return std::any_of(
+        content::kModeNames.begin(), content::kModeNames.end(),
+        [&](const content::ModeNames& names) {
+            return name == names.back ||
+                   (name == names.playButton && name != content::NamesOf(target_).playButton);
+        });
 }
 
 void RandomPlayer::Make(const Candidate& chosen, Step& step) {
@@ -217,15 +190,24 @@ void RandomPlayer::Make(const Candidate& chosen, Step& step) {
             return;
         case Act::Pick: {
             step.kind = Step::Kind::Pick;
+            if (dice_.Chance(0.02)) {
+                // A tap past the list's last entry, which there is nothing to take.
+                step.index = static_cast<int>(listNames_.size());
+                step.expectRefusal = true;
+                return;
+            }
             step.index = static_cast<int>(dice_.Below(listNames_.size()));
             if (suspect_.empty() || dice_.Chance(0.05)) suspect_ = *listNames_[step.index];
-            if (dice_.Chance(herd_)) {
+            if (dice_.Chance(temper_.herd)) {
                 for (std::size_t i = 0; i < listNames_.size(); ++i) {
                     if (*listNames_[i] == suspect_) step.index = static_cast<int>(i);
                 }
             }
             return;
         }
+        case Act::AppPause:
+            step.kind = Step::Kind::Pause;
+            return;
         case Act::Planned:
             step = std::move(plan_.front());
             plan_.erase(plan_.begin());
@@ -244,9 +226,11 @@ void RandomPlayer::Wait(Step& step) {
     static const std::vector<double> kIdleWeights = {0.3, 0.3, 0.3, 0.3, 0.5, 1, 2, 4, 0.6, 0.2};
     step.kind = Step::Kind::Wait;
     step.seconds = kSeconds[dice_.Weighted(waitingOnly_ ? kIdleWeights : kSecondsWeights)];
+    step.ticks = style_.inTicks;
     // Short waits in the phone's own frames; long ones mostly in the long frames of a phone
     // that stalled, which the game must take as well.
-    step.frameLength = step.seconds <= 0.5 ? kFrame : kFrames[dice_.Weighted(kFrameWeights)];
+    step.frameLength =
+        style_.inTicks || step.seconds <= 0.5 ? kFrame : kFrames[dice_.Weighted(kFrameWeights)];
 }
 
 void RandomPlayer::AddStray(double weight, std::vector<Candidate>& out) {
@@ -258,15 +242,24 @@ void RandomPlayer::AddStray(double weight, std::vector<Candidate>& out) {
 
 void RandomPlayer::AddMenus(std::vector<Candidate>& out) {
     using Act = Candidate::Act;
+    if (style_.straight) {
+        for (SceneObject* button : buttons_) {
+            if (button->name == "playButtonPressed" ||
+                button->name == content::NamesOf(target_).playButton) {
+                out.push_back({1.0, Act::Click, button});
+            }
+        }
+        if (out.empty()) out.push_back({1.0, Act::Wait});
+        return;
+    }
     for (SceneObject* button : buttons_) {
         const std::string& name = button->name;
         double weight = 0.1;
         if (name == "playButtonPressed") {
             weight = 5;
-        } else if (name == ModeButton(target_)) {
+        } else if (name == content::NamesOf(target_).playButton) {
             weight = 6;
-        } else if (name == "ClassicPlayButton" || name == "ModernPlayButton" ||
-                   name == "RandomizerPlayButton") {
+        } else if (OpensASetUp(name)) {
             weight = stayInMode_ ? 0 : 0.4;
         } else if (name == "settingsMenuBack" || name == "MainTutorialMenuBack" ||
                    name == "GameUpdatesMenuClose") {
@@ -292,7 +285,7 @@ void RandomPlayer::AddSetUp(App& app, std::vector<Candidate>& out) {
     for (SceneObject* button : buttons_) {
         const std::string& name = button->name;
         double weight = 0.05;
-        if (StartsWith(name, "StartGame")) {
+        if (IsNext(name)) {
             weight = plan_.empty() ? 6 : 0.2;
         } else if (EndsWith(name, "Back")) {
             weight = 0.1;
@@ -341,13 +334,14 @@ void RandomPlayer::AddGame(bool paused, std::vector<Candidate>& out) {
         const std::string& name = button->name;
         double weight = 0.2;
         if (paused) {
-            weight = name == "UnPause" ? 6 : name == "pauseMenuQuit" ? quitWeight_ : 0.1;
+            weight = name == "UnPause" ? 6 : name == "pauseMenuQuit" ? temper_.quit : 0.1;
         } else if (name == "PauseButton") {
-            weight = pauseWeight_;
+            weight = temper_.pause;
+            out.push_back({temper_.pause / 2, Act::AppPause});
         } else if (name == "countdownTopButton") {
-            weight = shootWeight_;
+            weight = temper_.shoot;
         } else if (name == "countdownBottomButton") {
-            weight = endEarlyWeight_;
+            weight = temper_.endEarly;
         } else if (name == "roleBottomButton" || name == "chooseBottomButton" ||
                    name == "deathBottomButton" || name == "trialBottomButton" ||
                    name == "trialTopButton") {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,13 +16,32 @@ class SceneObject;
 
 namespace mafia::autoplay {
 
+// How a random table plays, beside the chances of its moves.
+struct PlayerStyle {
+    // Time passes in the game's own ticks, which its journal counts and a replay repeats;
+    // else in frames of any length, as a phone that stalls gives them.
+    bool inTicks = false;
+    // Straight for its game and through it: Play and its mode's button as the app opens
+    // (under whatever pops in over them, so that the game's journal begins on the screen
+    // the app made), no other menu or mode, no Back out of the set-up, no Quit and no Play
+    // again; and so a game that ends, ends by its outcome.
+    bool straight = false;
+};
+
 // Plays the app as a careless table would: it looks at what is shown, and gives one input a
 // step to a control on show, by name, through the same calls as the driver's commands. It heads
 // for a game of one mode (valid set-ups mostly, refused ones often), names the players, and
-// then presses, picks, pauses, shoots and waits at random until the game is over; along the
-// way it wanders into the other menus and presses whatever else is on show now and then.
+// then presses, picks (now and then past the list's end, which the app must refuse), pauses
+// (by the button, or the app's own pause as when the phone takes it away), shoots and waits at
+// random until the game is over; along the way it wanders into the other menus and presses
+// whatever else is on show now and then.
 class RandomPlayer {
 public:
+    explicit RandomPlayer(PlayerStyle style = {}) : style_(style) {}
+
+    // Called after each input the player gives and each frame or tick it runs.
+    std::function<void()> afterEach;
+
     // A new game from the main menu. With `stayInMode` it never opens another mode's set-up.
     void BeginGame(uint64_t seed, Mode mode, bool stayInMode);
     // Chooses one input from what `app` shows, gives it and says in `step` what it was.
@@ -30,7 +50,7 @@ public:
 private:
     // An input that may be given now, and how likely; made into a Step only once chosen.
     struct Candidate {
-        enum class Act { Click, Toggle, TypeJunk, TypeName, Slide, Pick, Wait, Planned };
+        enum class Act { Click, Toggle, TypeJunk, TypeName, Slide, Pick, AppPause, Wait, Planned };
         double weight;
         Act act;
         const SceneObject* object = nullptr;
@@ -48,20 +68,21 @@ private:
     // A wait; a longer one when the game only waits for time to pass.
     void Wait(Step& step);
     void Make(const Candidate& chosen, Step& step);
+    // Whether the press of `button` would take a straight table off its road.
+    bool OffTheRoad(const SceneObject& button) const;
     void MakePlan(App& app);
-    void Give(App& app, Step& step);
 
+    PlayerStyle style_;
     Dice dice_;
     Mode target_ = Mode::Classic;
     bool stayInMode_ = true;
-    // This game's temper: how often the table pauses, quits, ends a period early, shoots.
-    double pauseWeight_ = 0.3;
-    double quitWeight_ = 0.1;
-    double endEarlyWeight_ = 1.0;
-    double shootWeight_ = 0.4;
-    // How often a pick goes to the player the table has its eye on, when he is on the list, so
-    // that votes agree now and then; and that player's name.
-    double herd_ = 0.0;
+    // This game's temper, drawn as it begins: how often the table pauses, quits, ends a period
+    // early and shoots, and how often a pick goes to the player it has its eye on, when he is on
+    // the list, so that votes agree now and then.
+    struct Temper {
+        double pause, quit, endEarly, shoot, herd;
+    } temper_{0.3, 0.1, 1.0, 0.4, 0.0};
+    // The player the table has its eye on.
     std::string suspect_;
 
     // What is on show, by kind, found afresh each step.

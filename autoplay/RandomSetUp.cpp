@@ -7,27 +7,9 @@
 #include "autoplay/SetUpNames.h"
 #include "platform/Widgets.h"
 #include "screens/App.h"
-#include "setup/ButtonManager.h"
 
 namespace mafia::autoplay {
 namespace {
-
-// The steps of a plan, made before they are given.
-Step TypeStep(const std::string& name, std::string text) {
-    Step step;
-    step.kind = Step::Kind::Type;
-    step.name = name;
-    step.text = std::move(text);
-    return step;
-}
-
-Step ToggleStep(const std::string& name, bool on) {
-    Step step;
-    step.kind = Step::Kind::Toggle;
-    step.name = name;
-    step.on = on;
-    return step;
-}
 
 // A whole number from a weighted table of values.
 int64_t FromTable(Dice& dice, const std::vector<std::pair<int64_t, double>>& table) {
@@ -39,11 +21,9 @@ int64_t FromTable(Dice& dice, const std::vector<std::pair<int64_t, double>>& tab
 }  // namespace
 
 void RandomPlayer::MakePlan(App& app) {
-    const ButtonManager& b = app.main().buttonManager;
-    const Mode mode = b.ClassicGameSetupMenu->IsShown()  ? Mode::Classic
-                      : b.ModernGameSetupMenu->IsShown() ? Mode::Modern
-                                                         : Mode::Randomizer;
-    const SetUpMenu& menu = SetUpMenuOf(mode);
+    const Mode mode = ShownSetUp(app).value_or(Mode::Randomizer);
+    const content::ModeNames& names = content::NamesOf(mode);
+    const std::vector<const char*>& fields = NumberFields(mode);
     plan_.clear();
     needPlan_ = false;
     const bool valid = setUpTries_ >= 3 || dice_.Chance(setUpTries_ == 0 ? 0.75 : 0.6);
@@ -119,30 +99,29 @@ void RandomPlayer::MakePlan(App& app) {
         }
     }
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        plan_.push_back(TypeStep(menu.fields[i], texts[i]));
+        plan_.push_back(Step::Type(fields[i], texts[i]));
     }
     // A toggle already as wanted is mostly left alone, as a person would.
     const auto set = [&](const std::string& name, bool wanted) {
         const auto* toggle = dynamic_cast<const Toggle*>(app.scene().Find(name));
         if (toggle == nullptr || toggle->isOn != wanted || dice_.Chance(0.1)) {
-            plan_.push_back(ToggleStep(name, wanted));
+            plan_.push_back(Step::Toggle(name, wanted));
         }
     };
     if (mode == Mode::Randomizer) {
-        static const char* kFrequencies[] = {"randomizerLowToggle", "randomizerMediumToggle",
-                                             "randomizerHighToggle"};
         const std::size_t wanted = dice_.Below(4);  // 3: none of them
-        for (std::size_t i = 0; i < 3; ++i) set(kFrequencies[i], i == wanted);
+        for (std::size_t i = 0; i < 3; ++i) set(content::kFrequencyToggles[i], i == wanted);
     } else {
         for (std::size_t i = 0; i < on.size(); ++i) {
             const RoleSwitch& role = RoleSwitches()[i];
-            set(ToggleName(mode, role.stem), on[i]);
+            set(content::RoleToggleName(mode, role.stem), on[i]);
             if (mode == Mode::Modern && !role.publicName.empty() && dice_.Chance(0.4)) {
-                plan_.push_back(ToggleStep(ToggleName(mode, role.stem, true), dice_.Chance(0.6)));
+                plan_.push_back(Step::Toggle(content::RoleToggleName(mode, role.stem, true),
+                                             dice_.Chance(0.6)));
             }
         }
     }
-    set(menu.secretRoles, dice_.Chance(0.3));
+    set(names.secretRoles, dice_.Chance(0.3));
     // Fields and toggles in any order; a Public switch may come before its role, and is refused.
     for (std::size_t i = plan_.size(); i > 1; --i) std::swap(plan_[i - 1], plan_[dice_.Below(i)]);
     // Modern Public switches are switched again at the end, when their roles are on.
@@ -150,7 +129,8 @@ void RandomPlayer::MakePlan(App& app) {
         for (std::size_t i = 0; i < on.size(); ++i) {
             const RoleSwitch& role = RoleSwitches()[i];
             if (on[i] && !role.publicName.empty() && dice_.Chance(0.3)) {
-                plan_.push_back(ToggleStep(ToggleName(mode, role.stem, true), dice_.Chance(0.5)));
+                plan_.push_back(Step::Toggle(content::RoleToggleName(mode, role.stem, true),
+                                             dice_.Chance(0.5)));
             }
         }
     }

@@ -1,5 +1,7 @@
 #include "autoplay/SetUpNames.h"
 
+#include <array>
+
 #include "model/RoleTable.h"
 
 namespace mafia::autoplay {
@@ -17,42 +19,18 @@ const std::vector<RoleSwitch>& RoleSwitches() {
     return kSwitches;
 }
 
-std::string ToggleName(Mode mode, std::string_view stem, bool publicSwitch) {
-    std::string name(stem);
-    if (mode == Mode::Modern) {
-        name.front() = static_cast<char>(name.front() - 'a' + 'A');
-        name = "modern" + name;
-    }
-    return name + (publicSwitch ? "PublicToggle" : "Toggle");
-}
-
-const SetUpMenu& SetUpMenuOf(Mode mode) {
-    static const SetUpMenu kClassic{
-        {"playerNumberInput", "mafiaNumberInput", "timeNumberInput", nullptr},
-        3,
-        "StartGameClassicButton",
-        "ClassicGameSetupMenuBack",
-        "classicShowOnlyFactionInput"};
-    static const SetUpMenu kModern{{"modernPlayerNumberInput", "modernMafiaNumberInput",
-                                    "modernDayTimeInput", "modernTownHallInput"},
-                                   4,
-                                   "StartGameModernButton",
-                                   "ModernGameSetupMenuBack",
-                                   "modernShowOnlyFactionInput"};
-    static const SetUpMenu kRandomizer{{"randomizerPlayerNumberInput", "randomizerDayTimeInput",
-                                        "randomizerTownHallInput", nullptr},
-                                       3,
-                                       "StartGameRandomizerButton",
-                                       "RandomizerGameSetupMenuBack",
-                                       "randomizerShowOnlyFactionInput"};
-    switch (mode) {
-        case Mode::Modern:
-            return kModern;
-        case Mode::Randomizer:
-            return kRandomizer;
-        default:
-            return kClassic;
-    }
+const std::vector<const char*>& NumberFields(content::GameMode mode) {
+    static const std::array<std::vector<const char*>, 3> kFields = [] {
+        std::array<std::vector<const char*>, 3> fields;
+        for (const content::GameMode m : content::kGameModes) {
+            const content::ModeNames& names = content::NamesOf(m);
+            for (const char* field : {names.players, names.mafia, names.day, names.townHall}) {
+                if (field != nullptr) fields[static_cast<std::size_t>(m)].push_back(field);
+            }
+        }
+        return fields;
+    }();
+    return kFields[static_cast<std::size_t>(mode)];
 }
 
 }  // namespace mafia::autoplay

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <array>
-#include <string>
 #include <string_view>
 #include <vector>
 
-#include "autoplay/Observation.h"
+#include "content/GameModes.h"
 #include "model/Role.h"
 
 namespace mafia::autoplay {
@@ -22,18 +20,8 @@ struct RoleSwitch {
 // Every role a set-up toggle deals, in the role table's order, read from that table.
 const std::vector<RoleSwitch>& RoleSwitches();
 
-// The name a mode's set-up gives the toggle of `stem`, or of its Public switch.
-std::string ToggleName(Mode mode, std::string_view stem, bool publicSwitch = false);
-
-// The set-up's number fields in the order they are laid out, its Next button and the toggle
-// that keeps the roles of the dead secret.
-struct SetUpMenu {
-    std::array<const char*, 4> fields;
-    std::size_t fieldCount;
-    const char* next;
-    const char* back;
-    const char* secretRoles;
-};
-const SetUpMenu& SetUpMenuOf(Mode mode);
+// The set-up's number fields in the order they are laid out, without those the mode asks
+// for none of.
+const std::vector<const char*>& NumberFields(content::GameMode mode);
 
 }  // namespace mafia::autoplay

@@ -1,6 +1,10 @@
 #include "autoplay/Step.h"
 
+#include <cmath>
+
 #include "platform/TextFormat.h"
+#include "platform/Widgets.h"
+#include "screens/App.h"
 #include "screens/SceneDump.h"
 
 namespace mafia::autoplay {
@@ -17,11 +21,92 @@ std::string Step::Describe() const {
             return "pick " + std::to_string(index);
         case Kind::Slide:
             return "slide " + name + " " + FormatFloat(value);
+        case Kind::Pause:
+            return "pause (the app's own)";
         case Kind::Wait:
-            return "wait " + FormatFloat(static_cast<float>(seconds)) + " (frames of " +
-                   FormatFloat(frameLength) + ")";
+            return "wait " + FormatFloat(static_cast<float>(seconds)) +
+                   (ticks ? std::string(" (ticks)")
+                          : " (frames of " + FormatFloat(frameLength) + ")");
     }
     return "?";
+}
+
+namespace {
+
+// The input `step` gives, through the call the driver's command makes; a wait is no input.
+Status Send(App& app, Step& step) {
+    using Kind = Step::Kind;
+    if (step.kind == Kind::Click) return app.Click(step.name);
+    if (step.kind == Kind::Type) return app.Type(step.name, step.text);
+    if (step.kind == Kind::Pick) return app.Pick(step.index);
+    if (step.kind == Kind::Slide) return app.Slide(step.name, step.value);
+    if (step.kind == Kind::Pause) return app.Pause();
+    const auto* toggle = dynamic_cast<const Toggle*>(app.scene().Find(step.name));
+    step.expectRefusal = toggle != nullptr && !toggle->interactable;
+    return app.SetToggle(step.name, step.on);
+}
+
+}  // namespace
+
+void Give(App& app, Step& step, const std::function<void()>& afterEach) {
+    const auto after = [&afterEach] {
+        if (afterEach) afterEach();
+    };
+    if (step.kind != Step::Kind::Wait) {
+        const Status status = Send(app, step);
+        step.refusal = status.ok() ? std::string() : status.message();
+        after();
+        return;
+    }
+    step.refusal.clear();
+    if (step.ticks) {
+        step.frames = static_cast<long>(std::floor(step.seconds / App::kTick + 1e-9));
+        for (long i = 0; i < step.frames; ++i) {
+            app.Tick();
+            after();
+        }
+        return;
+    }
+    const auto whole = static_cast<long>(std::floor(step.seconds / step.frameLength + 1e-9));
+    for (long i = 0; i < whole; ++i) {
+        app.Frame(step.frameLength);
+        after();
+    }
+    const double rest = step.seconds - static_cast<double>(whole) * step.frameLength;
+    step.frames = whole;
+    if (rest > 1e-6) {
+        app.Frame(static_cast<float>(rest));
+        ++step.frames;
+        after();
+    }
+}
+
+Step Step::Of(Kind kind, std::string name, std::string text, bool on, int index, float value) {
+    Step step;
+    step.kind = kind;
+    step.name = std::move(name);
+    step.text = std::move(text);
+    step.on = on;
+    step.index = index;
+    step.value = value;
+    return step;
+}
+
+Step Step::Wait(double seconds, long frames) {
+    Step step = Of(Kind::Wait, {});
+    step.seconds = seconds;
+    step.frames = frames;
+    step.frameLength =
+        frames > 0 ? static_cast<float>(seconds / static_cast<double>(frames)) : 0.0f;
+    return step;
+}
+
+Step Step::Ticks(double seconds) {
+    Step step = Of(Kind::Wait, {});
+    step.seconds = seconds;
+    step.frameLength = static_cast<float>(App::kTick);
+    step.ticks = true;
+    return step;
 }
 
 }  // namespace mafia::autoplay

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "autoplay/PlayChecks.h"
+
 namespace mafia::fuzz {
 
 // A broken rule ends the run the way a crash does, so that libFuzzer keeps the input that
@@ -19,8 +21,8 @@ inline void Require(bool holds, const char* what) {
     if (!holds) Broken(what);
 }
 
-inline void Require(const std::optional<std::string>& broken) {
-    if (broken) Broken(*broken);
+inline void Require(const std::optional<autoplay::Violation>& broken) {
+    if (broken) Broken(broken->rule + ": " + broken->detail);
 }
 
 // A fuzzer's input read front to back, so that a seed can be written by hand; past the end

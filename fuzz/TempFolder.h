@@ -7,6 +7,8 @@
 #include <system_error>
 
 #include "FuzzInput.h"
+#include "platform/FileDataFolder.h"
+#include "platform/MemoryServices.h"
 
 namespace mafia::fuzz {
 
@@ -32,6 +34,14 @@ inline void PutFile(const std::string& name, const uint8_t* bytes, std::size_t s
     out.write(reinterpret_cast<const char*>(bytes), static_cast<std::streamsize>(size));
     out.close();
     Require(!out.fail(), "the fuzz input cannot be written to the temporary folder");
+}
+
+// A data folder over the temporary folder, logging to `log`, that holds the fuzz input as its
+// file `name`.
+inline FileDataFolder FolderHolding(const std::string& name, const uint8_t* bytes, std::size_t size,
+                                    MemoryLog& log) {
+    PutFile(name, bytes, size);
+    return FileDataFolder(TempFolder().string(), log);
 }
 
 }  // namespace mafia::fuzz

@@ -70,10 +70,9 @@ Start StartOver(DataFolder& folder) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     using namespace mafia;
     using namespace mafia::fuzz;
-    PutFile("mafia.save", data, size);
     const std::string asFound(reinterpret_cast<const char*>(data), size);
     MemoryLog folderLog;
-    FileDataFolder folder(TempFolder(), folderLog);
+    FileDataFolder folder = FolderHolding("mafia.save", data, size, folderLog);
 
     FullDisk full(folder);
     const Start unwritable = StartOver(full);

@@ -59,9 +59,8 @@ bool SameFloat(float a, float b) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     using namespace mafia;
     using namespace mafia::fuzz;
-    PutFile("settings.txt", data, size);
     MemoryLog log;
-    FileDataFolder folder(TempFolder(), log);
+    FileDataFolder folder = FolderHolding("settings.txt", data, size, log);
     const std::optional<std::string> asFound = folder.Read(kFile);
     // A file past the cap is not one the app wrote, and is refused whole.
     Require(asFound.has_value() == (size <= FileDataFolderOptions{}.maxFileBytes) &&

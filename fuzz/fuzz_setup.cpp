@@ -1,7 +1,8 @@
 // The three set-ups filled in as a host fills them, through the fields and switches on show,
-// then Next: a set-up the rules refuse shows the first refusal and changes nothing, one they
-// accept deals exactly what was asked; then the names, and a bounded game played by the same
-// hands with GameWatch looking after every move.
+// then Next: a set-up the rules refuse (as autoplay/SetUpRules reads them) shows the first
+// refusal and changes nothing, one they accept deals exactly what was asked; then the names,
+// and a bounded game played by the same hands, random play's checks (autoplay/PlayChecks)
+// looking after every input.
 //
 // Input, front to back: the mode (a byte: modulo 3; with its top bit the app opens on the
 // volume warning, and bits 5 and 6 add up to three more taps on its Continue), the random
@@ -17,17 +18,21 @@
 #include <vector>
 
 #include "FuzzInput.h"
-#include "SetUpRules.h"
+#include "autoplay/PlayChecks.h"
+#include "autoplay/SetUpNames.h"
+#include "autoplay/Step.h"
+#include "content/GameModes.h"
 #include "platform/SeededRandom.h"
 #include "platform/TextFormat.h"
 #include "presentation/playerVoteButton.h"
 #include "screens/App.h"
 #include "setup/PlayerNameButton.h"
-#include "support/GameWatch.h"
 #include "support/InMemoryServices.h"
 
 namespace mafia::fuzz {
 namespace {
+
+using autoplay::Mode;
 
 constexpr int kFillings = 4;
 constexpr int kMoves = 400;
@@ -59,38 +64,61 @@ std::string FieldText(Bytes& in) {
     }
 }
 
-void Fill(App& app, const SetUpForm& form, Bytes& in) {
-    for (const TextInput* field : form.fields) {
-        Require(app.Type(field->name, FieldText(in)).ok(), "a shown field refused its text");
+// The app and the checks of random play watching it, which judge every input given.
+struct Table {
+    Table(App& app, const RecordingAudio& audio) : app(app), audio(audio) {
+        checker.BeginGame(app);
     }
-    for (const RoleToggle& t : form.roles) {
-        Require(app.SetToggle(t.toggle->name, (in.Byte() & 1) != 0).ok(),
-                "a shown role switch refused");
-        if (t.publicToggle == nullptr) continue;
-        // A Public switch works only while its role is on.
-        const bool accepted = app.SetToggle(t.publicToggle->name, (in.Byte() & 1) != 0).ok();
-        Require(accepted == t.toggle->isOn, "a Public switch ignored whether its role is on");
+
+    // Gives `step` and looks at what it did: no control on show may refuse it, unless it cannot
+    // be used now, and then it must.
+    void Give(autoplay::Step step) {
+        autoplay::Give(app, step);
+        Require(checker.Look(app, step, audio));
     }
-    for (const Toggle* t : form.frequency) {
-        Require(app.SetToggle(t->name, (in.Byte() & 1) != 0).ok(), "a frequency switch refused");
+
+    App& app;
+    const RecordingAudio& audio;
+    // More steps than one input can give: a game cut short by its input's end is no game that
+    // never ends.
+    autoplay::PlayChecker checker{100000};
+};
+
+void Fill(Table& table, Mode mode, Bytes& in) {
+    const content::ModeNames& names = content::NamesOf(mode);
+    for (const char* field : autoplay::NumberFields(mode)) {
+        table.Give(autoplay::Step::Type(field, FieldText(in)));
     }
-    Require(app.SetToggle(form.secret->name, (in.Byte() & 1) != 0).ok(),
-            "the secret-roles switch refused");
-    const int on = static_cast<int>(std::count_if(form.frequency.begin(), form.frequency.end(),
-                                                  [](const Toggle* t) { return t->isOn; }));
-    Require(on <= 1, "more than one frequency is on");
+    if (names.roleToggles != nullptr) {
+        for (const autoplay::RoleSwitch& role : autoplay::RoleSwitches()) {
+            table.Give(autoplay::Step::Toggle(content::RoleToggleName(mode, role.stem),
+                                              (in.Byte() & 1) != 0));
+            // A Public switch works only while its role is on.
+            if (mode != Mode::Modern || role.publicName.empty()) continue;
+            table.Give(autoplay::Step::Toggle(
+                content::RoleToggleName(mode, role.stem, /*publicSwitch=*/true),
+                (in.Byte() & 1) != 0));
+        }
+    }
+    if (mode == Mode::Randomizer) {
+        for (const char* name : content::kFrequencyToggles) {
+            table.Give(autoplay::Step::Toggle(name, (in.Byte() & 1) != 0));
+        }
+    }
+    table.Give(autoplay::Step::Toggle(names.secretRoles, (in.Byte() & 1) != 0));
 }
 
 // Names typed for some players, the others left for the game to name.
-void Name(App& app, Bytes& in) {
+void Name(Table& table, Bytes& in) {
+    App& app = table.app;
     std::vector<std::string> typed;
     const std::size_t seats = app.main().gameData.players.size();
     for (std::size_t id = 0; id < seats; ++id) {
         typed.push_back(in.Text(12));
-        const std::string field = "playerNamesList[" + std::to_string(id) + "].playerName";
-        Require(app.Type(field, typed.back()).ok(), "a name field refused its text");
+        table.Give(autoplay::Step::Type("playerNamesList[" + std::to_string(id) + "].playerName",
+                                        typed.back()));
     }
-    Require(app.Click("PlayerNamesDecided").ok(), "Start refused");
+    table.Give(autoplay::Step::Click("PlayerNamesDecided"));
     const std::vector<PlayerClass>& players = app.main().gameData.players;
     for (std::size_t id = 0; id < seats; ++id) {
         // What a name keeps of what was typed has its own tests; here it only has to be that.
@@ -131,7 +159,7 @@ std::vector<SceneObject*> Reachable(App& app, bool onlyOnward) {
 
 // One move for a byte or two: mostly a press of what moves the game on, now and then anything on
 // show, or time passing (long enough for the night's pauses and a short day to run out).
-void Play(App& app, Bytes& in, GameWatch& watch) {
+void Play(Table& table, Bytes& in) {
     static constexpr std::array<double, 5> kWaits = {0.1, 0.6, 3.1, 10.0, 31.0};
     double left = kSeconds;
     for (int move = 0; move < kMoves && !in.empty(); ++move) {
@@ -139,33 +167,32 @@ void Play(App& app, Bytes& in, GameWatch& watch) {
         if (what % 8 == 0) {
             const double wait = std::min(kWaits[in.Byte() % kWaits.size()], left);
             left -= wait;
-            app.Advance(wait);
-        } else if (what % 8 == 1) {
-            app.Frame(1.0f / 60.0f);
-        } else {
-            const std::vector<SceneObject*> reachable = Reachable(app, what % 8 >= 4);
-            if (reachable.empty()) continue;
-            SceneObject& o = *reachable[in.Byte() % reachable.size()];
-            const std::string name = o.name;
-            Status s = Status::Ok();
-            switch (o.kind) {
-                case ObjectKind::Button:
-                    s = app.Click(name);
-                    break;
-                case ObjectKind::Toggle:
-                    // A choice list's entries are picked on; other switches either way.
-                    s = app.SetToggle(name, (what & 8) != 0 || what % 8 >= 4);
-                    break;
-                case ObjectKind::Input:
-                    s = app.Type(name, FieldText(in));
-                    break;
-                default:
-                    s = app.Slide(name, static_cast<float>(in.Byte()) / 200.0f - 0.1f);
-                    break;
-            }
-            Require(s.ok(), "what was on show refused the input");
+            table.Give(autoplay::Step::Ticks(wait));
+            continue;
         }
-        Require(watch.Look(app));
+        if (what % 8 == 1) {
+            table.Give(autoplay::Step::Wait(1.0 / 60.0, 1));
+            continue;
+        }
+        const std::vector<SceneObject*> reachable = Reachable(table.app, what % 8 >= 4);
+        if (reachable.empty()) continue;
+        SceneObject& o = *reachable[in.Byte() % reachable.size()];
+        switch (o.kind) {
+            case ObjectKind::Button:
+                table.Give(autoplay::Step::Click(o.name));
+                break;
+            case ObjectKind::Toggle:
+                // A choice list's entries are picked on; other switches either way.
+                table.Give(autoplay::Step::Toggle(o.name, (what & 8) != 0 || what % 8 >= 4));
+                break;
+            case ObjectKind::Input:
+                table.Give(autoplay::Step::Type(o.name, FieldText(in)));
+                break;
+            default:
+                table.Give(
+                    autoplay::Step::Slide(o.name, static_cast<float>(in.Byte()) / 200.0f - 0.1f));
+                break;
+        }
     }
 }
 
@@ -189,37 +216,38 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     using namespace mafia::fuzz;
     Bytes in(data, size);
     const uint8_t opening = in.Byte();
-    const auto mode = static_cast<SetUpMode>((opening & 0x7F) % 3);
+    const Mode mode = content::kGameModes[static_cast<std::size_t>((opening & 0x7F) % 3)];
     SeededRandom random(in.Word());
     InMemoryServices services;
     const bool warning = (opening & 0x80) != 0;
     App app(services.For(random), warning ? App::kVolumeWarningScreen : App::kMainScreen);
-    GameWatch watch;
     if (warning) PassTheWarning(app, 1 + ((opening >> 5) & 3));
 
-    Require(app.Click("playButtonPressed").ok(), "Play refused");
-    Require(app.Click(ModeButton(mode)).ok(), "the mode's button refused");
-    const SetUpForm form = FormOf(app.main().buttonManager, mode);
+    Table table(app, services.audio);
+    table.Give(autoplay::Step::Click("playButtonPressed"));
+    table.Give(autoplay::Step::Click(content::NamesOf(mode).playButton));
+    const SceneObject& menu = *app.scene().Find(content::NamesOf(mode).menu);
+    const SceneObject& names = *app.main().buttonManager.playerNamesMenu;
     bool started = false;
     for (int filling = 0; filling < kFillings && !started; ++filling) {
-        Fill(app, form, in);
-        started = PressNext(app, form);
+        Fill(table, mode, in);
+        // The checks hold what Next did against the set-up rules (autoplay/SetUpRules).
+        table.Give(autoplay::Step::Click(content::NamesOf(mode).next));
+        started = names.IsShown();
         if (!started) {
-            Require(app.Click("popUpClose").ok(), "the pop-up cannot be closed");
-            app.Advance(0.6);
+            table.Give(autoplay::Step::Click("popUpClose"));
+            table.Give(autoplay::Step::Ticks(0.6));
             Require(!app.main().uiManager.popUpMenu->IsShown(), "the pop-up stays up");
             continue;
         }
         if ((in.Byte() & 1) != 0 && filling + 1 < kFillings) {
-            Require(app.Click("playerNamesMenuBack").ok(), "Back from the names refused");
-            Require(form.menu->IsShown(), "Back from the names shows no set-up");
+            table.Give(autoplay::Step::Click("playerNamesMenuBack"));
+            Require(menu.IsShown(), "Back from the names shows no set-up");
             started = false;
         }
     }
-    Require(watch.Look(app));
     if (!started) return 0;
-    Name(app, in);
-    Require(watch.Look(app));
-    Play(app, in, watch);
+    Name(table, in);
+    Play(table, in);
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "content/GameModes.h"
 #include "content/HowToPlay.h"
 #include "content/MenuTexts.h"
 #include "model/RoleTable.h"
@@ -19,18 +20,18 @@ Button& LabelledButton(SceneObject& parent, const std::string& name, Label*& lab
     return button;
 }
 
-// "doctor" as it stands inside a longer name, "modernDoctorToggle"; a clause as a sentence.
+// A clause as a sentence.
 std::string Capitalized(std::string stem) {
     if (!stem.empty() && stem.front() >= 'a' && stem.front() <= 'z') stem.front() -= 'a' - 'A';
     return stem;
 }
 
-// A set-up menu's role toggles, grouped under a heading for the side each role plays for.
-// `menuName` starts the headings' and groups' names (classicTownHeading, classicTownRoles),
-// `togglePrefix` the toggles' (doctorToggle, modernDoctorToggle); with `publicToggles` each role
-// that can be public gets one more (modernDoctorPublicToggle), switchable while the role is on.
-std::vector<RoleToggle> RoleToggles(Panel& menu, const std::string& menuName,
-                                    const std::string& togglePrefix, bool publicToggles) {
+// A set-up menu's role toggles, grouped under a heading for the side each role plays for,
+// named from the mode's row (classicTownHeading, classicTownRoles, doctorToggle,
+// modernDoctorToggle); with `publicToggles` each role that can be public gets one more
+// (modernDoctorPublicToggle), switchable while the role is on.
+std::vector<RoleToggle> RoleToggles(Panel& menu, content::GameMode mode, bool publicToggles) {
+    const std::string menuName = content::NamesOf(mode).mode;
     menu.Add<Label>(menuName + "TownHeading", "Town");
     ListContainer& town = menu.Add<ListContainer>(menuName + "TownRoles");
     menu.Add<Label>(menuName + "MafiaHeading", "Mafia");
@@ -43,14 +44,15 @@ std::vector<RoleToggle> RoleToggles(Panel& menu, const std::string& menuName,
         ListContainer& side = role.side == Side::Town    ? town
                               : role.side == Side::Mafia ? mafia
                                                          : independent;
-        const std::string stem =
-            togglePrefix.empty() ? role.toggleStem : togglePrefix + Capitalized(role.toggleStem);
-        Toggle& toggle = side.Add<Toggle>(stem + "Toggle", false, role.name);
+        Toggle& toggle =
+            side.Add<Toggle>(content::RoleToggleName(mode, role.toggleStem), false, role.name);
         // A first-time table does not know what a Lookout or a Framer does.
         toggle.description = Capitalized(role.summary);
         Toggle* publicToggle = nullptr;
         if (publicToggles && role.canBePublic) {
-            publicToggle = &side.Add<Toggle>(stem + "PublicToggle", false, "Public");
+            publicToggle = &side.Add<Toggle>(
+                content::RoleToggleName(mode, role.toggleStem, /*publicSwitch=*/true), false,
+                "Public");
             publicToggle->interactable = false;
             publicToggle->partOf = toggle.name;
             toggle.onValueChanged = [publicToggle](bool on) { publicToggle->interactable = on; };
@@ -60,16 +62,16 @@ std::vector<RoleToggle> RoleToggles(Panel& menu, const std::string& menuName,
     return toggles;
 }
 
-// The end of every set-up menu: whether the dead's roles are kept secret, Next (the button
-// `start`, which runs `onStart`), and Back to the mode chooser. `mode` starts the names
-// (classicDeathHeading, classicShowOnlyFactionInput); the menu's own name ends Back's.
-Toggle& SetUpMenuEnd(Panel& menu, const std::string& mode, const std::string& start,
-                     std::function<void()> onStart, Panel& chooser) {
-    menu.Add<Label>(mode + "DeathHeading", "When a player dies");
+// The end of every set-up menu: whether the dead's roles are kept secret, Next (which runs
+// `onStart`), and Back to the mode chooser.
+Toggle& SetUpMenuEnd(Panel& menu, content::GameMode mode, std::function<void()> onStart,
+                     Panel& chooser) {
+    const content::ModeNames& names = content::NamesOf(mode);
+    menu.Add<Label>(std::string(names.mode) + "DeathHeading", "When a player dies");
     Toggle& secret =
-        menu.Add<Toggle>(mode + "ShowOnlyFactionInput", false, "Keep the roles of the dead secret");
-    menu.Add<Button>(start, "Next").onClick = std::move(onStart);
-    buttonNewMenu(menu.Add<Button>(menu.name + "Back", "Back"), menu, chooser);
+        menu.Add<Toggle>(names.secretRoles, false, "Keep the roles of the dead secret");
+    menu.Add<Button>(names.next, "Next").onClick = std::move(onStart);
+    buttonNewMenu(menu.Add<Button>(names.back, "Back"), menu, chooser);
     return secret;
 }
 
@@ -175,18 +177,20 @@ void MainScreen::BuildTutorialMenu() {
 }
 
 void MainScreen::BuildGamemodeChooserMenu() {
+    using content::GameMode;
+    using content::NamesOf;
     ButtonManager& b = buttonManager;
     Panel& menu = HiddenPanel(scene, "GamemodeChooserMenu");
     b.GamemodeChooserMenu = &menu;
     menu.Add<Label>("modeTitle", "Choose a game");
-    Button& classic = menu.Add<Button>("ClassicPlayButton", "Classic");
+    Button& classic = menu.Add<Button>(NamesOf(GameMode::Classic).playButton, "Classic");
     classic.onClick = [&b] { b.ClassicPlayButton(); };
     buttonScaleIn(classic, 0.0f);
     menu.Add<Label>("classicModeText", content::kClassicModeText);
-    Button& modern = menu.Add<Button>("ModernPlayButton", "Modern");
+    Button& modern = menu.Add<Button>(NamesOf(GameMode::Modern).playButton, "Modern");
     buttonScaleIn(modern, 0.1f);
     menu.Add<Label>("modernModeText", content::kModernModeText);
-    Button& randomizer = menu.Add<Button>("RandomizerPlayButton", "Randomizer");
+    Button& randomizer = menu.Add<Button>(NamesOf(GameMode::Randomizer).playButton, "Randomizer");
     buttonScaleIn(randomizer, 0.2f);
     menu.Add<Label>("randomizerModeText", content::kRandomizerModeText);
     menu.Add<Button>("GamemodeChooserMenuBack", "Back").onClick = [&b] {
@@ -196,57 +200,58 @@ void MainScreen::BuildGamemodeChooserMenu() {
 }
 
 void MainScreen::BuildClassicSetupMenu() {
+    constexpr content::GameMode kMode = content::GameMode::Classic;
+    const content::ModeNames& names = content::NamesOf(kMode);
     ButtonManager& b = buttonManager;
-    Panel& menu = HiddenPanel(scene, "ClassicGameSetupMenu");
+    Panel& menu = HiddenPanel(scene, names.menu);
     b.ClassicGameSetupMenu = &menu;
-    menu.Add<Label>("classicTitle", "Classic game");
-    b.playerNumberInput = &menu.Add<TextInput>("playerNumberInput", true, "Players");
-    b.mafiaNumberInput = &menu.Add<TextInput>("mafiaNumberInput", true, "Mafia members");
-    b.timeNumberInput = &menu.Add<TextInput>("timeNumberInput", true, "Discussion minutes");
-    b.classicRoleToggles = RoleToggles(menu, "classic", "", /*publicToggles=*/false);
+    menu.Add<Label>(names.title, "Classic game");
+    b.playerNumberInput = &menu.Add<TextInput>(names.players, true, "Players");
+    b.mafiaNumberInput = &menu.Add<TextInput>(names.mafia, true, "Mafia members");
+    b.timeNumberInput = &menu.Add<TextInput>(names.day, true, "Discussion minutes");
+    b.classicRoleToggles = RoleToggles(menu, kMode, /*publicToggles=*/false);
     b.classicShowOnlyFactionInput = &SetUpMenuEnd(
-        menu, "classic", "StartGameClassicButton", [&b] { b.StartGameClassicButton(); },
-        *b.GamemodeChooserMenu);
+        menu, kMode, [&b] { b.StartGameClassicButton(); }, *b.GamemodeChooserMenu);
 }
 
 void MainScreen::BuildModernSetupMenu() {
+    constexpr content::GameMode kMode = content::GameMode::Modern;
+    const content::ModeNames& names = content::NamesOf(kMode);
     ButtonManager& b = buttonManager;
-    Panel& menu = HiddenPanel(scene, "ModernGameSetupMenu");
+    Panel& menu = HiddenPanel(scene, names.menu);
     b.ModernGameSetupMenu = &menu;
-    menu.Add<Label>("modernTitle", "Modern game");
-    b.modernPlayerNumberInput = &menu.Add<TextInput>("modernPlayerNumberInput", true, "Players");
-    b.modernMafiaNumberInput =
-        &menu.Add<TextInput>("modernMafiaNumberInput", true, "Mafia members");
-    b.modernDayTimeInput = &menu.Add<TextInput>("modernDayTimeInput", true, "Day minutes");
-    b.modernTownHallInput = &menu.Add<TextInput>("modernTownHallInput", true, "Town hall minutes");
-    b.modernRoleToggles = RoleToggles(menu, "modern", "modern", /*publicToggles=*/true);
+    menu.Add<Label>(names.title, "Modern game");
+    b.modernPlayerNumberInput = &menu.Add<TextInput>(names.players, true, "Players");
+    b.modernMafiaNumberInput = &menu.Add<TextInput>(names.mafia, true, "Mafia members");
+    b.modernDayTimeInput = &menu.Add<TextInput>(names.day, true, "Day minutes");
+    b.modernTownHallInput = &menu.Add<TextInput>(names.townHall, true, "Town hall minutes");
+    b.modernRoleToggles = RoleToggles(menu, kMode, /*publicToggles=*/true);
     b.modernShowOnlyFactionInput = &SetUpMenuEnd(
-        menu, "modern", "StartGameModernButton", [&b] { b.StartGameModernButton(); },
-        *b.GamemodeChooserMenu);
+        menu, kMode, [&b] { b.StartGameModernButton(); }, *b.GamemodeChooserMenu);
     buttonNewMenu(*modeButtons_[0], *b.GamemodeChooserMenu, menu);
 }
 
 void MainScreen::BuildRandomizerSetupMenu() {
+    constexpr content::GameMode kMode = content::GameMode::Randomizer;
+    const content::ModeNames& names = content::NamesOf(kMode);
     ButtonManager& b = buttonManager;
-    Panel& menu = HiddenPanel(scene, "RandomizerGameSetupMenu");
+    Panel& menu = HiddenPanel(scene, names.menu);
     b.RandomizerGameSetupMenu = &menu;
-    menu.Add<Label>("randomizerTitle", "Randomizer game");
-    b.randomizerPlayerNumberInput =
-        &menu.Add<TextInput>("randomizerPlayerNumberInput", true, "Players");
-    b.randomizerDayTimeInput = &menu.Add<TextInput>("randomizerDayTimeInput", true, "Day minutes");
-    b.randomizerTownHallInput =
-        &menu.Add<TextInput>("randomizerTownHallInput", true, "Town hall minutes");
+    menu.Add<Label>(names.title, "Randomizer game");
+    b.randomizerPlayerNumberInput = &menu.Add<TextInput>(names.players, true, "Players");
+    b.randomizerDayTimeInput = &menu.Add<TextInput>(names.day, true, "Day minutes");
+    b.randomizerTownHallInput = &menu.Add<TextInput>(names.townHall, true, "Town hall minutes");
     menu.Add<Label>("randomizerFrequencyHeading", "How often special roles come up");
     ListContainer& frequencies = menu.Add<ListContainer>("randomizerFrequencies");
-    b.randomizerLowToggle = &frequencies.Add<Toggle>("randomizerLowToggle", false, "Low");
-    b.randomizerMediumToggle = &frequencies.Add<Toggle>("randomizerMediumToggle", false, "Medium");
-    b.randomizerHighToggle = &frequencies.Add<Toggle>("randomizerHighToggle", false, "High");
+    const auto& [low, medium, high] = content::kFrequencyToggles;
+    b.randomizerLowToggle = &frequencies.Add<Toggle>(low, false, "Low");
+    b.randomizerMediumToggle = &frequencies.Add<Toggle>(medium, false, "Medium");
+    b.randomizerHighToggle = &frequencies.Add<Toggle>(high, false, "High");
     for (Toggle* t : {b.randomizerLowToggle, b.randomizerMediumToggle, b.randomizerHighToggle}) {
         b.randomizerFrequency.Join(*t);
     }
     b.randomizerShowOnlyFactionInput = &SetUpMenuEnd(
-        menu, "randomizer", "StartGameRandomizerButton", [&b] { b.StartGameRandomizerButton(); },
-        *b.GamemodeChooserMenu);
+        menu, kMode, [&b] { b.StartGameRandomizerButton(); }, *b.GamemodeChooserMenu);
     buttonNewMenu(*modeButtons_[1], *b.GamemodeChooserMenu, menu);
 }
 

@@ -16,20 +16,8 @@ constexpr std::size_t kChoose = static_cast<std::size_t>(GamePanel::Choose);
 constexpr std::size_t kDeath = static_cast<std::size_t>(GamePanel::Death);
 constexpr std::size_t kCountdown = static_cast<std::size_t>(GamePanel::Countdown);
 
-Step Click(const std::string& name) {
-    Step step;
-    step.kind = Step::Kind::Click;
-    step.name = name;
-    return step;
-}
-
 Step Frames(long frames) {
-    Step step;
-    step.kind = Step::Kind::Wait;
-    step.seconds = static_cast<double>(frames) / 60.0;
-    step.frameLength = 1.0f / 60.0f;
-    step.frames = frames;
-    return step;
+    return Step::Wait(static_cast<double>(frames) / 60.0, frames);
 }
 
 void ShowOnly(Observation& o, std::size_t panel) {
@@ -51,6 +39,7 @@ Observation InGame() {
                  {"Dan", Role::Disabler, true, false, ""},
                  {"Eve", Role::Detective, true, false, ""}};
     o.roundNumber = 1;
+    o.record.playerNumber = 5;
     o.record.stateStarted = true;
     return o;
 }
@@ -68,15 +57,18 @@ Observation Choosing(const std::string& clip, std::vector<int32_t> ids, std::siz
 // A checker that has seen the names confirmed and the first frames of the game go by.
 class CheckerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { Start(InGame()); }
+
+    // A new game begun with the names confirmed, the first frames to `shown`.
+    void Start(const Observation& shown) {
         checker.BeginGame();
         Observation names;
         names.namesMenu = true;
-        Observation game = InGame();
+        Observation game = shown;
         game.panels.fill(false);
         game.panelsUp.fill(false);
-        ASSERT_FALSE(checker.AfterStep(Click("PlayerNamesDecided"), names, game));
-        ASSERT_FALSE(checker.AfterStep(Frames(2), game, InGame()));
+        ASSERT_FALSE(checker.AfterStep(Step::Click("PlayerNamesDecided"), names, game));
+        ASSERT_FALSE(checker.AfterStep(Frames(2), game, shown));
         ASSERT_TRUE(checker.gameStarted());
     }
 
@@ -113,6 +105,8 @@ const char* kOnePanel =
     "during a game and unpaused, exactly one of the five game panels (or, at the "
     "end, the story) is shown";
 const char* kLeftOut = "a choice list never offers whom the rules leave out";
+const char* kRoster = "the roster stays as dealt for the whole game";
+const char* kReport = "a death report names each of its dead once, each at the table";
 const char* kShot =
     "a running day period offers the shot while, and only while, a living sheriff has not shot";
 
@@ -192,7 +186,10 @@ const BrokenCase kBrokenCases[] = {
                },
                "a vote's list belongs to a living voter"},
     BrokenCase{"RosterChanges",
-               [](Observation&, Observation& now, Step&) { now.players.pop_back(); },
+               [](Observation&, Observation& now, Step&) {
+                   now.players.pop_back();
+                   now.record.playerNumber = 4;
+               },
                "the roster stays as dealt for the whole game"},
     BrokenCase{"DeathOutsideAReport",
                [](Observation&, Observation& now, Step&) { now.players[2].alive = false; },
@@ -249,14 +246,20 @@ const BrokenCase kBrokenCases[] = {
     BrokenCase{"ShotWithoutASheriff",
                [](Observation& before, Observation& now, Step&) {
                    DayWithSheriff(now, true);
+                   before.players[4].role = Role::Sheriff;
                    before.players[4].alive = false;
                    now.players[4].alive = false;
                },
                kShot},
     BrokenCase{"NoShotForTheSheriff",
-               [](Observation&, Observation& now, Step&) { DayWithSheriff(now, false); }, kShot},
+               [](Observation& before, Observation& now, Step&) {
+                   before.players[4].role = Role::Sheriff;
+                   DayWithSheriff(now, false);
+               },
+               kShot},
     BrokenCase{"ShotDuringTheDefence",
-               [](Observation&, Observation& now, Step&) {
+               [](Observation& before, Observation& now, Step&) {
+                   before.players[4].role = Role::Sheriff;
                    DayWithSheriff(now, true);
                    now.countdownTitle = "Defense";
                },
@@ -276,9 +279,11 @@ const BrokenCase kBrokenCases[] = {
                        before.players[i].alive = false;
                        now.players[i].alive = false;
                    }
-                   now.players[1].role = Role::Lover;
-                   now.players[1].love = true;
-                   now.players[2].love = true;
+                   for (Observation* o : {&before, &now}) {
+                       o->players[1].role = Role::Lover;
+                       o->players[1].love = true;
+                       o->players[2].love = true;
+                   }
                    now.roleTitle = "Civilians Win";
                    now.roleBottomText = "Menu";
                },
@@ -293,12 +298,80 @@ const BrokenCase kBrokenCases[] = {
                [](Observation&, Observation& now, Step& step) {
                    now = Observation{};
                    now.mainMenu = true;
-                   step = Click("roleBottomButton");
+                   step = Step::Click("roleBottomButton");
                },
                "every game ends with one of the six outcomes or by Quit"},
+    BrokenCase{"MachineOutsideItsLoop",
+               [](Observation&, Observation& now, Step&) {
+                   now.record.gameLoop = {RoundScripts::NightState, RoundScripts::DeathState};
+                   now.record.currentStateID = 2;
+               },
+               "the machine stands within its game loop"},
+    BrokenCase{"RosterOfAnotherTable",
+               [](Observation&, Observation& now, Step&) { now.record.playerNumber = 6; },
+               "a roster seats the table its set-up asked for, of 4 to 15"},
+    BrokenCase{"ReportNamesADeadPlayerTwice",
+               [](Observation&, Observation& now, Step&) {
+                   now.deadPlayers = {2, 2};
+               },
+               kReport},
+    BrokenCase{"ReportNamesAStranger",
+               [](Observation&, Observation& now, Step&) { now.deadPlayers = {5}; }, kReport},
+    BrokenCase{"RoleChanged",
+               [](Observation&, Observation& now, Step&) { now.players[2].role = Role::Mayor; },
+               kRoster},
+    BrokenCase{"NameChanged",
+               [](Observation&, Observation& now, Step&) { now.players[2].name = "Zed"; }, kRoster},
+    BrokenCase{"JobChanged",
+               [](Observation&, Observation& now, Step&) { now.players[2].job = "Baker"; },
+               kRoster},
+    BrokenCase{"NoRoster", [](Observation&, Observation& now, Step&) { now.players.clear(); },
+               kRoster},
+    BrokenCase{"PlayerOfferedTwice",
+               [](Observation&, Observation& now, Step&) {
+                   now = Choosing("acMafiaOpenEyes", {-1, 1, 2, 2, 4});
+               },
+               "a choice list offers each player once"},
+    BrokenCase{"LoverOutlivesHisLove",
+               [](Observation& before, Observation& now, Step&) {
+                   for (Observation* o : {&before, &now}) {
+                       o->players[1].love = true;
+                       o->players[2].love = true;
+                   }
+                   ShowOnly(now, kDeath);
+                   now.deathText = "Cat was found dead this morning!";
+                   now.players[2].alive = false;
+               },
+               "lovers die together"},
+    BrokenCase{"PlayGoesOnPastAWonGamesReport",
+               [](Observation& before, Observation& now, Step&) {
+                   // Ann and Dan, the Mafia, are dead: the civilians have won.
+                   for (Observation* o : {&before, &now}) {
+                       o->players[0].alive = false;
+                       o->players[3].alive = false;
+                   }
+                   before.record.currentState = RoundScripts::DeathState;
+                   now.record.currentState = RoundScripts::DiscussionState;
+               },
+               "a death report that leaves the game won ends it"},
+    BrokenCase{"WrongWinnerOnTheEndState",
+               [](Observation&, Observation& now, Step&) {
+                   now.record.currentState = RoundScripts::WinScreenState;
+                   now.roleTitle = "Mafia Win";
+               },
+               "the outcome announced is the first that holds"},
+    BrokenCase{"TwoFrequenciesAtOnce",
+               [](Observation&, Observation& now, Step&) {
+                   now.setUpShown = true;
+                   now.setUp.mode = Mode::Randomizer;
+                   now.setUp.toggles = {{"randomizerLowToggle", true},
+                                        {"randomizerMediumToggle", false},
+                                        {"randomizerHighToggle", true}};
+               },
+               "the randomizer's frequencies are switched on one at a time"},
     BrokenCase{"ShownControlRefused",
                [](Observation&, Observation&, Step& step) {
-                   step = Click("roleBottomButton");
+                   step = Step::Click("roleBottomButton");
                    step.refusal = "roleBottomButton is not shown";
                },
                "a control on show takes input"},
@@ -325,13 +398,18 @@ TEST_F(CheckerTest, AStateThatKeepsTheRulesPasses) {
     report.deathText = "Cat was found dead this morning!";
     report.players[2].alive = false;
     EXPECT_EQ(Broken(Frames(1), list, report), "");
-    // Names repeat: either living Cat may be the voter.
+}
+
+TEST_F(CheckerTest, AVoterMayBeAnyLivingPlayerOfHisName) {
     Observation vote = Choosing("acTrialStart", {-1, 0, 3, 4});
-    vote.players[2].alive = false;
     vote.players[1].name = "Cat";
     vote.players[4].name = "Cat";
+    vote.players[2].alive = false;
+    Observation named = vote;
+    named.listShown = false;
+    Start(named);
     vote.chooseTitle = "Cat, vote to put on trial:";
-    EXPECT_EQ(Broken(Frames(1), report, vote), "");
+    EXPECT_EQ(Broken(Frames(1), named, vote), "");
 }
 
 // The doctor's list leaves out whom he saved last, nights later and after a "None"; the
@@ -341,17 +419,17 @@ TEST_F(CheckerTest, RemembersTheLastSaveAndTheLastBlock) {
     ASSERT_EQ(Broken(Frames(1), InGame(), doctor), "");
     Observation after = doctor;
     after.listShown = false;
-    ASSERT_EQ(Broken(Click("chooseBottomButton"), doctor, after), "");
+    ASSERT_EQ(Broken(Step::Click("chooseBottomButton"), doctor, after), "");
     const Observation none = Choosing("acDoctorOpenEyes", {-1, 0, 1, 3, 4});
     ASSERT_EQ(Broken(Frames(1), after, none), "") << "Cat, saved last, is left out";
-    ASSERT_EQ(Broken(Click("chooseBottomButton"), none, after), "");
+    ASSERT_EQ(Broken(Step::Click("chooseBottomButton"), none, after), "");
     EXPECT_EQ(Broken(Frames(1), after, Choosing("acIfDoctorOpenEyes", {-1, 0, 1, 2, 3, 4})),
               kLeftOut)
         << "a None since does not make Cat a choice again";
 
     const Observation disabler = Choosing("acDisablerOpenEyes", {-1, 1, 2, 4}, 3);
     ASSERT_EQ(Broken(Frames(1), after, disabler), "");
-    ASSERT_EQ(Broken(Click("chooseBottomButton"), disabler, after), "");
+    ASSERT_EQ(Broken(Step::Click("chooseBottomButton"), disabler, after), "");
     EXPECT_EQ(Broken(Frames(1), after, Choosing("acDisablerOpenEyes", {-1, 1, 2, 4})), kLeftOut);
     EXPECT_EQ(Broken(Frames(1), after, Choosing("acDisablerOpenEyes", {-1, 1, 2})), "");
 }
@@ -360,14 +438,14 @@ TEST_F(CheckerTest, RemembersTheLastSaveAndTheLastBlock) {
 TEST_F(CheckerTest, TheSheriffShootsOnce) {
     Observation day = InGame();
     DayWithSheriff(day, true);
-    ASSERT_EQ(Broken(Frames(1), InGame(), day), "");
+    Start(day);
     Observation aiming = Choosing("acDiscussionStart", {0, 1, 2, 3});
     aiming.chooseTitle = "Sheriff, choose who you want to shoot:";
     aiming.players[4].role = Role::Sheriff;
-    ASSERT_EQ(Broken(Click("countdownTopButton"), day, aiming), "");
+    ASSERT_EQ(Broken(Step::Click("countdownTopButton"), day, aiming), "");
     Observation shot = aiming;
     shot.listShown = false;
-    ASSERT_EQ(Broken(Click("chooseBottomButton"), aiming, shot), "");
+    ASSERT_EQ(Broken(Step::Click("chooseBottomButton"), aiming, shot), "");
     EXPECT_EQ(Broken(Frames(1), shot, day), kShot);
     DayWithSheriff(day, false);
     EXPECT_EQ(Broken(Frames(1), shot, day), "");
@@ -383,20 +461,33 @@ TEST_F(CheckerTest, AGameEndsByItsOutcomeOrAQuitAndNothingElse) {
     ASSERT_EQ(Broken(Frames(1), end, shown), "");
     Observation menu;
     menu.mainMenu = true;
-    ASSERT_EQ(Broken(Click("roleBottomButton"), shown, menu), "");
+    ASSERT_EQ(Broken(Step::Click("roleBottomButton"), shown, menu), "");
     EXPECT_TRUE(checker.gameOver());
     EXPECT_EQ(checker.outcome(), Outcome::MafiaWin);
 
     checker.BeginGame();
     Observation names;
     names.namesMenu = true;
-    ASSERT_EQ(Broken(Click("PlayerNamesDecided"), names, InGame()), "");
+    ASSERT_EQ(Broken(Step::Click("PlayerNamesDecided"), names, InGame()), "");
     Observation paused = InGame();
     paused.paused = true;
     paused.panels.fill(false);
-    ASSERT_EQ(Broken(Click("PauseButton"), InGame(), paused), "");
-    ASSERT_EQ(Broken(Click("pauseMenuQuit"), paused, menu), "");
+    ASSERT_EQ(Broken(Step::Click("PauseButton"), InGame(), paused), "");
+    ASSERT_EQ(Broken(Step::Click("pauseMenuQuit"), paused, menu), "");
     EXPECT_EQ(checker.outcome(), Outcome::Quit);
+}
+
+TEST_F(CheckerTest, AWonGameGoesNoFurther) {
+    Observation won = InGame();
+    for (std::size_t i : {1u, 2u, 4u}) won.players[i].alive = false;
+    Observation end = won;
+    end.record.currentState = RoundScripts::WinScreenState;
+    end.roleTitle = "Mafia Win";
+    ASSERT_EQ(Broken(Frames(1), won, end), "");
+    ASSERT_EQ(Broken(Frames(1), end, end), "");
+    Observation night = end;
+    night.record.currentState = RoundScripts::NightState;
+    EXPECT_EQ(Broken(Frames(1), end, night), "a game goes no further once it is won");
 }
 
 TEST_F(CheckerTest, AGameHasOneOutcome) {
@@ -416,7 +507,8 @@ TEST(GameStartTest, ConfirmingTheNamesOpensTheGame) {
     checker.BeginGame();
     Observation names;
     names.namesMenu = true;
-    const std::optional<Violation> v = checker.AfterStep(Click("PlayerNamesDecided"), names, names);
+    const std::optional<Violation> v =
+        checker.AfterStep(Step::Click("PlayerNamesDecided"), names, names);
     ASSERT_TRUE(v);
     EXPECT_EQ(v->rule, "confirming the names starts the game");
 }

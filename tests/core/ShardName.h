@@ -3,7 +3,7 @@
 #include <string>
 #include <tuple>
 
-#include "support/RandomPlayer.h"
+#include "support/RandomGame.h"
 
 namespace mafia::test {
 
@@ -14,7 +14,7 @@ struct ShardName {
     template <typename Info>
     std::string operator()(const Info& info) const {
         const unsigned shard = std::get<1>(info.param);
-        return std::string(RandomPlayer::ModeName(std::get<0>(info.param))) + "_games" +
+        return std::string(autoplay::ModeName(std::get<0>(info.param))) + "_games" +
                std::to_string(1 + shard * gamesPerShard) + "to" +
                std::to_string((1 + shard) * gamesPerShard);
     }

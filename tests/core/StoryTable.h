@@ -30,7 +30,7 @@ namespace mafia::test {
 // each vote and sentence goes round the living as planned. The deal is made by the set-up and
 // then replaced, before the reveal, by the roles the test names; seat i is kNames[i].
 
-enum class Mode { Classic, Modern, Randomizer };
+using Mode = content::GameMode;
 
 struct Plan {
     // Night n's picks, by screen; a screen without one keeps the list's first entry.
@@ -50,39 +50,14 @@ public:
     // `publicSeats` read their role's name as their job.
     void Start(Mode mode, const std::vector<Role>& roles, bool secret = false,
                const std::vector<int32_t>& publicSeats = {}) {
-        const std::string n = std::to_string(roles.size());
-        std::vector<std::pair<const char*, std::string>> fields;
-        const char* secretToggle = nullptr;
-        const char* next = nullptr;
-        switch (mode) {
-            case Mode::Classic:
-                OpenClassicSetUp(app);
-                fields = {
-                    {"playerNumberInput", n}, {"mafiaNumberInput", "1"}, {"timeNumberInput", "1"}};
-                secretToggle = "classicShowOnlyFactionInput";
-                next = "StartGameClassicButton";
-                break;
-            case Mode::Modern:
-                OpenModernSetUp(app);
-                fields = {{"modernPlayerNumberInput", n},
-                          {"modernMafiaNumberInput", "1"},
-                          {"modernDayTimeInput", "1"},
-                          {"modernTownHallInput", "1"}};
-                secretToggle = "modernShowOnlyFactionInput";
-                next = "StartGameModernButton";
-                break;
-            case Mode::Randomizer:
-                OpenRandomizerSetUp(app);
-                fields = {{"randomizerPlayerNumberInput", n},
-                          {"randomizerDayTimeInput", "1"},
-                          {"randomizerTownHallInput", "1"}};
-                secretToggle = "randomizerShowOnlyFactionInput";
-                next = "StartGameRandomizerButton";
-                break;
+        const content::ModeNames& names = content::NamesOf(mode);
+        OpenSetUp(app, mode);
+        Need(app.Type(names.players, std::to_string(roles.size())).ok(), names.players);
+        for (const char* field : {names.mafia, names.day, names.townHall}) {
+            if (field != nullptr) Need(app.Type(field, "1").ok(), field);
         }
-        for (const auto& [field, value] : fields) Need(app.Type(field, value).ok(), field);
-        if (secret) Need(app.SetToggle(secretToggle, true).ok(), secretToggle);
-        Need(app.Click(next).ok(), next);
+        if (secret) Need(app.SetToggle(names.secretRoles, true).ok(), names.secretRoles);
+        Need(app.Click(names.next).ok(), names.next);
         for (std::size_t i = 0; i < roles.size(); ++i) {
             const std::string field = "playerNamesList[" + std::to_string(i) + "].playerName";
             Need(app.Type(field, kNames[i]).ok(), field);

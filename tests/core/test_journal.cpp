@@ -20,13 +20,13 @@
 #include "screens/App.h"
 #include "support/GameSnapshot.h"
 #include "support/InMemoryServices.h"
-#include "support/RandomPlayer.h"
+#include "support/RandomGame.h"
 
 namespace mafia {
 namespace {
 
 using Kind = JournalInput::Kind;
-using Mode = RandomPlayer::Mode;
+using Mode = autoplay::Mode;
 using test::kLast;
 using test::kOpen;
 
@@ -292,8 +292,8 @@ const LeavingCase kLeavings[] = {
      }},
     {{"ASideWins"},
      [](CutOffTest&, App& a) {
-         RandomPlayer player(a, Mode::Modern, 5);
-         ASSERT_TRUE(player.Play(4000));
+         autoplay::RandomPlayer player = TestPlayer(Mode::Modern, 5);
+         ASSERT_TRUE(PlayUntilWon(player, a, 4000));
      }},
 };
 
@@ -373,8 +373,8 @@ TEST(JournalFailures, ALostRecordEndsTheJournalThereAndTheGameGoesOn) {
     SeededRandom random(8);
     App app(AppServices{random, services.log, services.settings, folder, services.urls,
                         services.audio, services.adverts, services.clipboard});
-    RandomPlayer player(app, Mode::Classic, 8);
-    EXPECT_TRUE(player.Play(4000)) << "the game went on to its end";
+    autoplay::RandomPlayer player = TestPlayer(Mode::Classic, 8);
+    EXPECT_TRUE(PlayUntilWon(player, app, 4000)) << "the game went on to its end";
     // The first record came with the header and 39 additions were taken before the lost one;
     // none is taken after it, as they would replay without it.
     const Journal kept = journal::Read(folder.files.at(kLast));
@@ -392,8 +392,8 @@ TEST(JournalFailures, AFolderThatRefusesTheStartJournalsNothingAndTheGameGoesOn)
     SeededRandom random(9);
     App app(AppServices{random, services.log, services.settings, folder, services.urls,
                         services.audio, services.adverts, services.clipboard});
-    RandomPlayer player(app, Mode::Randomizer, 9);
-    EXPECT_TRUE(player.Play(4000));
+    autoplay::RandomPlayer player = TestPlayer(Mode::Randomizer, 9);
+    EXPECT_TRUE(PlayUntilWon(player, app, 4000));
     EXPECT_EQ(folder.files.count(kOpen), 0u);
     EXPECT_EQ(folder.files.count(kLast), 0u);
     EXPECT_EQ(app.journal().recordsWritten(), 0u);

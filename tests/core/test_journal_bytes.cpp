@@ -15,13 +15,13 @@
 #include "platform/SeededRandom.h"
 #include "screens/App.h"
 #include "support/InMemoryServices.h"
-#include "support/RandomPlayer.h"
+#include "support/RandomGame.h"
 
 namespace mafia {
 namespace {
 
 using Kind = JournalInput::Kind;
-using Mode = RandomPlayer::Mode;
+using Mode = autoplay::Mode;
 using test::kLast;
 using test::kOpen;
 
@@ -72,8 +72,8 @@ TEST_P(JournalOfAGameTest, ReadsBackWholeAndWritesBackByteForByte) {
     InMemoryServices services;
     SeededRandom random(4242);
     App app(services.For(random));
-    RandomPlayer player(app, GetParam(), 99);
-    ASSERT_TRUE(player.Play(4000)) << "the game did not end";
+    autoplay::RandomPlayer player = TestPlayer(GetParam(), 99);
+    ASSERT_TRUE(PlayUntilWon(player, app, 4000)) << "the game did not end";
     ASSERT_EQ(services.data.files.count(kOpen), 0u) << "a game over leaves no open journal";
     const std::string bytes = services.data.files.at(kLast);
 
@@ -96,7 +96,7 @@ TEST_P(JournalOfAGameTest, ReadsBackWholeAndWritesBackByteForByte) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, JournalOfAGameTest,
                          ::testing::Values(Mode::Classic, Mode::Modern, Mode::Randomizer),
-                         [](const auto& info) { return RandomPlayer::ModeName(info.param); });
+                         [](const auto& info) { return autoplay::ModeName(info.param); });
 
 // Five records, then the damage of a case: what the reader keeps.
 struct DamageCase : test::NamedCase {

@@ -15,12 +15,12 @@
 #include "screens/App.h"
 #include "support/GameSnapshot.h"
 #include "support/InMemoryServices.h"
-#include "support/RandomPlayer.h"
+#include "support/RandomGame.h"
 
 namespace mafia {
 namespace {
 
-using Mode = RandomPlayer::Mode;
+using Mode = autoplay::Mode;
 
 // How many games of each mode the suite plays and replays, in shards that run side by side.
 constexpr uint32_t kGamesPerMode = 50;
@@ -31,13 +31,13 @@ constexpr uint32_t kGamesPerShard = kGamesPerMode / kShards;
 // its journal took.
 struct PlayedGame : InMemoryServices {
     PlayedGame(Mode mode, uint32_t seed)
-        : random(seed * 2654435761u + 7u), player(app, mode, seed) {
+        : random(seed * 2654435761u + 7u), player(TestPlayer(mode, seed)) {
         player.afterEach = [this] {
             while (states.size() < app.journal().recordsWritten()) {
                 states.push_back(GameSnapshot(app));
             }
         };
-        ended = player.Play(4000);
+        ended = PlayUntilWon(player, app, 4000);
     }
 
     std::string JournalBytes() const {
@@ -49,7 +49,7 @@ struct PlayedGame : InMemoryServices {
 
     SeededRandom random;
     App app{For(random)};
-    RandomPlayer player;
+    autoplay::RandomPlayer player;
     std::vector<std::string> states;
     bool ended = false;
 };
@@ -80,8 +80,7 @@ TEST_P(ReplayTest, EveryRecordReplaysToTheStateTheGameWasIn) {
     std::size_t bytes = 0;
     const uint32_t first = 1 + shard * kGamesPerShard;
     for (uint32_t seed = first; seed < first + kGamesPerShard; ++seed) {
-        SCOPED_TRACE(std::string(RandomPlayer::ModeName(mode)) + " game, seed " +
-                     std::to_string(seed));
+        SCOPED_TRACE(std::string(autoplay::ModeName(mode)) + " game, seed " + std::to_string(seed));
         PlayedGame game(mode, seed);
         const Journal journal = journal::Read(game.JournalBytes());
         ASSERT_EQ(journal.outcome, Journal::Outcome::kRead);
@@ -99,7 +98,7 @@ TEST_P(ReplayTest, EveryRecordReplaysToTheStateTheGameWasIn) {
         EXPECT_EQ(elsewhere.data.files.count(GameJournal::kFileName), 0u);
     }
     std::printf("%s: %u games (%u to their end), %zu records checked, %zu journal bytes\n",
-                RandomPlayer::ModeName(mode), kGamesPerShard, ended, checked, bytes);
+                autoplay::ModeName(mode), kGamesPerShard, ended, checked, bytes);
     // The player must really play: most games reach a winner.
     EXPECT_GE(ended, kGamesPerShard * 8 / 10);
 }
@@ -112,7 +111,7 @@ TEST_P(PlayAgainReplayTest, TheRematchsJournalReplaysWithoutTheGameBeforeIt) {
     constexpr uint32_t kGames = 6;
     uint32_t ended = 0;
     for (uint32_t seed = 1; seed <= kGames; ++seed) {
-        SCOPED_TRACE(std::string(RandomPlayer::ModeName(GetParam())) + " rematch, seed " +
+        SCOPED_TRACE(std::string(autoplay::ModeName(GetParam())) + " rematch, seed " +
                      std::to_string(seed));
         PlayedGame game(GetParam(), seed);
         ASSERT_TRUE(game.ended);
@@ -121,9 +120,10 @@ TEST_P(PlayAgainReplayTest, TheRematchsJournalReplaysWithoutTheGameBeforeIt) {
         for (int i = 0; i < 60 && !playAgain->IsShown(); ++i) game.app.Tick();
         ASSERT_TRUE(playAgain->IsShown());
         game.states.clear();
-        game.player.PlayAgain();
+        autoplay::Step again = autoplay::Step::Click("playAgainButton");
+        autoplay::Give(game.app, again, game.player.afterEach);
         ASSERT_EQ(game.app.journal().recordsWritten(), 1u) << "Play again begins the journal";
-        ended += game.player.Play(4000) ? 1 : 0;
+        ended += PlayUntilWon(game.player, game.app, 4000) ? 1 : 0;
 
         const Journal journal = journal::Read(game.JournalBytes());
         ASSERT_EQ(journal.outcome, Journal::Outcome::kRead);
@@ -142,7 +142,7 @@ TEST_P(PlayAgainReplayTest, TheRematchsJournalReplaysWithoutTheGameBeforeIt) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, PlayAgainReplayTest,
                          ::testing::Values(Mode::Classic, Mode::Modern, Mode::Randomizer),
-                         [](const auto& info) { return RandomPlayer::ModeName(info.param); });
+                         [](const auto& info) { return autoplay::ModeName(info.param); });
 
 INSTANTIATE_TEST_SUITE_P(Modes, ReplayTest,
                          ::testing::Combine(::testing::Values(Mode::Classic, Mode::Modern,

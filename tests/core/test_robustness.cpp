@@ -11,17 +11,20 @@
 
 #include "GameFixture.h"
 #include "NamedCase.h"
+#include "autoplay/PlayChecks.h"
+#include "autoplay/Step.h"
 #include "platform/SeededRandom.h"
 #include "platform/Widgets.h"
 #include "screens/App.h"
-#include "support/GameWatch.h"
 #include "support/InMemoryServices.h"
 
 namespace mafia {
 namespace {
 
 struct Monkey : InMemoryServices {
-    explicit Monkey(uint32_t seed) : random(seed), hands(seed * 7919u + 1u) {}
+    explicit Monkey(uint32_t seed) : random(seed), hands(seed * 7919u + 1u) {
+        checker.BeginGame(app);
+    }
 
     SeededRandom random;
     App app{For(random)};
@@ -60,11 +63,12 @@ struct Monkey : InMemoryServices {
     void Act() {
         const int what = Roll(10);
         if (what == 0) {
-            app.Advance(0.05 * Roll(200));  // up to ten seconds: the night's waits pass
+            // Up to ten seconds: the night's waits pass.
+            Give(autoplay::Step::Ticks(0.05 * Roll(200)));
             return;
         }
         if (what == 1) {
-            app.Frame(1.0f / 60.0f);
+            Give(autoplay::Step::Wait(1.0 / 60.0, 1));
             return;
         }
         std::vector<SceneObject*> reachable = Reachable();
@@ -81,34 +85,38 @@ struct Monkey : InMemoryServices {
         // a few of forty always do, whichever way the deals fall.
         if (name == "PauseButton" && Roll(20) != 0) return;
         if (name == "pauseMenuQuit" && Roll(100) != 0) return;
-        Status s = Status::Ok();
         switch (o->kind) {
             case ObjectKind::Button:
-                s = app.Click(name);
+                Give(autoplay::Step::Click(name));
                 break;
             case ObjectKind::Toggle:
-                s = app.SetToggle(name, Roll(2) == 0);
+                Give(autoplay::Step::Toggle(name, Roll(2) == 0));
                 break;
             case ObjectKind::Input:
-                s = app.Type(name, SomeText(*o));
+                Give(autoplay::Step::Type(name, SomeText(*o)));
                 break;
             case ObjectKind::Slider:
-                s = app.Slide(name, static_cast<float>(Roll(121) - 10) / 100.0f);
+                Give(autoplay::Step::Slide(name, static_cast<float>(Roll(121) - 10) / 100.0f));
                 break;
             default:
                 break;
         }
-        // Everything offered was shown a moment ago, so nothing may be refused.
-        EXPECT_TRUE(s.ok()) << name << ": " << s.message();
+    }
+
+    // Gives `step` and has the checks of random play look at what it did; everything offered
+    // was shown a moment ago, so nothing may be refused but what cannot be used now.
+    void Give(autoplay::Step step) {
+        autoplay::Give(app, step);
+        if (!broken) broken = checker.Look(app, step, audio);
     }
 
     void CheckBookkeeping() {
-        const std::optional<std::string> broken = watch.Look(app);
-        ASSERT_FALSE(broken.has_value()) << *broken;
+        ASSERT_FALSE(broken.has_value()) << broken->rule << ": " << broken->detail;
         ASSERT_GE(app.main().gameData.cTime, -1.0f);
     }
 
-    GameWatch watch;
+    autoplay::PlayChecker checker;
+    std::optional<autoplay::Violation> broken;
 };
 
 TEST(RandomHands, NeverCrashOrBreakTheGame) {
@@ -134,34 +142,50 @@ TEST(RandomHands, NeverCrashOrBreakTheGame) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// The watch itself: each rule it keeps, broken by hand in a running game, is named.
+// The checks on a running game: each rule, broken by hand behind the screens' back, is named.
 
 struct BreakCase : test::NamedCase {
-    // Brings the game where the rule can be broken; the watch must still see nothing wrong.
+    // Brings the game where the rule can be broken; the checks must still see nothing wrong.
     std::function<void(test::TestApp&)> before;
     std::function<void(test::TestApp&)> breakIt;
-    const char* says;
+    const char* rule;
 };
 
-class GameWatchTest : public test::GameFixture, public ::testing::WithParamInterface<BreakCase> {};
+class LiveRulesTest : public test::GameFixture, public ::testing::WithParamInterface<BreakCase> {
+protected:
+    // What the checks say of the app after a step that gave it nothing.
+    std::optional<autoplay::Violation> Look() {
+        return checker.Look(t.app, autoplay::Step::Wait(0, 0), t.audio);
+    }
 
-TEST_P(GameWatchTest, NamesTheRuleBroken) {
+    autoplay::PlayChecker checker;
+};
+
+TEST_P(LiveRulesTest, NamesTheRuleBroken) {
     const BreakCase& c = GetParam();
     Begin({Role::Mafia, Role::Civilian, Role::Doctor, Role::Civilian});
-    GameWatch watch;
-    const std::optional<std::string> atStart = watch.Look(t.app);
-    ASSERT_FALSE(atStart.has_value()) << *atStart;
+    checker.BeginGame(t.app);
+    const auto said = [](const std::optional<autoplay::Violation>& v) {
+        return v ? v->rule + ": " + v->detail : std::string();
+    };
+    ASSERT_EQ(said(Look()), "");
     if (c.before) c.before(t);
-    const std::optional<std::string> before = watch.Look(t.app);
-    ASSERT_FALSE(before.has_value()) << *before;
+    ASSERT_EQ(said(Look()), "");
     c.breakIt(t);
-    const std::optional<std::string> broken = watch.Look(t.app);
+    const std::optional<autoplay::Violation> broken = Look();
     ASSERT_TRUE(broken.has_value());
-    EXPECT_NE(broken->find(c.says), std::string::npos) << *broken;
+    EXPECT_EQ(broken->rule, c.rule) << broken->detail;
 }
 
 PlayerClass& Seat(test::TestApp& t, std::size_t id) {
     return t.gameData().players[id];
+}
+
+// Seat `id` dies on a death report that names him.
+void Dies(test::TestApp& t, std::size_t id) {
+    t.ui().deathObject->SetActive(true);
+    t.ui().deathText->text = std::string(test::kNames[id]) + " was found dead this morning!";
+    Seat(t, id).alive = false;
 }
 
 void ShowChoiceList(test::TestApp& t) {
@@ -173,56 +197,74 @@ void SetState(test::TestApp& t, RoundScripts state) {
     t.gameManager().currentState = state;
 }
 
+const char* const kRoster = "the roster stays as dealt for the whole game";
+
 INSTANTIATE_TEST_SUITE_P(
-    Rules, GameWatchTest,
+    Rules, LiveRulesTest,
     ::testing::Values(
-        BreakCase{
-            "RoleChanged", {}, [](auto& t) { Seat(t, 1).role = Role::Mafia; }, "changed role"},
-        BreakCase{"NameChanged", {}, [](auto& t) { Seat(t, 2).name = "Zed"; }, "changed name"},
-        BreakCase{"DeadComeBack", [](auto& t) { Seat(t, 1).alive = false; },
-                  [](auto& t) { Seat(t, 1).alive = true; }, "came back from the dead"},
+        BreakCase{"RoleChanged", {}, [](auto& t) { Seat(t, 1).role = Role::Mafia; }, kRoster},
+        BreakCase{"NameChanged", {}, [](auto& t) { Seat(t, 2).name = "Zed"; }, kRoster},
+        BreakCase{"DeadComeBack", [](auto& t) { Dies(t, 1); },
+                  [](auto& t) { Seat(t, 1).alive = true; }, "the dead stay dead"},
+        BreakCase{"DeathBehindTheReportsBack",
+                  {},
+                  [](auto& t) { Seat(t, 1).alive = false; },
+                  "only a death report clears an alive flag, one player a screen"},
         BreakCase{"RoundCounterBack", [](auto& t) { t.gameData().roundNumber = 2; },
-                  [](auto& t) { t.gameData().roundNumber = 1; }, "round counter went back"},
-        BreakCase{"DeadOffered", [](auto& t) { Seat(t, 1).alive = false; },
+                  [](auto& t) { t.gameData().roundNumber = 1; }, "roundNumber never goes down"},
+        BreakCase{"DeadOffered", [](auto& t) { Dies(t, 1); },
                   [](auto& t) {
+                      t.ui().deathObject->SetActive(false);
                       ShowChoiceList(t);
                       playerVoteButton::MakeIn(*t.ui().chooseVoteDropdownContent).playerID = 1;
                   },
-                  "who is dead"},
+                  "a choice list never offers a dead player"},
         BreakCase{"ListBuiltTwice",
                   {},
                   [](auto& t) {
                       ShowChoiceList(t);
                       t.gameManager().createPlayerVoteList(-1, Role::None, false);
                   },
-                  "twice"},
+                  "a choice list offers each player once"},
         BreakCase{"ReportListsTwice",
                   {},
                   [](auto& t) {
                       t.gameData().deadPlayers = {1, 1};
                   },
-                  "twice"},
+                  "a death report names each of its dead once, each at the table"},
+        BreakCase{"MachineOffItsLoop",
+                  {},
+                  [](auto& t) {
+                      t.gameManager().currentStateID =
+                          static_cast<int32_t>(t.gameManager().gameLoop.size());
+                  },
+                  "the machine stands within its game loop"},
+        BreakCase{"RosterOfAnotherTable",
+                  {},
+                  [](auto& t) { t.gameData().playerNumber = 5; },
+                  "a roster seats the table its set-up asked for, of 4 to 15"},
         BreakCase{"LoverOutlivesHisLove", [](auto& t) { Seat(t, 1).love = Seat(t, 3).love = true; },
-                  [](auto& t) { Seat(t, 3).alive = false; }, "lover outlived"},
-        BreakCase{"WrongWinner", [](auto& t) { Seat(t, 0).alive = false; },
+                  [](auto& t) { Dies(t, 3); }, "lovers die together"},
+        BreakCase{"WrongWinner", [](auto& t) { Dies(t, 0); },
                   [](auto& t) {
                       t.ui().roleTitle->text = "Mafia Win";
                       SetState(t, RoundScripts::WinScreenState);
                   },
-                  "not Civilians Win"},
+                  "the outcome announced is the first that holds"},
         BreakCase{"PlayOnAfterTheEnd",
                   [](auto& t) {
-                      Seat(t, 0).alive = false;
+                      Dies(t, 0);
                       t.ui().roleTitle->text = "Civilians Win";
                       SetState(t, RoundScripts::WinScreenState);
                   },
-                  [](auto& t) { SetState(t, RoundScripts::NightState); }, "went on after its end"},
+                  [](auto& t) { SetState(t, RoundScripts::NightState); },
+                  "a game goes no further once it is won"},
         BreakCase{"ReportEndsOnAWonGame", [](auto& t) { SetState(t, RoundScripts::DeathState); },
                   [](auto& t) {
-                      Seat(t, 0).alive = false;
+                      Dies(t, 0);
                       SetState(t, RoundScripts::DiscussionState);
                   },
-                  "play went on"}),
+                  "a death report that leaves the game won ends it"}),
     test::CaseName());
 
 }  // namespace

@@ -17,7 +17,7 @@
 #include "platform/Widgets.h"
 #include "screens/App.h"
 #include "support/InMemoryServices.h"
-#include "support/RandomPlayer.h"
+#include "support/RandomGame.h"
 
 namespace mafia {
 namespace {
@@ -179,9 +179,9 @@ std::pair<std::size_t, std::uintptr_t> Members(Scene& scene) {
 // The real screens: whole random games of each mode, the index checked against a walk whenever
 // an input or a tick has changed what the tree holds, then the main screen loaded afresh.
 TEST(SceneIndex, AgreesWithAWalkThroughWholeGamesAndAScreenReload) {
-    using Mode = RandomPlayer::Mode;
+    using Mode = autoplay::Mode;
     for (const Mode mode : {Mode::Classic, Mode::Modern, Mode::Randomizer}) {
-        SCOPED_TRACE(RandomPlayer::ModeName(mode));
+        SCOPED_TRACE(autoplay::ModeName(mode));
         InMemoryServices services;
         SeededRandom random(21);
         App app(services.For(random));
@@ -189,7 +189,7 @@ TEST(SceneIndex, AgreesWithAWalkThroughWholeGamesAndAScreenReload) {
         int wrong = 0;
         long checks = 0;
         std::pair<std::size_t, std::uintptr_t> checked{};
-        RandomPlayer player(app, mode, 21);
+        autoplay::RandomPlayer player = TestPlayer(mode, 21);
         player.afterEach = [&] {
             const auto members = Members(app.scene());
             if (members == checked) return;
@@ -198,7 +198,7 @@ TEST(SceneIndex, AgreesWithAWalkThroughWholeGamesAndAScreenReload) {
             wrong += Disagreements(app.scene(), seen);
             ++checks;
         };
-        ASSERT_TRUE(player.Play(4000)) << "the game went on to its end";
+        ASSERT_TRUE(PlayUntilWon(player, app, 4000)) << "the game went on to its end";
         EXPECT_EQ(wrong, 0) << "over " << checks << " checks";
         EXPECT_GT(seen.count("chooseVoteDropdownContent[0]"), 0u) << "no choice list was offered";
 

@@ -21,12 +21,12 @@
 #include "support/GameSnapshot.h"
 #include "support/InMemoryServices.h"
 #include "support/MenuRoad.h"
-#include "support/RandomPlayer.h"
+#include "support/RandomGame.h"
 
 namespace mafia {
 namespace {
 
-using Mode = RandomPlayer::Mode;
+using Mode = autoplay::Mode;
 
 // Everything a tick could move: what shows, what the game holds, and its clocks to the bit.
 std::string State(App& app) {
@@ -195,11 +195,12 @@ constexpr uint32_t kSettledShards = 3;
 // One seeded game played to its end by a table that ticks every frame, with its state after
 // each record its journal took.
 struct TickedGame : InMemoryServices {
-    TickedGame(Mode mode, uint32_t seed) : random(RandomSeed(seed)), player(app, mode, seed) {
+    TickedGame(Mode mode, uint32_t seed)
+        : random(RandomSeed(seed)), player(TestPlayer(mode, seed)) {
         player.afterEach = [this] {
             while (states.size() < app.journal().recordsWritten()) states.push_back(State(app));
         };
-        player.Play(4000);
+        PlayUntilWon(player, app, 4000);
     }
 
     std::string JournalBytes() const {
@@ -211,7 +212,7 @@ struct TickedGame : InMemoryServices {
 
     SeededRandom random;
     App app{For(random)};
-    RandomPlayer player;
+    autoplay::RandomPlayer player;
     std::vector<std::string> states;
 };
 
@@ -303,8 +304,7 @@ TEST_P(SleepingGameTest, IsTheSameGameAtEveryRecordAndResumesAfterASleep) {
     uint32_t resumed = 0;
     const uint32_t first = 1 + shard * kSettledGamesPerShard;
     for (uint32_t seed = first; seed < first + kSettledGamesPerShard; ++seed) {
-        SCOPED_TRACE(std::string(RandomPlayer::ModeName(mode)) + " game, seed " +
-                     std::to_string(seed));
+        SCOPED_TRACE(std::string(autoplay::ModeName(mode)) + " game, seed " + std::to_string(seed));
         TickedGame ticked(mode, seed);
         const Journal journal = journal::Read(ticked.JournalBytes());
         ASSERT_EQ(journal.outcome, Journal::Outcome::kRead);
@@ -334,7 +334,7 @@ TEST_P(SleepingGameTest, IsTheSameGameAtEveryRecordAndResumesAfterASleep) {
         ticks += journal.records.back().tick;
     }
     std::printf("%s: %u games, %llu of %llu ticks slept, %u resumed after a sleep\n",
-                RandomPlayer::ModeName(mode), kSettledGamesPerShard,
+                autoplay::ModeName(mode), kSettledGamesPerShard,
                 static_cast<unsigned long long>(slept), static_cast<unsigned long long>(ticks),
                 resumed);
     // The games really sleep, and really resume after it.

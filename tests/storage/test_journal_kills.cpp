@@ -25,14 +25,14 @@
 #include "screens/App.h"
 #include "support/GameSnapshot.h"
 #include "support/InMemoryServices.h"
-#include "support/RandomPlayer.h"
+#include "support/RandomGame.h"
 
 namespace mafia {
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-using Mode = RandomPlayer::Mode;
+using Mode = autoplay::Mode;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kShards = 4;
@@ -60,13 +60,13 @@ Reference PlayOver(Mode mode, uint32_t seed) {
     InMemoryServices services;
     SeededRandom random(seed);
     App app(services.For(random));
-    RandomPlayer player(app, mode, seed);
+    autoplay::RandomPlayer player = TestPlayer(mode, seed);
     player.afterEach = [&] {
         while (reference.states.size() < app.journal().recordsWritten()) {
             reference.states.push_back(GameSnapshot(app));
         }
     };
-    player.Play(4000);
+    PlayUntilWon(player, app, 4000);
     reference.journal = services.data.files[GameJournal::kLastGameFile];
     return reference;
 }
@@ -83,7 +83,7 @@ pid_t StartWriter(const Reference& game, const fs::path& folder, int progress) {
     SeededRandom random(game.seed);
     App app(AppServices{random, services.log, services.settings, data, services.urls,
                         services.audio, services.adverts, services.clipboard});
-    RandomPlayer player(app, game.mode, game.seed);
+    autoplay::RandomPlayer player = TestPlayer(game.mode, game.seed);
     uint32_t told = 0;
     player.afterEach = [&] {
         const auto written = static_cast<uint32_t>(app.journal().recordsWritten());
@@ -91,7 +91,7 @@ pid_t StartWriter(const Reference& game, const fs::path& folder, int progress) {
         told = written;
         if (write(progress, &told, sizeof told) != sizeof told) _exit(3);
     };
-    player.Play(4000);
+    PlayUntilWon(player, app, 4000);
     _exit(0);
 }
 
@@ -188,7 +188,7 @@ TEST_P(JournalKillTest, EveryJournalLeftReplaysToAStateTheGameReallyPassedThroug
             close(k.progress);
             ++kills;
             SCOPED_TRACE("kill " + std::to_string(kills) + " of " +
-                         RandomPlayer::ModeName(games[k.game].mode) + " game " +
+                         autoplay::ModeName(games[k.game].mode) + " game " +
                          std::to_string(k.game));
             const Reference& game = games[k.game];
 

@@ -1,29 +1,30 @@
 #pragma once
 
 #include <stdexcept>
+#include <string>
 
+#include "content/GameModes.h"
 #include "screens/App.h"
 
 namespace mafia {
 
-// From the main menu to the classic set-up, as a host would go: Play, then Classic.
+// From the main menu to the set-up of `mode`, as a host would go: Play, then the mode.
+inline void OpenSetUp(App& app, content::GameMode mode) {
+    const content::ModeNames& names = content::NamesOf(mode);
+    if (!app.Click("playButtonPressed").ok() || !app.Click(names.playButton).ok()) {
+        throw std::logic_error(std::string("the ") + names.mode +
+                               " set-up cannot be reached from here");
+    }
+}
+
 inline void OpenClassicSetUp(App& app) {
-    if (!app.Click("playButtonPressed").ok() || !app.Click("ClassicPlayButton").ok()) {
-        throw std::logic_error("the classic set-up cannot be reached from here");
-    }
+    OpenSetUp(app, content::GameMode::Classic);
 }
-
-// The same for the other two modes.
 inline void OpenModernSetUp(App& app) {
-    if (!app.Click("playButtonPressed").ok() || !app.Click("ModernPlayButton").ok()) {
-        throw std::logic_error("the modern set-up cannot be reached from here");
-    }
+    OpenSetUp(app, content::GameMode::Modern);
 }
-
 inline void OpenRandomizerSetUp(App& app) {
-    if (!app.Click("playButtonPressed").ok() || !app.Click("RandomizerPlayButton").ok()) {
-        throw std::logic_error("the randomizer set-up cannot be reached from here");
-    }
+    OpenSetUp(app, content::GameMode::Randomizer);
 }
 
 }  // namespace mafia

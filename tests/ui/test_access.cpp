@@ -8,8 +8,8 @@
 
 #include <span>
 
-#include "SetUpNames.h"
 #include "UiFixture.h"
+#include "content/GameModes.h"
 #include "model/GameData.h"
 
 namespace {
@@ -222,9 +222,10 @@ private slots:
         ui.SettleTweens();
         QVERIFY(ui.Click("playButtonPressed"));
         look(QStringLiteral("mode chooser"), "ClassicPlayButton");
-        for (const SetUpNames& setUp : std::span(kSetUps).subspan(1)) {
-            QVERIFY2(ui.Click(setUp.button), setUp.button);
-            look(QString::fromLatin1(setUp.mode) + QStringLiteral(" set-up"), setUp.first);
+        for (const mafia::content::ModeNames& setUp :
+             std::span(mafia::content::kModeNames).subspan(1)) {
+            QVERIFY2(ui.Click(setUp.playButton), setUp.playButton);
+            look(QString::fromLatin1(setUp.mode) + QStringLiteral(" set-up"), setUp.players);
             QVERIFY(ui.Click(setUp.back));
             ui.SettleTweens();
         }

@@ -12,8 +12,8 @@
 #include <memory>
 #include <vector>
 
-#include "SetUpNames.h"
 #include "UiFixture.h"
+#include "content/GameModes.h"
 #include "flow/GameManager.h"
 #include "model/GameData.h"
 #include "model/RoleTable.h"
@@ -229,8 +229,8 @@ private slots:
         ui.SettleTweens();
         QVERIFY(ui.Click("playButtonPressed"));
         look("mode chooser");
-        for (const SetUpNames& setUp : kSetUps) {
-            QVERIFY2(ui.Click(setUp.button), setUp.button);
+        for (const mafia::content::ModeNames& setUp : mafia::content::kModeNames) {
+            QVERIFY2(ui.Click(setUp.playButton), setUp.playButton);
             look(QString::fromLatin1(setUp.mode) + " set-up");
             QVERIFY(ui.Click(setUp.next));  // nothing filled in: refused
             look(QString::fromLatin1(setUp.mode) + " pop-up");

@@ -3,8 +3,8 @@
 #include <QAccessible>
 #include <QTest>
 
-#include "SetUpNames.h"
 #include "UiFixture.h"
+#include "content/GameModes.h"
 #include "platform/Scene.h"
 #include "presentation/AudioManager.h"
 
@@ -253,9 +253,9 @@ private slots:
         QTest::addColumn<QString>("next");
         QTest::addColumn<QString>("back");
         QTest::addColumn<QString>("first");
-        for (const SetUpNames& m : kSetUps) {
-            QTest::newRow(m.mode) << QString(m.button) << QString(m.title) << QString(m.next)
-                                  << QString(m.back) << QString(m.first);
+        for (const mafia::content::ModeNames& m : mafia::content::kModeNames) {
+            QTest::newRow(m.mode) << QString(m.playButton) << QString(m.title) << QString(m.next)
+                                  << QString(m.back) << QString(m.players);
         }
     }
     void eachModeOpensItsSetUpAndBackReturns() {
@@ -275,7 +275,7 @@ private slots:
         QCOMPARE(ui.Find(title)->property("text").toString(), ui.CoreLabel(title));
         QVERIFY(ui.Find(next) != nullptr);
         QVERIFY(ui.Find(first) != nullptr);
-        for (const SetUpNames& other : kSetUps) {
+        for (const mafia::content::ModeNames& other : mafia::content::kModeNames) {
             if (next != other.next) QVERIFY2(ui.Find(other.next) == nullptr, other.next);
         }
         QVERIFY(ui.Click(back));

@@ -8,9 +8,9 @@
 
 #include <span>
 
-#include "SetUpNames.h"
 #include "UiFixture.h"
 #include "bridge/LabelItem.h"
+#include "content/GameModes.h"
 
 class ScreensTest : public QObject {
     Q_OBJECT
@@ -419,12 +419,13 @@ private slots:
         QVERIFY(inside("GamemodeChooserMenuBack"));
         QVERIFY(ui.ScrollTo("randomizerModeText"));
         // The modern and randomizer set-ups; the classic one is looked at below, on the way on.
-        for (const SetUpNames& setUp : std::span(kSetUps).subspan(1)) {
-            QVERIFY2(ui.Click(setUp.button), setUp.button);
-            for (const char* name : {setUp.next, setUp.back, setUp.first}) {
+        for (const mafia::content::ModeNames& setUp :
+             std::span(mafia::content::kModeNames).subspan(1)) {
+            QVERIFY2(ui.Click(setUp.playButton), setUp.playButton);
+            for (const char* name : {setUp.next, setUp.back, setUp.players}) {
                 QVERIFY2(inside(name), name);
             }
-            QVERIFY2(ui.ScrollTo(setUp.last), setUp.last);
+            QVERIFY2(ui.ScrollTo(setUp.secretRoles), setUp.secretRoles);
             QVERIFY2(inside(setUp.next), setUp.next);  // the foot stays put as the form scrolls
             ui.Shot(QString::fromLatin1(setUp.mode) + "-setup-" + tag);
             QVERIFY(ui.Click(setUp.back));

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "autoplay/Observation.h"
+#include "autoplay/PlayChecks.h"
+
+namespace mafia::autoplay {
+
+// The set-up rules read apart from the game's own code, by which random play and the set-up
+// fuzzer judge what Next did.
+
+// The whole number a number field holds: blanks round an optional sign and decimal digits,
+// within 32 bits. Anything else is no number, and a set-up with it must not start.
+std::optional<int64_t> WholeNumber(std::string_view text);
+
+// What Next must do with a set-up.
+struct SetUpVerdict {
+    bool starts = false;
+    // Why it is refused: the message of the first check that fails.
+    std::string message;
+    // The numbers read, once every field held one; 0 for a field the mode has not.
+    int64_t players = 0;
+    int64_t mafia = 0;
+    int64_t day = 0;
+    int64_t townHall = 0;
+};
+SetUpVerdict JudgeSetUp(const SetUpView& setUp);
+inline bool SetUpIsValid(const SetUpView& setUp) {
+    return JudgeSetUp(setUp).starts;
+}
+
+// What a refused Next broke, seen from `before` (the set-up on show) and `now`: it must stay
+// on the set-up, change nothing typed, switched, set or dealt, and say why in the pop-up.
+std::optional<Violation> RefusalBroken(const Observation& before, const SetUpVerdict& verdict,
+                                       const Observation& now);
+// What an accepted Next broke of what `setUp` asked for: the names open for a roster of the
+// table's size, the times, the loop and the secrecy of the dead's roles as set, everyone alive,
+// and the deal as switched (classic and modern) or as the randomizer's share and draws allow.
+std::optional<Violation> DealBroken(const SetUpView& setUp, const SetUpVerdict& verdict,
+                                    const Observation& now);
+
+}  // namespace mafia::autoplay
