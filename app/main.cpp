@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QQmlApplicationEngine>
-#include <QQmlContext>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QStandardPaths>
@@ -54,7 +53,7 @@ int main(int argc, char** argv) {
                   mafia::App::kVolumeWarningScreen);
 
     QQmlApplicationEngine engine;
-    engine.rootContext()->setContextProperty(QStringLiteral("ui"), &host.bridge);
+    host.bridge.ServeTo(engine);
     engine.load(QUrl(QStringLiteral("qrc:/MafiaGM/Main.qml")));
     if (engine.rootObjects().isEmpty()) return 1;
     bool firstFrameSeen = false;

@@ -15,9 +15,9 @@ Item {
         }
     }
 
-    Phase { topColor: Theme.redTop; bottomColor: Theme.redBottom; opacity: ui.backgrounds.red }
-    Phase { topColor: Theme.dayTop; bottomColor: Theme.dayBottom; opacity: ui.backgrounds.day }
-    Phase { topColor: Theme.trialTop; bottomColor: Theme.trialBottom; opacity: ui.backgrounds.trial }
-    Phase { topColor: Theme.nightTop; bottomColor: Theme.nightBottom; opacity: ui.backgrounds.night }
-    Phase { topColor: Theme.morningTop; bottomColor: Theme.morningBottom; opacity: ui.backgrounds.morning }
+    Phase { topColor: Theme.redTop; bottomColor: Theme.redBottom; opacity: Ui.backgrounds.red }
+    Phase { topColor: Theme.dayTop; bottomColor: Theme.dayBottom; opacity: Ui.backgrounds.day }
+    Phase { topColor: Theme.trialTop; bottomColor: Theme.trialBottom; opacity: Ui.backgrounds.trial }
+    Phase { topColor: Theme.nightTop; bottomColor: Theme.nightBottom; opacity: Ui.backgrounds.night }
+    Phase { topColor: Theme.morningTop; bottomColor: Theme.morningBottom; opacity: Ui.backgrounds.morning }
 }

@@ -5,7 +5,7 @@ import MafiaGM
 
 // How a game goes, section by section as the core lists them, scrolled by hand.
 Item {
-    visible: ui.MainTutorialMenu.shown
+    visible: Ui.MainTutorialMenu.shown
     KeyFocus.screen: true
     KeyFocus.main: back
     KeyFocus.back: back
@@ -16,7 +16,7 @@ Item {
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.margins: Theme.margin
-        label: ui.tutorialTitle
+        label: Ui.tutorialTitle
         font.pixelSize: Theme.fontTitle
         font.bold: true
     }
@@ -42,7 +42,7 @@ Item {
             spacing: Theme.spacing
 
             Repeater {
-                model: ui.tutorialSections
+                model: Ui.tutorialSections
 
                 PanelCard {
                     id: section
@@ -58,14 +58,14 @@ Item {
 
                         CoreText {
                             Layout.fillWidth: true
-                            label: ui.get(section.entryName + ".heading")
+                            label: Ui.get(section.entryName + ".heading")
                             color: Theme.gold
                             font.pixelSize: Theme.fontLarge
                             font.bold: true
                         }
                         CoreText {
                             Layout.fillWidth: true
-                            label: ui.get(section.entryName + ".body")
+                            label: Ui.get(section.entryName + ".body")
                             color: Theme.textDim
                             lineHeight: 1.15
                         }
@@ -81,7 +81,7 @@ Item {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: Theme.margin
-        item: ui.MainTutorialMenuBack
+        item: Ui.MainTutorialMenuBack
         primary: false
     }
 }

@@ -32,12 +32,12 @@ ApplicationWindow {
     // The main screen is named by its file, so that none of its files is read before it loads.
     Loader {
         anchors.fill: parent
-        active: ui.mainScreenLoaded
+        active: Ui.mainScreenLoaded
         source: "MainScreen.qml"
     }
     Loader {
         anchors.fill: parent
-        active: !ui.mainScreenLoaded
+        active: !Ui.mainScreenLoaded
         sourceComponent: VolumeWarningScreen {}
     }
 

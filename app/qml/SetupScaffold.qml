@@ -34,7 +34,7 @@ Item {
             spacing: Theme.px(6)
 
             Text {
-                text: ui.mainTitle.text
+                text: Ui.mainTitle.text
                 textFormat: Text.PlainText
                 color: Theme.accent
                 font.pixelSize: Theme.fontSmall

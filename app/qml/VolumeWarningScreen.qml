@@ -27,12 +27,12 @@ Item {
     PanelCard {
         id: card
         objectName: "volumeWarning"
-        visible: ui.volumeWarning.shown
+        visible: Ui.volumeWarning.shown
         anchors.centerIn: parent
         width: parent.width - Theme.margin * 2
         height: (content.item ? content.item.implicitHeight : 0) + Theme.margin * 2
         color: Theme.surfaceRaised
-        transform: TweenScale { item: ui.volumeWarning; target: card }
+        transform: TweenScale { item: Ui.volumeWarning; target: card }
 
         AfterFirstFrame {
             id: content
