@@ -5,13 +5,14 @@ import MafiaGM
 // the core says.
 Item {
     component Phase: Rectangle {
+        id: phase
         property color topColor
         property color bottomColor
         anchors.fill: parent
         visible: opacity > 0
         gradient: Gradient {
-            GradientStop { position: 0; color: topColor }
-            GradientStop { position: 1; color: bottomColor }
+            GradientStop { position: 0; color: phase.topColor }
+            GradientStop { position: 1; color: phase.bottomColor }
         }
     }
 

@@ -1,3 +1,5 @@
+// Its delegates read the ids of this file, and are only ever made by the views here.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -72,7 +74,7 @@ PanelCard {
             delegate: Rectangle {
                 id: choice
                 required property string entryName
-                required property var entry
+                required property ToggleItem entry
                 required property int index
                 readonly property bool chosen: entry.on
                 width: choices.rowWidth
@@ -84,9 +86,9 @@ PanelCard {
                 objectName: entryName
                 // The row's parts, looked up again only when the row is given another entry;
                 // their texts change far more often than that.
-                readonly property var titleLabel: Ui.get(entryName + ".Title")
-                readonly property var jobLabel: Ui.get(entryName + ".Desc")
-                readonly property var face: Ui.get(entryName + ".profilepic")
+                readonly property LabelItem titleLabel: Ui.get(entryName + ".Title") as LabelItem
+                readonly property LabelItem jobLabel: Ui.get(entryName + ".Desc") as LabelItem
+                readonly property PortraitItem face: Ui.get(entryName + ".profilepic") as PortraitItem
                 readonly property string player: titleLabel.text
                 readonly property string job: jobLabel.text
 

@@ -58,14 +58,14 @@ Item {
 
                         CoreText {
                             Layout.fillWidth: true
-                            label: Ui.get(section.entryName + ".heading")
+                            label: Ui.get(section.entryName + ".heading") as LabelItem
                             color: Theme.gold
                             font.pixelSize: Theme.fontLarge
                             font.bold: true
                         }
                         CoreText {
                             Layout.fillWidth: true
-                            label: Ui.get(section.entryName + ".body")
+                            label: Ui.get(section.entryName + ".body") as LabelItem
                             color: Theme.textDim
                             lineHeight: 1.15
                         }

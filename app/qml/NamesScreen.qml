@@ -1,3 +1,5 @@
+// Its delegates read the ids of this file, and are only ever made by the views here.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -52,8 +54,8 @@ Item {
             id: row
             required property string entryName
             required property int index
-            readonly property var nameField: Ui.get(entryName + ".playerName")
-            readonly property var newFace: Ui.get(entryName + ".newFace")
+            readonly property InputItem nameField: Ui.get(entryName + ".playerName") as InputItem
+            readonly property ButtonItem newFace: Ui.get(entryName + ".newFace") as ButtonItem
             // The name as the table will hear it: typed, or the core's stand-in until then.
             readonly property string playerName: nameField
                 ? (nameField.text !== "" ? nameField.text : nameField.placeholder) : ""

@@ -7,7 +7,7 @@ import MafiaGM
 // the core's field takes.
 RowLayout {
     id: row
-    property var item
+    property InputItem item
     spacing: Theme.spacing
     Layout.fillWidth: true
 

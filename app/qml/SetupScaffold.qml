@@ -6,8 +6,8 @@ import MafiaGM
 // as it must, and Back and Next held at the foot. What the form holds is the mode's own.
 Item {
     id: root
-    property var menu
-    property var title
+    property SceneItem menu
+    property LabelItem title
     property alias back: actions.back
     property alias next: actions.next
     default property alias form: form.data

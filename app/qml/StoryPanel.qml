@@ -47,10 +47,10 @@ PanelCard {
                     RowLayout {
                         id: row
                         required property string entryName
-                        readonly property var face: Ui.get(entryName + ".face")
-                        readonly property var name: Ui.get(entryName + ".name")
-                        readonly property var role: Ui.get(entryName + ".role")
-                        readonly property var fate: Ui.get(entryName + ".fate")
+                        readonly property PortraitItem face: Ui.get(entryName + ".face") as PortraitItem
+                        readonly property LabelItem name: Ui.get(entryName + ".name") as LabelItem
+                        readonly property LabelItem role: Ui.get(entryName + ".role") as LabelItem
+                        readonly property LabelItem fate: Ui.get(entryName + ".fate") as LabelItem
                         objectName: entryName
                         Layout.fillWidth: true
                         spacing: Theme.spacing

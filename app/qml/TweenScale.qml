@@ -1,4 +1,5 @@
 import QtQuick
+import MafiaGM
 
 // Plays the grow-in and shrink-away that the core keeps for a scene object, as a transform of
 // the item that draws it: `transform: TweenScale { item: Ui.mainTitle; target: title }`.
@@ -8,7 +9,7 @@ import QtQuick
 Scale {
     id: root
     // The core object's item, and the visual item it scales about the middle of.
-    property var item: null
+    property SceneItem item: null
     property Item target: null
 
     readonly property bool tweened: item ? item.tweened : false
