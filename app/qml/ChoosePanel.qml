@@ -1,7 +1,6 @@
 // Its delegates read the ids of this file, and are only ever made by the views here.
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import MafiaGM
 

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import MafiaGM
 
 // The classic set-up: how many play, how many are Mafia, how long the day talks, which

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import MafiaGM
 
 // The game screen: one of its panels at a time (the story only once the game is over), a pause

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import MafiaGM
 
 // The modern set-up: the classic numbers with a town hall after the day, and under each town

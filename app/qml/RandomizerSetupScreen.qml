@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import MafiaGM
 
 // The randomizer set-up: how many play and for how long; the roles are drawn by chance, and
