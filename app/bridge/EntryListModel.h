@@ -9,7 +9,7 @@ class SceneItem;
 
 // A list container of the core as a model: one row per entry made at run time, in order.
 // A delegate reaches the entry's item through the `entry` role and its parts by name
-// (`ui.get(entryName + ".playerName")`).
+// (`Ui.get(entryName + ".playerName")`).
 class EntryListModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT

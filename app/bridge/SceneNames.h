@@ -5,7 +5,7 @@
 // (`Ui.roleTitle`), made before the core has the object, so that the QML tools know every name
 // a screen reads and what it offers, and a misspelt name fails the lint rather than showing
 // nothing. Entries made at run time ("playerNamesList[2].playerName") are reached with
-// `Ui.get()` and its typed forms.
+// `Ui.get()`, which a screen casts to the item it expects (`Ui.get(name) as LabelItem`).
 #define MAFIA_SCENE_NAMES(X)                      \
     /* the volume warning */                      \
     X(SceneItem, volumeWarning)                   \
