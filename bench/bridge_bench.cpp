@@ -12,7 +12,6 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
-#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -46,7 +45,7 @@ constexpr double kTick = mafia::App::kTick;
 struct Table : mafia::InMemoryServices {
     Table() {
         host.frames.SetManual(true);
-        engine.rootContext()->setContextProperty(QStringLiteral("ui"), &host.bridge);
+        host.bridge.ServeTo(engine);
         engine.load(QUrl(QStringLiteral("qrc:/MafiaGM/Main.qml")));
         window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
         if (window != nullptr) window->show();

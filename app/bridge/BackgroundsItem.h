@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 
 namespace mafia {
@@ -9,6 +10,8 @@ class GradientLerper;
 // The five full-screen backgrounds' opacities, frame by frame as the core fades them.
 class BackgroundsItem : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Read as Ui.backgrounds")
     Q_PROPERTY(double red READ red NOTIFY changed)
     Q_PROPERTY(double day READ day NOTIFY changed)
     Q_PROPERTY(double trial READ trial NOTIFY changed)

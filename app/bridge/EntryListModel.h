@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QAbstractListModel>
 #include <QList>
 #include <QString>
@@ -8,9 +9,11 @@ class SceneItem;
 
 // A list container of the core as a model: one row per entry made at run time, in order.
 // A delegate reaches the entry's item through the `entry` role and its parts by name
-// (`ui.get(entryName + ".playerName")`).
+// (`Ui.get(entryName + ".playerName")`).
 class EntryListModel : public QAbstractListModel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Read from Ui, which makes one per scene object")
     Q_PROPERTY(QString name READ name CONSTANT)
     Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
     Q_PROPERTY(int count READ count NOTIFY countChanged)

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include "bridge/SceneItem.h"
 
 // A text field. Writing `text` sends the text to the core as typed input.
 class InputItem : public SceneItem {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Read from Ui, which makes one per scene object")
     Q_PROPERTY(QString caption READ caption NOTIFY captionChanged)
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
     Q_PROPERTY(bool wholeNumber READ wholeNumber NOTIFY wholeNumberChanged)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <optional>
 #include <string>
 
@@ -23,6 +24,8 @@ struct RevealView {
 // "mafia", "independent"), which the screen colours it by.
 class LabelItem : public SceneItem {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Read from Ui, which makes one per scene object")
     Q_PROPERTY(QString text READ text NOTIFY textChanged)
     Q_PROPERTY(QString passTo READ passTo NOTIFY passToChanged)
     Q_PROPERTY(QString passLead READ passLead NOTIFY passToChanged)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QColor>
 #include <QList>
 #include <QString>
@@ -19,6 +20,8 @@ struct PortraitLayerView {
 // drawings can be cached per face.
 class PortraitItem : public SceneItem {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Read from Ui, which makes one per scene object")
     Q_PROPERTY(QString look READ look NOTIFY lookChanged)
     // Whose face it is, for a screen reader.
     Q_PROPERTY(QString playerName READ playerName NOTIFY playerNameChanged)

@@ -1,17 +1,10 @@
 #include "bridge/SceneBridge.h"
 
+#include <QJSEngine>
 #include <QLoggingCategory>
-#include <QRegularExpression>
+#include <QQmlEngine>
 #include <QSet>
 
-#include "bridge/BackgroundsItem.h"
-#include "bridge/ButtonItem.h"
-#include "bridge/EntryListModel.h"
-#include "bridge/InputItem.h"
-#include "bridge/LabelItem.h"
-#include "bridge/PortraitItem.h"
-#include "bridge/SliderItem.h"
-#include "bridge/ToggleItem.h"
 #include "platform/Widgets.h"
 #include "screens/App.h"
 
@@ -19,32 +12,75 @@ Q_LOGGING_CATEGORY(bridgeLog, "mafia.bridge")
 
 namespace {
 
-const QString kMainScreenLoaded = QStringLiteral("mainScreenLoaded");
-
-// Names made at run time ("playerNamesList[2].playerName") are reached with get() only.
-bool IsPropertyName(const QString& name) {
-    static const QRegularExpression kIdentifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    return kIdentifier.match(name).hasMatch();
-}
+// The engine's dynamic property that holds the bridge it serves.
+constexpr char kServedBridge[] = "_mafiaSceneBridge";
 
 }  // namespace
 
 SceneBridge::SceneBridge(mafia::App& app, QObject* parent)
-    : QQmlPropertyMap(this, parent), app_(app), backgrounds_(new BackgroundsItem(this)) {
-    insert(QStringLiteral("backgrounds"), QVariant::fromValue(static_cast<QObject*>(backgrounds_)));
-    insert(kMainScreenLoaded, false);
+    : QObject(parent), app_(app), backgrounds_(new BackgroundsItem(this)) {
+#define MAFIA_SCENE_MAKE(Type, name) name##_ = Named<Type>(QStringLiteral(#name));
+    MAFIA_SCENE_NAMES(MAFIA_SCENE_MAKE)
+#undef MAFIA_SCENE_MAKE
     Sync();
+}
+
+void SceneBridge::ServeTo(QQmlEngine& engine) {
+    engine.setProperty(kServedBridge, QVariant::fromValue(static_cast<QObject*>(this)));
+}
+
+SceneBridge* SceneBridge::create(QQmlEngine* engine, QJSEngine*) {
+    auto* bridge = qobject_cast<SceneBridge*>(engine->property(kServedBridge).value<QObject*>());
+    if (bridge == nullptr) {
+        qCCritical(bridgeLog) << "QML asked for Ui of an engine that was served no bridge";
+        return nullptr;
+    }
+    // The host owns it: the engine must not delete it with itself.
+    QJSEngine::setObjectOwnership(bridge, QJSEngine::CppOwnership);
+    return bridge;
 }
 
 QObject* SceneBridge::get(const QString& name) const {
     if (SceneItem* item = items_.value(name)) return item;
-    if (EntryListModel* list = lists_.value(name)) return list;
-    return value(name).value<QObject*>();
+    return lists_.value(name);
+}
+
+const QMetaObject& SceneBridge::ItemTypeFor(mafia::ObjectKind kind) {
+    switch (kind) {
+        case mafia::ObjectKind::Label:
+            return LabelItem::staticMetaObject;
+        case mafia::ObjectKind::Input:
+            return InputItem::staticMetaObject;
+        case mafia::ObjectKind::Toggle:
+            return ToggleItem::staticMetaObject;
+        case mafia::ObjectKind::Button:
+            return ButtonItem::staticMetaObject;
+        case mafia::ObjectKind::Slider:
+            return SliderItem::staticMetaObject;
+        case mafia::ObjectKind::Portrait:
+            return PortraitItem::staticMetaObject;
+        default:
+            return SceneItem::staticMetaObject;
+    }
+}
+
+SceneItem* SceneBridge::Keep(SceneItem* item) {
+    item->setParent(this);  // owned here, never by the QML engine
+    items_.insert(item->name(), item);
+    return item;
 }
 
 SceneItem* SceneBridge::ItemFor(mafia::SceneObject& object) {
     const QString name = QString::fromStdString(object.name);
-    if (SceneItem* known = items_.value(name)) return known;
+    if (SceneItem* known = items_.value(name)) {
+        // A screen reads it by a type that shows nothing of an object of this kind.
+        if (known->metaObject() != &ItemTypeFor(object.kind)) {
+            qCWarning(bridgeLog).noquote()
+                << name << "is read as" << known->metaObject()->className() << "but the core's"
+                << "is an object of kind" << static_cast<int>(object.kind);
+        }
+        return known;
+    }
     SceneItem* item = nullptr;
     switch (object.kind) {
         case mafia::ObjectKind::Label:
@@ -69,10 +105,7 @@ SceneItem* SceneBridge::ItemFor(mafia::SceneObject& object) {
             item = new SceneItem(name, *this);
             break;
     }
-    item->setParent(this);  // owned here, never by the QML engine
-    items_.insert(name, item);
-    if (IsPropertyName(name)) insert(name, QVariant::fromValue(static_cast<QObject*>(item)));
-    return item;
+    return Keep(item);
 }
 
 EntryListModel* SceneBridge::ModelFor(const QString& name) {
@@ -80,7 +113,6 @@ EntryListModel* SceneBridge::ModelFor(const QString& name) {
     auto* model = new EntryListModel(name);
     model->setParent(this);
     lists_.insert(name, model);
-    if (IsPropertyName(name)) insert(name, QVariant::fromValue(static_cast<QObject*>(model)));
     return model;
 }
 
@@ -129,7 +161,7 @@ void SceneBridge::Sync() {
     // Last, so that the views made when it turns true find every item already in step.
     if (mainScreenLoaded_ != app_.onMainScreen()) {
         mainScreenLoaded_ = app_.onMainScreen();
-        insert(kMainScreenLoaded, mainScreenLoaded_);
+        emit mainScreenLoadedChanged();
     }
 }
 

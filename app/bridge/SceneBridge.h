@@ -1,12 +1,25 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QHash>
 #include <QList>
-#include <QQmlPropertyMap>
+#include <QObject>
 #include <QString>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+// The property types must be whole for the meta-object system.
+#include "bridge/BackgroundsItem.h"
+#include "bridge/ButtonItem.h"
+#include "bridge/EntryListModel.h"
+#include "bridge/InputItem.h"
+#include "bridge/LabelItem.h"
+#include "bridge/PortraitItem.h"
+#include "bridge/SceneItem.h"
+#include "bridge/SceneNames.h"
+#include "bridge/SliderItem.h"
+#include "bridge/ToggleItem.h"
 #include "platform/SceneObject.h"
 
 namespace mafia {
@@ -14,26 +27,50 @@ class App;
 class ListContainer;
 class Status;
 }  // namespace mafia
-class BackgroundsItem;
-class EntryListModel;
-class SceneItem;
+class QQmlEngine;
+class QJSEngine;
 
-// What QML sees as `ui`: every named scene object of the core as a small item
-// (`ui.roleTitle.text`, `ui.roleBottomButton.click()`), list containers as models. After every
+// One property, getter and member a row of MAFIA_SCENE_NAMES.
+#define MAFIA_SCENE_PROPERTY(Type, name) Q_PROPERTY(Type* name READ name CONSTANT)
+#define MAFIA_SCENE_GETTER(Type, name) \
+    Type* name() const {               \
+        return name##_;                \
+    }
+#define MAFIA_SCENE_MEMBER(Type, name) Type* name##_ = nullptr;
+
+// What QML sees as the singleton `Ui`: every named scene object of the core as a small item
+// (`Ui.roleTitle.text`, `Ui.roleBottomButton.click()`), list containers as models. After every
 // frame and every input it compares the core with what it last showed and signals only the
 // differences; a tree that has kept its shape is walked against the objects it met last time,
-// with no name looked up. `ui.backgrounds` carries the five backgrounds' opacities.
-// `ui.mainScreenLoaded` says which screen is on: until it is, the main screen's names do not exist
-// yet, so the views that read them are made only then. It holds no game rule: input goes to the
-// core by name, as a person gives it.
-class SceneBridge : public QQmlPropertyMap {
+// with no name looked up. `Ui.backgrounds` carries the five backgrounds' opacities.
+// `Ui.mainScreenLoaded` says which screen is on: until it is, the main screen's objects are not
+// in the core yet (their items show nothing), so the views that read them are made only then.
+// It holds no game rule: input goes to the core by name, as a person gives it.
+class SceneBridge : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(Ui)
+    QML_SINGLETON
+    MAFIA_SCENE_NAMES(MAFIA_SCENE_PROPERTY)
+    Q_PROPERTY(BackgroundsItem* backgrounds READ backgrounds CONSTANT)
+    Q_PROPERTY(bool mainScreenLoaded READ mainScreenLoaded NOTIFY mainScreenLoadedChanged)
 
 public:
     explicit SceneBridge(mafia::App& app, QObject* parent = nullptr);
 
-    // The item or model of that name; null for a name the core has never had.
+    // From now on `engine` gives its QML this bridge as `Ui`; before it loads anything. Each
+    // engine has its own (tests run several apps in one process), and none outlives its bridge.
+    void ServeTo(QQmlEngine& engine);
+    // The engine's side of ServeTo, as QML asks for the singleton.
+    static SceneBridge* create(QQmlEngine* engine, QJSEngine*);
+
+    BackgroundsItem* backgrounds() const { return backgrounds_; }
+    bool mainScreenLoaded() const { return mainScreenLoaded_; }
+    MAFIA_SCENE_NAMES(MAFIA_SCENE_GETTER)
+
+    // The item or model of that name; null for a name neither the core nor the screens have had.
     Q_INVOKABLE QObject* get(const QString& name) const;
+    // The item that shows an object of that kind.
+    static const QMetaObject& ItemTypeFor(mafia::ObjectKind kind);
 
     void Sync();
 
@@ -47,11 +84,22 @@ signals:
     void refused(const QString& message);
     // Input was given, taken or refused: whatever it started may need the frames again.
     void inputGiven();
+    void mainScreenLoadedChanged();
 
 private:
     bool Report(const mafia::Status& status);
     SceneItem* ItemFor(mafia::SceneObject& object);
     EntryListModel* ModelFor(const QString& name);
+    // The item or model of a name the screens read, made before the core has its object.
+    template <class T>
+    T* Named(const QString& name) {
+        if constexpr (std::is_same_v<T, EntryListModel>) {
+            return ModelFor(name);
+        } else {
+            return static_cast<T*>(Keep(new T(name, *this)));
+        }
+    }
+    SceneItem* Keep(SceneItem* item);
     // The tree has changed its shape: the items and models of objects gone show nothing.
     void LetGoOfTheGone();
 
@@ -78,4 +126,9 @@ private:
     std::vector<Visited> visited_;
     std::vector<ListSeen> listsSeen_;
     bool mainScreenLoaded_ = false;
+    MAFIA_SCENE_NAMES(MAFIA_SCENE_MEMBER)
 };
+
+#undef MAFIA_SCENE_PROPERTY
+#undef MAFIA_SCENE_GETTER
+#undef MAFIA_SCENE_MEMBER

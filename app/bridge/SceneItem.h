@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
 #include <optional>
@@ -38,6 +39,8 @@ struct CoreText {
 // main screen after a game); the item stays, bound to whatever object has its name.
 class SceneItem : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Read from Ui, which makes one per scene object")
     Q_PROPERTY(QString name READ name CONSTANT)
     Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
     // The tween's values change together, so one signal serves them.

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include "bridge/SceneItem.h"
 
 // A slider from `minimum` to `maximum`. Writing `value` moves it as a drag would.
 class SliderItem : public SceneItem {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Read from Ui, which makes one per scene object")
     Q_PROPERTY(QString caption READ caption NOTIFY captionChanged)
     Q_PROPERTY(double value READ value WRITE setValue NOTIFY valueChanged)
     Q_PROPERTY(double minimum READ minimum NOTIFY rangeChanged)

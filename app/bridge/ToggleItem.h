@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include "bridge/SceneItem.h"
 
 // A toggle. Writing `on` switches it as a press would; the core may refuse (a group that
@@ -7,6 +8,8 @@
 // state that holds.
 class ToggleItem : public SceneItem {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Read from Ui, which makes one per scene object")
     Q_PROPERTY(QString caption READ caption NOTIFY captionChanged)
     // A line under the caption on what switching it on means; empty for none.
     Q_PROPERTY(QString description READ description NOTIFY descriptionChanged)

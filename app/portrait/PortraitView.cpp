@@ -1,23 +1,47 @@
 #include "portrait/PortraitView.h"
 
 #include <QCache>
-#include <QHash>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSvgRenderer>
+#include <memory>
+#include <unordered_map>
 
 #include "bridge/PortraitItem.h"
 
 namespace {
 
+// The pictures and the finished faces that every view shares, kept for the whole run and let
+// go as the application ends, while Qt that made them is still there: none of it is left for
+// the leak checker to find.
+struct Drawings {
+    std::unordered_map<QString, std::unique_ptr<QSvgRenderer>> pictures;
+    QCache<QString, QImage> faces{64};
+};
+
+std::unique_ptr<Drawings>& SharedDrawings() {
+    static std::unique_ptr<Drawings> drawings;
+    return drawings;
+}
+
+Drawings& Shared() {
+    std::unique_ptr<Drawings>& drawings = SharedDrawings();
+    if (!drawings) {
+        drawings = std::make_unique<Drawings>();
+        qAddPostRoutine([] { SharedDrawings().reset(); });
+    }
+    return *drawings;
+}
+
 QSvgRenderer* Picture(const QString& id) {
-    static QHash<QString, QSvgRenderer*> pictures;
+    auto& pictures = Shared().pictures;
     auto it = pictures.find(id);
     if (it == pictures.end()) {
-        auto* renderer = new QSvgRenderer(QStringLiteral(":/portrait/%1.svg").arg(id));
-        it = pictures.insert(id, renderer);
+        auto picture = std::make_unique<QSvgRenderer>(QStringLiteral(":/portrait/%1.svg").arg(id));
+        it = pictures.emplace(id, std::move(picture)).first;
     }
-    return it.value()->isValid() ? it.value() : nullptr;
+    return it->second->isValid() ? it->second.get() : nullptr;
 }
 
 // Multiplies every pixel by `tint`; premultiplied colours stay premultiplied.
@@ -76,7 +100,7 @@ void PortraitView::setGreyed(bool greyed) {
 }
 
 QImage PortraitView::Render(const PortraitItem& portrait, int side, bool greyed) {
-    static QCache<QString, QImage> faces(64);
+    QCache<QString, QImage>& faces = Shared().faces;
     const QString key = portrait.look() + QString::number(side) + (greyed ? u'g' : u'c');
     if (const QImage* cached = faces.object(key)) return *cached;
 

@@ -7,8 +7,8 @@ import MafiaGM
 // of the core) overrides the button's own caption where the game writes the text.
 Button {
     id: control
-    property var item
-    property var label: null
+    property ButtonItem item
+    property LabelItem label: null
     property bool primary: true
 
     objectName: item ? item.name : ""

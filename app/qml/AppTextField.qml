@@ -1,3 +1,5 @@
+// Its cursor, made by the field, reads the field by its id.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import MafiaGM
@@ -43,7 +45,7 @@ TextField {
         }
         Timer {
             id: blink
-            interval: Qt.styleHints.cursorFlashTime / 2
+            interval: Application.styleHints.cursorFlashTime / 2
             repeat: true
             running: cursor.visible && cursor.blinksLeft > 0 && interval > 0
             onTriggered: {

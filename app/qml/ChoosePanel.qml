@@ -1,5 +1,6 @@
+// Its delegates read the ids of this file, and are only ever made by the views here.
+pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import MafiaGM
 
@@ -7,13 +8,13 @@ import MafiaGM
 // what a role learns, or the phone handed on to the next voter.
 PanelCard {
     id: card
-    readonly property bool choosing: ui.chooseVoteDropdown.shown
+    readonly property bool choosing: Ui.chooseVoteDropdown.shown
     // Nothing to choose and nothing to press: words for a table whose eyes are shut or just
     // opening, read from across it.
-    readonly property bool prompt: !choosing && !ui.chooseBottomButton.shown
-    readonly property bool handingOver: ui.chooseText.passTo !== ""
+    readonly property bool prompt: !choosing && !Ui.chooseBottomButton.shown
+    readonly property bool handingOver: Ui.chooseText.passTo !== ""
 
-    visible: ui.chooseObject.shown
+    visible: Ui.chooseObject.shown
     quiet: prompt
     KeyFocus.main: bottom
 
@@ -26,7 +27,7 @@ PanelCard {
             objectName: "chooseTitle"
             Layout.fillWidth: true
             visible: text !== ""
-            text: ui.chooseTitle.text
+            text: Ui.chooseTitle.text
             textFormat: Text.PlainText
             color: card.prompt ? Theme.textFaint : Theme.text
             // A hand-over's title as large as the reveal's, where the phone goes round alike.
@@ -35,20 +36,20 @@ PanelCard {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
         }
-        PanelText { label: ui.chooseText; active: card.choosing; Layout.fillWidth: true }
+        PanelText { label: Ui.chooseText; active: card.choosing; Layout.fillWidth: true }
 
         ListView {
             id: choices
             Layout.fillWidth: true
             Layout.fillHeight: true
-            visible: ui.chooseVoteDropdown.shown
+            visible: Ui.chooseVoteDropdown.shown
             objectName: "chooseVoteDropdownContent"
             // Radio rows: one stop for Tab, and shown for the next voter or role, the focus goes
             // to the row chosen, or the first.
             KeyFocus.group: true
             clip: true
             spacing: Theme.px(8)
-            model: ui.chooseVoteDropdownContent
+            model: Ui.chooseVoteDropdownContent
             boundsBehavior: Flickable.StopAtBounds
             reuseItems: true
             cacheBuffer: 0
@@ -72,7 +73,7 @@ PanelCard {
             delegate: Rectangle {
                 id: choice
                 required property string entryName
-                required property var entry
+                required property ToggleItem entry
                 required property int index
                 readonly property bool chosen: entry.on
                 width: choices.rowWidth
@@ -84,9 +85,9 @@ PanelCard {
                 objectName: entryName
                 // The row's parts, looked up again only when the row is given another entry;
                 // their texts change far more often than that.
-                readonly property var titleLabel: ui.get(entryName + ".Title")
-                readonly property var jobLabel: ui.get(entryName + ".Desc")
-                readonly property var face: ui.get(entryName + ".profilepic")
+                readonly property LabelItem titleLabel: Ui.get(entryName + ".Title") as LabelItem
+                readonly property LabelItem jobLabel: Ui.get(entryName + ".Desc") as LabelItem
+                readonly property PortraitItem face: Ui.get(entryName + ".profilepic") as PortraitItem
                 readonly property string player: titleLabel.text
                 readonly property string job: jobLabel.text
 
@@ -181,7 +182,7 @@ PanelCard {
             visible: !card.choosing
 
             PanelText {
-                label: ui.chooseText
+                label: Ui.chooseText
                 active: !card.choosing
                 anchors.centerIn: parent
                 width: parent.width
@@ -194,14 +195,14 @@ PanelCard {
         AppButton {
             id: bottom
             Layout.fillWidth: true
-            item: ui.chooseBottomButton
-            label: ui.chooseBottomButtonText
+            item: Ui.chooseBottomButton
+            label: Ui.chooseBottomButtonText
         }
     }
 
     // Where the reveal hands the phone on too.
     HandOver {
-        label: ui.chooseText
+        label: Ui.chooseText
         anchors.centerIn: parent
         width: parent.width - Theme.margin * 2
     }

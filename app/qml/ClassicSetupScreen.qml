@@ -1,27 +1,26 @@
 import QtQuick
-import QtQuick.Layouts
 import MafiaGM
 
 // The classic set-up: how many play, how many are Mafia, how long the day talks, which
 // special roles are in the game.
 SetupScaffold {
-    menu: ui.ClassicGameSetupMenu
-    title: ui.classicTitle
-    back: ui.ClassicGameSetupMenuBack
-    next: ui.StartGameClassicButton
+    menu: Ui.ClassicGameSetupMenu
+    title: Ui.classicTitle
+    back: Ui.ClassicGameSetupMenuBack
+    next: Ui.StartGameClassicButton
 
-    NumberField { item: ui.playerNumberInput }
-    NumberField { item: ui.mafiaNumberInput }
-    NumberField { item: ui.timeNumberInput }
+    NumberField { item: Ui.playerNumberInput }
+    NumberField { item: Ui.mafiaNumberInput }
+    NumberField { item: Ui.timeNumberInput }
 
-    RoleGroup { heading: ui.classicTownHeading; roles: ui.classicTownRoles; tint: Theme.town }
-    RoleGroup { heading: ui.classicMafiaHeading; roles: ui.classicMafiaRoles; tint: Theme.mafia }
+    RoleGroup { heading: Ui.classicTownHeading; roles: Ui.classicTownRoles; tint: Theme.town }
+    RoleGroup { heading: Ui.classicMafiaHeading; roles: Ui.classicMafiaRoles; tint: Theme.mafia }
     RoleGroup {
-        heading: ui.classicIndependentHeading
-        roles: ui.classicIndependentRoles
+        heading: Ui.classicIndependentHeading
+        roles: Ui.classicIndependentRoles
         tint: Theme.independent
     }
 
-    SectionTitle { label: ui.classicDeathHeading }
-    RoleSwitch { item: ui.classicShowOnlyFactionInput; tint: Theme.gold }
+    SectionTitle { label: Ui.classicDeathHeading }
+    RoleSwitch { item: Ui.classicShowOnlyFactionInput; tint: Theme.gold }
 }

@@ -4,7 +4,7 @@ import MafiaGM
 // A label of the core as plain text: shown while its object is, grown in as the core says.
 Text {
     id: root
-    property var label: null
+    property LabelItem label: null
 
     objectName: label ? label.name : ""
     visible: label ? label.shown : false

@@ -4,7 +4,7 @@ import MafiaGM
 
 // The countdown panel: the timed day periods and the trial's defence.
 PanelCard {
-    visible: ui.countdownObject.shown
+    visible: Ui.countdownObject.shown
     KeyFocus.main: bottom
     // Not the Sheriff's shot, which a stray Return would fire.
     KeyFocus.first: bottom
@@ -17,7 +17,7 @@ PanelCard {
         Text {
             objectName: "countdownTitle"
             Layout.fillWidth: true
-            text: ui.countdownTitle.text
+            text: Ui.countdownTitle.text
             textFormat: Text.PlainText
             color: Theme.text
             font.pixelSize: Theme.fontTitle
@@ -25,12 +25,12 @@ PanelCard {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
         }
-        PanelText { label: ui.countdownText; Layout.fillWidth: true }
+        PanelText { label: Ui.countdownText; Layout.fillWidth: true }
         Item { Layout.fillHeight: true }
         Text {
             objectName: "countdownTimer"
             Layout.fillWidth: true
-            text: ui.countdownTimer.text
+            text: Ui.countdownTimer.text
             textFormat: Text.PlainText
             color: Theme.gold
             font.pixelSize: Theme.fontTimer
@@ -44,15 +44,15 @@ PanelCard {
         Item { Layout.fillHeight: true }
         AppButton {
             Layout.fillWidth: true
-            item: ui.countdownTopButton
-            label: ui.countdownTopButtonText
+            item: Ui.countdownTopButton
+            label: Ui.countdownTopButtonText
             primary: false
         }
         AppButton {
             id: bottom
             Layout.fillWidth: true
-            item: ui.countdownBottomButton
-            label: ui.countdownBottomButtonText
+            item: Ui.countdownBottomButton
+            label: Ui.countdownBottomButtonText
         }
     }
 }

@@ -4,7 +4,7 @@ import MafiaGM
 
 // The death panel: who died, with their face, and what they were.
 PanelCard {
-    visible: ui.deathObject.shown
+    visible: Ui.deathObject.shown
     KeyFocus.main: bottom
 
     ColumnLayout {
@@ -15,7 +15,7 @@ PanelCard {
         Text {
             objectName: "deathTitle"
             Layout.fillWidth: true
-            text: ui.deathTitle.text
+            text: Ui.deathTitle.text
             textFormat: Text.PlainText
             color: Theme.text
             font.pixelSize: Theme.fontTitle
@@ -26,22 +26,22 @@ PanelCard {
         Item { Layout.fillHeight: true }
         Face {
             objectName: "deathPlayerPortrait"
-            portrait: ui.deathPlayerPortrait
-            visible: ui.deathPlayerPortrait.shown
+            portrait: Ui.deathPlayerPortrait
+            visible: Ui.deathPlayerPortrait.shown
             // Everyone on this screen has died: no smile in full colour.
             greyed: true
-            playerName: ui.deathPlayerPortrait.playerName
+            playerName: Ui.deathPlayerPortrait.playerName
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredWidth: Theme.portraitLarge
             Layout.preferredHeight: Theme.portraitLarge
         }
-        PanelText { label: ui.deathText; Layout.fillWidth: true; pixelSize: Theme.fontLarge }
+        PanelText { label: Ui.deathText; Layout.fillWidth: true; pixelSize: Theme.fontLarge }
         Item { Layout.fillHeight: true }
         AppButton {
             id: bottom
             Layout.fillWidth: true
-            item: ui.deathBottomButton
-            label: ui.deathBottomButtonText
+            item: Ui.deathBottomButton
+            label: Ui.deathBottomButtonText
         }
     }
 }

@@ -28,15 +28,17 @@ Text {
     maximumLineCount: 3
     elide: Text.ElideRight
 
+    // The text as this one lays it out, at a size of its own.
     component Measure: Text {
+        required property Text measured
         visible: false
-        width: root.width
-        text: root.text
+        width: measured.width
+        text: measured.text
         textFormat: Text.PlainText
-        font.family: root.font.family
-        font.bold: root.font.bold
+        font.family: measured.font.family
+        font.bold: measured.font.bold
         wrapMode: Text.WordWrap
     }
-    Measure { id: atSmallest; font.pixelSize: root.smallest }
-    Measure { id: atSize; font.pixelSize: root.size }
+    Measure { id: atSmallest; measured: root; font.pixelSize: root.smallest }
+    Measure { id: atSize; measured: root; font.pixelSize: root.size }
 }

@@ -1,22 +1,21 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import MafiaGM
 
 // The game screen: one of its panels at a time (the story only once the game is over), a pause
 // button, and the pause screen.
 Item {
-    visible: ui.GameMenu.shown
+    visible: Ui.GameMenu.shown
 
     Item {
         anchors.fill: parent
-        visible: ui.gameScreenObject.shown
+        visible: Ui.gameScreenObject.shown
         KeyFocus.screen: true
 
         RoundButton {
             id: pause
             objectName: "PauseButton"
-            visible: ui.PauseButton.shown
+            visible: Ui.PauseButton.shown
             anchors.top: parent.top
             anchors.right: parent.right
             anchors.margins: Theme.px(10)
@@ -29,8 +28,8 @@ Item {
                 border.color: Theme.outline
             }
             font.pixelSize: Theme.fontSmall
-            onClicked: ui.PauseButton.click()
-            Accessible.name: ui.PauseButton.caption
+            onClicked: Ui.PauseButton.click()
+            Accessible.name: Ui.PauseButton.caption
             FocusRing { controlRadius: pause.width / 2 }
         }
 
@@ -44,17 +43,17 @@ Item {
             // Each panel comes back through every game, so each is kept once made; the reveal,
             // which opens every game, is made while the players are named.
             ScreenLoader {
-                shown: ui.roleObject.shown
-                ahead: ui.playerNamesMenu.shown
+                shown: Ui.roleObject.shown
+                ahead: Ui.playerNamesMenu.shown
                 source: "RolePanel.qml"
             }
-            ScreenLoader { shown: ui.countdownObject.shown; source: "CountdownPanel.qml" }
-            ScreenLoader { shown: ui.chooseObject.shown; source: "ChoosePanel.qml" }
-            ScreenLoader { shown: ui.deathObject.shown; source: "DeathPanel.qml" }
-            ScreenLoader { shown: ui.trialObject.shown; source: "TrialPanel.qml" }
-            ScreenLoader { shown: ui.storyObject.shown; source: "StoryPanel.qml" }
+            ScreenLoader { shown: Ui.countdownObject.shown; source: "CountdownPanel.qml" }
+            ScreenLoader { shown: Ui.chooseObject.shown; source: "ChoosePanel.qml" }
+            ScreenLoader { shown: Ui.deathObject.shown; source: "DeathPanel.qml" }
+            ScreenLoader { shown: Ui.trialObject.shown; source: "TrialPanel.qml" }
+            ScreenLoader { shown: Ui.storyObject.shown; source: "StoryPanel.qml" }
         }
     }
 
-    ScreenLoader { shown: ui.pauseScreenObject.shown; source: "PauseScreen.qml" }
+    ScreenLoader { shown: Ui.pauseScreenObject.shown; source: "PauseScreen.qml" }
 }

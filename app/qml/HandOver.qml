@@ -6,7 +6,7 @@ import MafiaGM
 // enough to read across the table and kept whole. Read as the core's one sentence.
 ColumnLayout {
     id: root
-    property var label
+    property LabelItem label
     visible: label ? label.shown && label.passTo !== "" : false
     spacing: Theme.px(6)
 

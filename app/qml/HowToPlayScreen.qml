@@ -1,11 +1,10 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import MafiaGM
 
 // How a game goes, section by section as the core lists them, scrolled by hand.
 Item {
-    visible: ui.MainTutorialMenu.shown
+    visible: Ui.MainTutorialMenu.shown
     KeyFocus.screen: true
     KeyFocus.main: back
     KeyFocus.back: back
@@ -16,7 +15,7 @@ Item {
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.margins: Theme.margin
-        label: ui.tutorialTitle
+        label: Ui.tutorialTitle
         font.pixelSize: Theme.fontTitle
         font.bold: true
     }
@@ -42,7 +41,7 @@ Item {
             spacing: Theme.spacing
 
             Repeater {
-                model: ui.tutorialSections
+                model: Ui.tutorialSections
 
                 PanelCard {
                     id: section
@@ -58,14 +57,14 @@ Item {
 
                         CoreText {
                             Layout.fillWidth: true
-                            label: ui.get(section.entryName + ".heading")
+                            label: Ui.get(section.entryName + ".heading") as LabelItem
                             color: Theme.gold
                             font.pixelSize: Theme.fontLarge
                             font.bold: true
                         }
                         CoreText {
                             Layout.fillWidth: true
-                            label: ui.get(section.entryName + ".body")
+                            label: Ui.get(section.entryName + ".body") as LabelItem
                             color: Theme.textDim
                             lineHeight: 1.15
                         }
@@ -81,7 +80,7 @@ Item {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: Theme.margin
-        item: ui.MainTutorialMenuBack
+        item: Ui.MainTutorialMenuBack
         primary: false
     }
 }

@@ -6,7 +6,7 @@ import MafiaGM
 // The indicator under the volume warning while the main screen loads.
 ColumnLayout {
     objectName: "loading"
-    visible: ui.loading.shown
+    visible: Ui.loading.shown
     spacing: Theme.margin
 
     BusyIndicator {
@@ -14,11 +14,11 @@ ColumnLayout {
         Layout.alignment: Qt.AlignHCenter
         Layout.preferredWidth: Theme.portraitSmall
         Layout.preferredHeight: Theme.portraitSmall
-        running: ui.loading.shown
+        running: Ui.loading.shown
     }
     CoreText {
         Layout.fillWidth: true
-        label: ui.loadingText
+        label: Ui.loadingText
         color: Theme.textDim
         horizontalAlignment: Text.AlignHCenter
     }

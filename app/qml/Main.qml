@@ -32,13 +32,21 @@ ApplicationWindow {
     // The main screen is named by its file, so that none of its files is read before it loads.
     Loader {
         anchors.fill: parent
-        active: ui.mainScreenLoaded
+        active: Ui.mainScreenLoaded
         source: "MainScreen.qml"
     }
     Loader {
+        id: warning
         anchors.fill: parent
-        active: !ui.mainScreenLoaded
+        active: !Ui.mainScreenLoaded
         sourceComponent: VolumeWarningScreen {}
+    }
+    // The warning learns of the first frame from here: its own file cannot name this window.
+    Binding {
+        target: warning.item
+        property: "firstFrameDrawn"
+        value: window.firstFrameDrawn
+        when: warning.item !== null
     }
 
     // Set once the first frame has been handed to be drawn: what it need not show waits for it.
@@ -46,6 +54,8 @@ ApplicationWindow {
     Connections {
         target: window
         enabled: !window.firstFrameDrawn
-        function onAfterAnimating() { Qt.callLater(() => { window.firstFrameDrawn = true }) }
+        // Qt 6.4's own description of Qt.callLater has it a property, not a method, which the
+        // lint cannot call; this line alone is spared that check of types.
+        function onAfterAnimating() { Qt.callLater(() => { window.firstFrameDrawn = true }) } // qmllint disable type
     }
 }

@@ -7,9 +7,9 @@ import MafiaGM
 // may be taller than a small phone, and then it scrolls.
 Item {
     id: root
-    visible: ui.MainMenu.shown
+    visible: Ui.MainMenu.shown
     KeyFocus.screen: true
-    KeyFocus.main: ui.resumeGameOffer.shown ? resume : play
+    KeyFocus.main: Ui.resumeGameOffer.shown ? resume : play
 
     Flickable {
         id: scroller
@@ -28,7 +28,7 @@ Item {
 
             CoreText {
                 Layout.fillWidth: true
-                label: ui.mainTitle
+                label: Ui.mainTitle
                 font.pixelSize: Theme.fontHuge
                 font.bold: true
                 horizontalAlignment: Text.AlignHCenter
@@ -43,13 +43,13 @@ Item {
             CoreText {
                 Layout.fillWidth: true
                 Layout.bottomMargin: Theme.margin * 1.5
-                label: ui.mainSubtitle
+                label: Ui.mainSubtitle
                 color: Theme.textDim
                 horizontalAlignment: Text.AlignHCenter
             }
             PanelCard {
-                objectName: ui.resumeGameOffer.name
-                visible: ui.resumeGameOffer.shown
+                objectName: Ui.resumeGameOffer.name
+                visible: Ui.resumeGameOffer.shown
                 Layout.fillWidth: true
                 Layout.bottomMargin: Theme.spacing
                 implicitHeight: offer.implicitHeight + Theme.margin * 2
@@ -63,16 +63,16 @@ Item {
 
                     CoreText {
                         Layout.fillWidth: true
-                        label: ui.resumeGameText
+                        label: Ui.resumeGameText
                         horizontalAlignment: Text.AlignHCenter
                     }
                     RowLayout {
                         Layout.fillWidth: true
                         spacing: Theme.spacing
-                        AppButton { id: resume; Layout.fillWidth: true; item: ui.resumeGameButton }
+                        AppButton { id: resume; Layout.fillWidth: true; item: Ui.resumeGameButton }
                         AppButton {
                             Layout.fillWidth: true
-                            item: ui.discardGameButton
+                            item: Ui.discardGameButton
                             primary: false
                         }
                     }
@@ -81,14 +81,14 @@ Item {
             AppButton {
                 id: play
                 Layout.fillWidth: true
-                item: ui.playButtonPressed
+                item: Ui.playButtonPressed
                 // A game on offer is what the table most likely wants.
-                primary: !ui.resumeGameOffer.shown
+                primary: !Ui.resumeGameOffer.shown
             }
-            AppButton { Layout.fillWidth: true; item: ui.settingsButton; primary: false }
-            AppButton { Layout.fillWidth: true; item: ui.howToPlayButton; primary: false }
-            AppButton { Layout.fillWidth: true; item: ui.privacyPolicyButton; primary: false }
-            AppButton { Layout.fillWidth: true; item: ui.SendEmail; primary: false }
+            AppButton { Layout.fillWidth: true; item: Ui.settingsButton; primary: false }
+            AppButton { Layout.fillWidth: true; item: Ui.howToPlayButton; primary: false }
+            AppButton { Layout.fillWidth: true; item: Ui.privacyPolicyButton; primary: false }
+            AppButton { Layout.fillWidth: true; item: Ui.SendEmail; primary: false }
         }
         ScrollHint { flickable: scroller }
     }

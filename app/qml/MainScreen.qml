@@ -7,41 +7,41 @@ import MafiaGM
 // the game come back every evening and are kept; the guide and the panels seen now and then go
 // when they close, the guide opening again at its top.
 Item {
-    ScreenLoader { shown: ui.MainMenu.shown; source: "MainMenuScreen.qml" }
-    ScreenLoader { shown: ui.MainTutorialMenu.shown; kept: false; source: "HowToPlayScreen.qml" }
+    ScreenLoader { shown: Ui.MainMenu.shown; source: "MainMenuScreen.qml" }
+    ScreenLoader { shown: Ui.MainTutorialMenu.shown; kept: false; source: "HowToPlayScreen.qml" }
     ScreenLoader {
-        shown: ui.GamemodeChooserMenu.shown
-        ahead: ui.MainMenu.shown
+        shown: Ui.GamemodeChooserMenu.shown
+        ahead: Ui.MainMenu.shown
         source: "ModeChooserScreen.qml"
     }
     ScreenLoader {
-        shown: ui.ClassicGameSetupMenu.shown
-        ahead: ui.GamemodeChooserMenu.shown
+        shown: Ui.ClassicGameSetupMenu.shown
+        ahead: Ui.GamemodeChooserMenu.shown
         source: "ClassicSetupScreen.qml"
     }
     ScreenLoader {
-        shown: ui.ModernGameSetupMenu.shown
-        ahead: ui.GamemodeChooserMenu.shown
+        shown: Ui.ModernGameSetupMenu.shown
+        ahead: Ui.GamemodeChooserMenu.shown
         source: "ModernSetupScreen.qml"
     }
     ScreenLoader {
-        shown: ui.RandomizerGameSetupMenu.shown
-        ahead: ui.GamemodeChooserMenu.shown
+        shown: Ui.RandomizerGameSetupMenu.shown
+        ahead: Ui.GamemodeChooserMenu.shown
         source: "RandomizerSetupScreen.qml"
     }
     ScreenLoader {
-        shown: ui.playerNamesMenu.shown
-        ahead: ui.ClassicGameSetupMenu.shown || ui.ModernGameSetupMenu.shown
-               || ui.RandomizerGameSetupMenu.shown
+        shown: Ui.playerNamesMenu.shown
+        ahead: Ui.ClassicGameSetupMenu.shown || Ui.ModernGameSetupMenu.shown
+               || Ui.RandomizerGameSetupMenu.shown
         source: "NamesScreen.qml"
     }
     ScreenLoader {
-        shown: ui.GameMenu.shown
-        ahead: ui.playerNamesMenu.shown
+        shown: Ui.GameMenu.shown
+        ahead: Ui.playerNamesMenu.shown
         source: "GameScreen.qml"
     }
-    ScreenLoader { shown: ui.gameUpdatesMenu.shown; kept: false; source: "NoticePanel.qml" }
-    ScreenLoader { shown: ui.discardGameMenu.shown; kept: false; source: "DiscardGamePanel.qml" }
-    ScreenLoader { shown: ui.settingsMenu.shown; kept: false; source: "SettingsPanel.qml" }
-    ScreenLoader { shown: ui.popUpMenu.shown; source: "PopUp.qml" }
+    ScreenLoader { shown: Ui.gameUpdatesMenu.shown; kept: false; source: "NoticePanel.qml" }
+    ScreenLoader { shown: Ui.discardGameMenu.shown; kept: false; source: "DiscardGamePanel.qml" }
+    ScreenLoader { shown: Ui.settingsMenu.shown; kept: false; source: "SettingsPanel.qml" }
+    ScreenLoader { shown: Ui.popUpMenu.shown; source: "PopUp.qml" }
 }

@@ -4,7 +4,7 @@ import MafiaGM
 
 // Which game to play: each mode's button with what the mode is.
 Item {
-    visible: ui.GamemodeChooserMenu.shown
+    visible: Ui.GamemodeChooserMenu.shown
     KeyFocus.screen: true
     KeyFocus.back: back
 
@@ -49,13 +49,13 @@ Item {
 
             CoreText {
                 Layout.fillWidth: true
-                label: ui.modeTitle
+                label: Ui.modeTitle
                 font.pixelSize: Theme.fontTitle
                 font.bold: true
             }
-            Mode { button: ui.ClassicPlayButton; description: ui.classicModeText }
-            Mode { button: ui.ModernPlayButton; description: ui.modernModeText }
-            Mode { button: ui.RandomizerPlayButton; description: ui.randomizerModeText }
+            Mode { button: Ui.ClassicPlayButton; description: Ui.classicModeText }
+            Mode { button: Ui.ModernPlayButton; description: Ui.modernModeText }
+            Mode { button: Ui.RandomizerPlayButton; description: Ui.randomizerModeText }
         }
         ScrollHint { flickable: scroller }
     }
@@ -66,7 +66,7 @@ Item {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: Theme.margin
-        item: ui.GamemodeChooserMenuBack
+        item: Ui.GamemodeChooserMenuBack
         primary: false
     }
 }

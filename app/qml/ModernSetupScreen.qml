@@ -1,28 +1,27 @@
 import QtQuick
-import QtQuick.Layouts
 import MafiaGM
 
 // The modern set-up: the classic numbers with a town hall after the day, and under each town
 // role the switch that makes it public.
 SetupScaffold {
-    menu: ui.ModernGameSetupMenu
-    title: ui.modernTitle
-    back: ui.ModernGameSetupMenuBack
-    next: ui.StartGameModernButton
+    menu: Ui.ModernGameSetupMenu
+    title: Ui.modernTitle
+    back: Ui.ModernGameSetupMenuBack
+    next: Ui.StartGameModernButton
 
-    NumberField { item: ui.modernPlayerNumberInput }
-    NumberField { item: ui.modernMafiaNumberInput }
-    NumberField { item: ui.modernDayTimeInput }
-    NumberField { item: ui.modernTownHallInput }
+    NumberField { item: Ui.modernPlayerNumberInput }
+    NumberField { item: Ui.modernMafiaNumberInput }
+    NumberField { item: Ui.modernDayTimeInput }
+    NumberField { item: Ui.modernTownHallInput }
 
-    RoleGroup { heading: ui.modernTownHeading; roles: ui.modernTownRoles; tint: Theme.town }
-    RoleGroup { heading: ui.modernMafiaHeading; roles: ui.modernMafiaRoles; tint: Theme.mafia }
+    RoleGroup { heading: Ui.modernTownHeading; roles: Ui.modernTownRoles; tint: Theme.town }
+    RoleGroup { heading: Ui.modernMafiaHeading; roles: Ui.modernMafiaRoles; tint: Theme.mafia }
     RoleGroup {
-        heading: ui.modernIndependentHeading
-        roles: ui.modernIndependentRoles
+        heading: Ui.modernIndependentHeading
+        roles: Ui.modernIndependentRoles
         tint: Theme.independent
     }
 
-    SectionTitle { label: ui.modernDeathHeading }
-    RoleSwitch { item: ui.modernShowOnlyFactionInput; tint: Theme.gold }
+    SectionTitle { label: Ui.modernDeathHeading }
+    RoleSwitch { item: Ui.modernShowOnlyFactionInput; tint: Theme.gold }
 }

@@ -1,3 +1,5 @@
+// Its delegates read the ids of this file, and are only ever made by the views here.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -5,7 +7,7 @@ import MafiaGM
 
 // Naming the players: one row per seat with a face (tap for a new one) and a name.
 Item {
-    visible: ui.playerNamesMenu.shown
+    visible: Ui.playerNamesMenu.shown
     KeyFocus.screen: true
     KeyFocus.main: actions.nextControl
 
@@ -18,7 +20,7 @@ Item {
         spacing: Theme.px(4)
 
         Text {
-            text: ui.namesTitle.text
+            text: Ui.namesTitle.text
             textFormat: Text.PlainText
             color: Theme.text
             font.pixelSize: Theme.fontTitle
@@ -26,7 +28,7 @@ Item {
         }
         Text {
             Layout.fillWidth: true
-            text: ui.namesHint.text
+            text: Ui.namesHint.text
             textFormat: Text.PlainText
             color: Theme.textDim
             font.pixelSize: Theme.fontSmall
@@ -44,7 +46,7 @@ Item {
         objectName: "playerNamesList"
         clip: true
         spacing: Theme.px(10)
-        model: ui.playerNamesList
+        model: Ui.playerNamesList
         boundsBehavior: Flickable.StopAtBounds
         ScrollHint { id: namesScroll; flickable: names }
 
@@ -52,8 +54,8 @@ Item {
             id: row
             required property string entryName
             required property int index
-            readonly property var nameField: ui.get(entryName + ".playerName")
-            readonly property var newFace: ui.get(entryName + ".newFace")
+            readonly property InputItem nameField: Ui.get(entryName + ".playerName") as InputItem
+            readonly property ButtonItem newFace: Ui.get(entryName + ".newFace") as ButtonItem
             // The name as the table will hear it: typed, or the core's stand-in until then.
             readonly property string playerName: nameField
                 ? (nameField.text !== "" ? nameField.text : nameField.placeholder) : ""
@@ -72,7 +74,7 @@ Item {
 
                 Face {
                     objectName: row.entryName + ".playerPortrait"
-                    portrait: ui.get(row.entryName + ".playerPortrait")
+                    portrait: Ui.get(row.entryName + ".playerPortrait")
                     Layout.preferredWidth: Theme.portraitSmall
                     Layout.preferredHeight: Theme.portraitSmall
                     TapHandler { onTapped: row.newFace.click() }
@@ -125,8 +127,8 @@ Item {
 
     BackAndNext {
         id: actions
-        back: ui.playerNamesMenuBack
-        next: ui.PlayerNamesDecided
+        back: Ui.playerNamesMenuBack
+        next: Ui.PlayerNamesDecided
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom

@@ -4,13 +4,13 @@ import MafiaGM
 
 // What is new in this version, over the main menu on the first run of a version.
 PopInPanel {
-    item: ui.gameUpdatesMenu
+    item: Ui.gameUpdatesMenu
     KeyFocus.main: close
     KeyFocus.back: close
 
     CoreText {
         Layout.fillWidth: true
-        label: ui.gameUpdatesTitle
+        label: Ui.gameUpdatesTitle
         color: Theme.gold
         font.pixelSize: Theme.fontTitle
         font.bold: true
@@ -18,9 +18,9 @@ PopInPanel {
     }
     CoreText {
         Layout.fillWidth: true
-        label: ui.gameUpdatesText
+        label: Ui.gameUpdatesText
         font.pixelSize: Theme.fontBody
         lineHeight: 1.15
     }
-    AppButton { id: close; Layout.fillWidth: true; item: ui.GameUpdatesMenuClose }
+    AppButton { id: close; Layout.fillWidth: true; item: Ui.GameUpdatesMenuClose }
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import MafiaGM
 
@@ -7,7 +6,7 @@ import MafiaGM
 // the core's field takes.
 RowLayout {
     id: row
-    property var item
+    property InputItem item
     spacing: Theme.spacing
     Layout.fillWidth: true
 

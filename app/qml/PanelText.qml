@@ -5,7 +5,7 @@ import MafiaGM
 // role: those have layouts of their own (HandOver, RevealText).
 Text {
     id: root
-    property var label
+    property LabelItem label
     property int pixelSize: Theme.fontBody
     // The panel's own say in whether it shows here, where a panel has more than one place for it.
     property bool active: true

@@ -4,7 +4,7 @@ import MafiaGM
 
 // The pause screen stands in for the game screen; the game waits until Resume.
 Item {
-    visible: ui.pauseScreenObject.shown
+    visible: Ui.pauseScreenObject.shown
     KeyFocus.screen: true
     KeyFocus.main: resume
 
@@ -22,7 +22,7 @@ Item {
 
         Text {
             Layout.fillWidth: true
-            text: ui.pauseTitle.text
+            text: Ui.pauseTitle.text
             textFormat: Text.PlainText
             color: Theme.text
             font.pixelSize: Theme.fontHuge
@@ -32,14 +32,14 @@ Item {
         Text {
             Layout.fillWidth: true
             Layout.bottomMargin: Theme.spacing
-            text: ui.pauseHint.text
+            text: Ui.pauseHint.text
             textFormat: Text.PlainText
             color: Theme.textDim
             font.pixelSize: Theme.fontBody
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
         }
-        AppButton { id: resume; Layout.fillWidth: true; item: ui.UnPause }
-        AppButton { Layout.fillWidth: true; item: ui.pauseMenuQuit; primary: false }
+        AppButton { id: resume; Layout.fillWidth: true; item: Ui.UnPause }
+        AppButton { Layout.fillWidth: true; item: Ui.pauseMenuQuit; primary: false }
     }
 }

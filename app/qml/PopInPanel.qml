@@ -7,7 +7,7 @@ import MafiaGM
 // and shrinks away when closed. Its content is laid out in a column.
 Item {
     id: root
-    property var item
+    property SceneItem item
     default property alias content: box.data
 
     visible: item ? item.shown : false

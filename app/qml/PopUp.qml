@@ -4,15 +4,15 @@ import MafiaGM
 
 // The message pop-up over everything else, closed by its own button.
 PopInPanel {
-    item: ui.popUpMenu
+    item: Ui.popUpMenu
     KeyFocus.main: close
     KeyFocus.back: close
 
     CoreText {
         Layout.fillWidth: true
-        label: ui.popUpText
+        label: Ui.popUpText
         font.pixelSize: Theme.fontLarge
         horizontalAlignment: Text.AlignHCenter
     }
-    AppButton { id: close; Layout.fillWidth: true; item: ui.popUpClose }
+    AppButton { id: close; Layout.fillWidth: true; item: Ui.popUpClose }
 }

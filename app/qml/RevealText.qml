@@ -7,7 +7,7 @@ import MafiaGM
 // Read as the core's one text.
 ColumnLayout {
     id: root
-    property var label
+    property LabelItem label
     visible: label ? label.shown && label.revealRole !== "" : false
     spacing: Theme.px(6)
 

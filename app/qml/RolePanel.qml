@@ -5,7 +5,7 @@ import MafiaGM
 // The role panel: the phone handed round, each player's role revealed, and the end of the game
 // with the way to its story.
 PanelCard {
-    visible: ui.roleObject.shown
+    visible: Ui.roleObject.shown
     KeyFocus.main: bottom
     // At the end too: the story is there to be asked for, the way on is Menu.
     KeyFocus.first: bottom
@@ -18,7 +18,7 @@ PanelCard {
         Text {
             objectName: "roleTitle"
             Layout.fillWidth: true
-            text: ui.roleTitle.text
+            text: Ui.roleTitle.text
             textFormat: Text.PlainText
             color: Theme.text
             font.pixelSize: Theme.fontTitle
@@ -42,15 +42,15 @@ PanelCard {
                 // In the middle while it fits, from the top once it scrolls.
                 y: Math.max(0, (body.height - implicitHeight) / 2)
                 spacing: 0
-                RevealText { label: ui.roleText; Layout.fillWidth: true }
-                PanelText { label: ui.roleText; pixelSize: Theme.fontLarge; Layout.fillWidth: true }
+                RevealText { label: Ui.roleText; Layout.fillWidth: true }
+                PanelText { label: Ui.roleText; pixelSize: Theme.fontLarge; Layout.fillWidth: true }
             }
             ScrollHint { flickable: body; fade: Theme.surface }
         }
 
         AppButton {
             Layout.fillWidth: true
-            item: ui.whatHappenedButton
+            item: Ui.whatHappenedButton
             primary: false
         }
         // At the end Play again stands beside Menu and takes the lead; the two share the row.
@@ -88,8 +88,8 @@ PanelCard {
                 id: bottom
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
-                item: ui.roleBottomButton
-                label: ui.roleBottomButtonText
+                item: Ui.roleBottomButton
+                label: Ui.roleBottomButtonText
                 primary: !again.visible
                 font.pixelSize: again.visible ? endRow.captionSize : Theme.fontLarge
             }
@@ -97,7 +97,7 @@ PanelCard {
                 id: again
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
-                item: ui.playAgainButton
+                item: Ui.playAgainButton
                 font.pixelSize: endRow.captionSize
             }
         }
@@ -105,7 +105,7 @@ PanelCard {
 
     // Where the vote hands the phone on too.
     HandOver {
-        label: ui.roleText
+        label: Ui.roleText
         anchors.centerIn: parent
         width: parent.width - Theme.margin * 2
     }

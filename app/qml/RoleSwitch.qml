@@ -8,7 +8,7 @@ import MafiaGM
 // will not switch now is greyed out.
 Switch {
     id: control
-    property var item
+    property ToggleItem item
     property color tint: Theme.accent
     readonly property bool qualifier: item ? item.partOf !== "" : false
 
@@ -45,9 +45,18 @@ Switch {
         }
     }
 
-    // The role's name, and under it what the role does, where the core says.
-    contentItem: Item {
-        readonly property real clear: control.indicator.width + control.spacing
+    // The role's name, and under it what the role does, where the core says. A type of its
+    // own, so that the ids inside it leave the control's contentItem deferred, as the style
+    // wants it.
+    component Caption: Item {
+        id: words
+        property string text
+        property font font
+        // A qualifier's caption is dimmer.
+        property bool dim
+        property ToggleItem item
+        // The room kept for the indicator beside the words.
+        property real clear
         readonly property bool hasLine: line.text !== ""
         implicitWidth: Math.max(caption.implicitWidth, line.implicitWidth) + clear
         implicitHeight: caption.implicitHeight + (hasLine ? gap + line.implicitHeight : 0)
@@ -55,27 +64,34 @@ Switch {
 
         Text {
             id: caption
-            width: parent.width - parent.clear
+            width: words.width - words.clear
             // Beside the indicator while there is no line under it.
-            y: parent.hasLine ? 0 : (parent.height - height) / 2
-            text: control.text
+            y: words.hasLine ? 0 : (words.height - height) / 2
+            text: words.text
             textFormat: Text.PlainText
-            font: control.font
-            color: control.qualifier ? Theme.textDim : Theme.text
+            font: words.font
+            color: words.dim ? Theme.textDim : Theme.text
             wrapMode: Text.Wrap
         }
         Text {
             id: line
-            objectName: control.item ? control.item.name + "Description" : ""
-            y: caption.y + caption.height + parent.gap
-            width: parent.width - parent.clear
-            visible: parent.hasLine
-            text: control.item ? control.item.description : ""
+            objectName: words.item ? words.item.name + "Description" : ""
+            y: caption.y + caption.height + words.gap
+            width: words.width - words.clear
+            visible: words.hasLine
+            text: words.item ? words.item.description : ""
             textFormat: Text.PlainText
             color: Theme.textDim
             font.pixelSize: Theme.fontSmall
             wrapMode: Text.Wrap
         }
+    }
+    contentItem: Caption {
+        text: control.text
+        font: control.font
+        dim: control.qualifier
+        item: control.item
+        clear: control.indicator.width + control.spacing
     }
 
     FocusRing { controlRadius: Theme.px(8) }

@@ -5,7 +5,7 @@ import MafiaGM
 // A heading of the core inside a screen, with the colour of what it heads.
 RowLayout {
     id: row
-    property var label
+    property LabelItem label
     property color tint: Theme.textDim
     spacing: Theme.spacing
     Layout.fillWidth: true

@@ -1,3 +1,5 @@
+// Its delegates read the ids of this file, and are only ever made by the views here.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -7,7 +9,7 @@ import MafiaGM
 // segment's toggle over; the core switches the others off, and may leave none on.
 RowLayout {
     id: row
-    property var choices
+    property EntryListModel choices
     property color tint: Theme.accent
     spacing: 0
     Layout.fillWidth: true
@@ -18,7 +20,7 @@ RowLayout {
         model: row.choices
         AbstractButton {
             id: segment
-            required property var entry
+            required property ToggleItem entry
             required property int index
             readonly property bool first: index === 0
             readonly property bool last: index === row.choices.count - 1

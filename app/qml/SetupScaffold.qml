@@ -6,8 +6,8 @@ import MafiaGM
 // as it must, and Back and Next held at the foot. What the form holds is the mode's own.
 Item {
     id: root
-    property var menu
-    property var title
+    property SceneItem menu
+    property LabelItem title
     property alias back: actions.back
     property alias next: actions.next
     default property alias form: form.data
@@ -34,7 +34,7 @@ Item {
             spacing: Theme.px(6)
 
             Text {
-                text: ui.mainTitle.text
+                text: Ui.mainTitle.text
                 textFormat: Text.PlainText
                 color: Theme.accent
                 font.pixelSize: Theme.fontSmall

@@ -5,7 +5,7 @@ import MafiaGM
 // What happened, over the end screen: every player with his face, role and fate, then the
 // story of the game as the core tells it, one text that can be copied.
 PanelCard {
-    visible: ui.storyObject.shown
+    visible: Ui.storyObject.shown
     KeyFocus.main: back
     KeyFocus.back: back
     KeyFocus.first: back
@@ -18,7 +18,7 @@ PanelCard {
         Text {
             objectName: "storyTitle"
             Layout.fillWidth: true
-            text: ui.storyTitle.text
+            text: Ui.storyTitle.text
             textFormat: Text.PlainText
             color: Theme.text
             font.pixelSize: Theme.fontTitle
@@ -42,15 +42,15 @@ PanelCard {
                 spacing: Theme.spacing
 
                 Repeater {
-                    model: ui.storyPlayers
+                    model: Ui.storyPlayers
 
                     RowLayout {
                         id: row
                         required property string entryName
-                        readonly property var face: ui.get(entryName + ".face")
-                        readonly property var name: ui.get(entryName + ".name")
-                        readonly property var role: ui.get(entryName + ".role")
-                        readonly property var fate: ui.get(entryName + ".fate")
+                        readonly property PortraitItem face: Ui.get(entryName + ".face") as PortraitItem
+                        readonly property LabelItem name: Ui.get(entryName + ".name") as LabelItem
+                        readonly property LabelItem role: Ui.get(entryName + ".role") as LabelItem
+                        readonly property LabelItem fate: Ui.get(entryName + ".fate") as LabelItem
                         objectName: entryName
                         Layout.fillWidth: true
                         spacing: Theme.spacing
@@ -104,7 +104,7 @@ PanelCard {
                     objectName: "storyText"
                     Layout.fillWidth: true
                     Layout.topMargin: Theme.spacing
-                    text: ui.storyText.text
+                    text: Ui.storyText.text
                     textFormat: Text.PlainText
                     color: Theme.text
                     font.pixelSize: Theme.fontBody
@@ -118,8 +118,8 @@ PanelCard {
         RowLayout {
             Layout.fillWidth: true
             spacing: Theme.spacing
-            AppButton { Layout.fillWidth: true; item: ui.copyStoryButton; primary: false }
-            AppButton { id: back; Layout.fillWidth: true; item: ui.storyBackButton }
+            AppButton { Layout.fillWidth: true; item: Ui.copyStoryButton; primary: false }
+            AppButton { id: back; Layout.fillWidth: true; item: Ui.storyBackButton }
         }
     }
 }

@@ -4,7 +4,7 @@ import MafiaGM
 
 // The trial panel: the accused's face while the town votes guilty or innocent.
 PanelCard {
-    visible: ui.trialObject.shown
+    visible: Ui.trialObject.shown
     KeyFocus.main: bottom
 
     ColumnLayout {
@@ -15,7 +15,7 @@ PanelCard {
         Text {
             objectName: "trialTitle"
             Layout.fillWidth: true
-            text: ui.trialTitle.text
+            text: Ui.trialTitle.text
             textFormat: Text.PlainText
             color: Theme.text
             font.pixelSize: Theme.fontTitle
@@ -25,20 +25,20 @@ PanelCard {
         Item { Layout.fillHeight: true }
         Face {
             objectName: "trialPlayerPortrait"
-            portrait: ui.trialPlayerPortrait
-            visible: ui.trialPlayerPortrait.shown
-            playerName: ui.trialPlayerPortrait.playerName
+            portrait: Ui.trialPlayerPortrait
+            visible: Ui.trialPlayerPortrait.shown
+            playerName: Ui.trialPlayerPortrait.playerName
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredWidth: Theme.portraitLarge
             Layout.preferredHeight: Theme.portraitLarge
         }
-        HandOver { label: ui.trialText; Layout.fillWidth: true }
-        PanelText { label: ui.trialText; Layout.fillWidth: true; pixelSize: Theme.fontLarge }
+        HandOver { label: Ui.trialText; Layout.fillWidth: true }
+        PanelText { label: Ui.trialText; Layout.fillWidth: true; pixelSize: Theme.fontLarge }
         Item { Layout.fillHeight: true }
         AppButton {
             Layout.fillWidth: true
-            item: ui.trialTopButton
-            label: ui.trialTopButtonText
+            item: Ui.trialTopButton
+            label: Ui.trialTopButtonText
             primary: false
             // Shown as the sentence begins: the vote is read out from its first choice, and a
             // second Return meant for the hand-over does not vote.
@@ -47,8 +47,8 @@ PanelCard {
         AppButton {
             id: bottom
             Layout.fillWidth: true
-            item: ui.trialBottomButton
-            label: ui.trialBottomButtonText
+            item: Ui.trialBottomButton
+            label: Ui.trialBottomButtonText
         }
     }
 }

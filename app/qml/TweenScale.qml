@@ -1,14 +1,15 @@
 import QtQuick
+import MafiaGM
 
 // Plays the grow-in and shrink-away that the core keeps for a scene object, as a transform of
-// the item that draws it: `transform: TweenScale { item: ui.mainTitle; target: title }`.
+// the item that draws it: `transform: TweenScale { item: Ui.mainTitle; target: title }`.
 // Each time the object is shown it grows from the tween's scale to full size after the delay;
 // when its shrink starts it shrinks to nothing, and the core hides it once that has run. An
 // object without a tween is drawn at full size.
 Scale {
     id: root
     // The core object's item, and the visual item it scales about the middle of.
-    property var item: null
+    property SceneItem item: null
     property Item target: null
 
     readonly property bool tweened: item ? item.tweened : false

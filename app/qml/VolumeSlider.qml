@@ -7,7 +7,7 @@ import MafiaGM
 // hears it change.
 ColumnLayout {
     id: root
-    property var item
+    property SliderItem item
     visible: item ? item.shown : false
     spacing: 0
 

@@ -9,7 +9,7 @@ ColumnLayout {
 
     CoreText {
         Layout.fillWidth: true
-        label: ui.volumeWarningTitle
+        label: Ui.volumeWarningTitle
         color: Theme.gold
         font.pixelSize: Theme.fontHuge
         font.bold: true
@@ -17,10 +17,10 @@ ColumnLayout {
     }
     CoreText {
         Layout.fillWidth: true
-        label: ui.volumeWarningText
+        label: Ui.volumeWarningText
         font.pixelSize: Theme.fontLarge
         horizontalAlignment: Text.AlignHCenter
         lineHeight: 1.15
     }
-    AppButton { id: warned; Layout.fillWidth: true; item: ui.volumeWarningButton }
+    AppButton { id: warned; Layout.fillWidth: true; item: Ui.volumeWarningButton }
 }

@@ -6,8 +6,27 @@
 #include <QJsonObject>
 #include <QPluginLoader>
 #include <cmath>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "presentation/AudioManager.h"
+
+namespace {
+
+// Gives up ownership for good. The leak checker is told that this object, and what it holds,
+// is kept on purpose.
+template <class T>
+void LetGo(std::unique_ptr<T>& owner) {
+    T* object = owner.release();
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_ignore_object(object);
+#else
+    (void)object;
+#endif
+}
+
+}  // namespace
 
 void LoadMediaBackend(const QStringList& pluginFolders, const QString& backend) {
     // QPluginLoader is reentrant, and Qt's own loader shares the library it loads here; the
@@ -107,10 +126,10 @@ bool QtAudioOutput::Attached() {
     for (QMediaPlayer* player : {voice_.get(), music_.get()}) {
         QObject::disconnect(player, nullptr, nullptr, nullptr);
     }
-    (void)voice_.release();
-    (void)music_.release();
-    (void)voiceOut_.release();
-    (void)musicOut_.release();
+    LetGo(voice_);
+    LetGo(music_);
+    LetGo(voiceOut_);
+    LetGo(musicOut_);
     return false;
 }
 

@@ -5,7 +5,6 @@
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QQmlApplicationEngine>
-#include <QQmlContext>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QStandardPaths>
@@ -60,7 +59,7 @@ int RunApp(int argc, char** argv, const StartExtra& extra) {
                   mafia::App::kVolumeWarningScreen);
 
     QQmlApplicationEngine engine;
-    engine.rootContext()->setContextProperty(QStringLiteral("ui"), &host.bridge);
+    host.bridge.ServeTo(engine);
     engine.load(QUrl(QStringLiteral("qrc:/MafiaGM/Main.qml")));
     if (engine.rootObjects().isEmpty()) return 1;
     bool firstFrameSeen = false;

@@ -4,13 +4,12 @@
 #include <QQuickWindow>
 
 #include "bridge/EntryListModel.h"
+#include "bridge/SceneBridge.h"
 #include "bridge/SceneItem.h"
 #include "flow/GameManager.h"
 #include "ui/UiFixture.h"
 
 namespace {
-
-const QString kChoices = QStringLiteral("chooseVoteDropdownContent");
 
 // The game's own buttons, in the order the script looks for them.
 const char* const kButtons[] = {"roleBottomButton", "deathBottomButton", "countdownBottomButton",
@@ -29,7 +28,7 @@ bool ScriptedGame::Offered(const QString& name) const {
 
 EntryListModel* ScriptedGame::Choices() const {
     // As QML reads it: get() gives the list's own item, the property its entries.
-    return qobject_cast<EntryListModel*>(ui_.host().bridge.value(kChoices).value<QObject*>());
+    return ui_.host().bridge.chooseVoteDropdownContent();
 }
 
 QObject* ScriptedGame::Entry(int row) const {

@@ -3,7 +3,6 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <QAnimationDriver>
 #include <QGuiApplication>
-#include <QQmlContext>
 #include <QQuickStyle>
 #include <QRegularExpression>
 #include <QTest>
@@ -110,7 +109,7 @@ UiFixture::UiFixture(uint32_t seed, Opening opening, mafia::DataFolder* data) : 
                                           : mafia::App::kMainScreen);
     host_->frames.SetManual(true);
     engine_ = std::make_unique<QQmlApplicationEngine>();
-    engine_->rootContext()->setContextProperty(QStringLiteral("ui"), &host_->bridge);
+    host_->bridge.ServeTo(*engine_);
     engine_->load(QUrl(QStringLiteral("qrc:/MafiaGM/Main.qml")));
     if (!engine_->rootObjects().isEmpty()) {
         window_ = qobject_cast<QQuickWindow*>(engine_->rootObjects().first());

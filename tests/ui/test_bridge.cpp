@@ -1,5 +1,6 @@
 // The bridge signals each real change of the core exactly once, and nothing else.
 #include <QAbstractItemModelTester>
+#include <QMetaProperty>
 #include <QPersistentModelIndex>
 #include <QSignalSpy>
 #include <QTest>
@@ -389,8 +390,7 @@ private slots:
         };
         make(before);
         c.bridge.Sync();
-        auto* model = qobject_cast<EntryListModel*>(
-            c.bridge.value(QStringLiteral("chooseVoteDropdownContent")).value<QObject*>());
+        EntryListModel* model = c.bridge.chooseVoteDropdownContent();
         QVERIFY(model != nullptr);
         QCOMPARE(model->rowCount(), before.size());
         QSignalSpy reset(model, &QAbstractItemModel::modelReset);
@@ -511,17 +511,81 @@ private slots:
         mafia::SeededRandom random{1};
         mafia::App app{services.For(random), mafia::App::kVolumeWarningScreen};
         SceneBridge bridge{app};
-        QCOMPARE(bridge.value(QStringLiteral("mainScreenLoaded")).toBool(), false);
+        QSignalSpy loaded(&bridge, &SceneBridge::mainScreenLoadedChanged);
+        QCOMPARE(bridge.mainScreenLoaded(), false);
         QVERIFY(bridge.Click(QStringLiteral("volumeWarningButton")));
         app.Advance(0.25);
         bridge.Sync();
-        QCOMPARE(bridge.value(QStringLiteral("mainScreenLoaded")).toBool(), false);
+        QCOMPARE(bridge.mainScreenLoaded(), false);
         app.Advance(0.3);
         bridge.Sync();
         QVERIFY(app.onMainScreen());
-        QCOMPARE(bridge.value(QStringLiteral("mainScreenLoaded")).toBool(), true);
+        QCOMPARE(bridge.mainScreenLoaded(), true);
+        bridge.Sync();
+        QCOMPARE(loaded.count(), 1);
         // The warning's items stay, showing nothing.
         QCOMPARE(bridge.get(QStringLiteral("volumeWarning"))->property("shown").toBool(), false);
+    }
+
+    // Each name a screen reads is one the core has, with the kind of object its item shows: a
+    // row of the table wrong in either would show nothing where the screen expects the object.
+    void everyNameTheScreensReadIsTheCoresOwnKind() {
+        std::map<QString, mafia::ObjectKind> core;
+        for (int screen : {mafia::App::kVolumeWarningScreen, mafia::App::kMainScreen}) {
+            mafia::InMemoryServices services;
+            mafia::SeededRandom random{1};
+            mafia::App app{services.For(random), screen};
+            app.scene().Walk([&](mafia::SceneObject& object) {
+                core.emplace(QString::fromStdString(object.name), object.kind);
+                return true;
+            });
+        }
+        CoreOnly c;
+        const QMetaObject& type = SceneBridge::staticMetaObject;
+        int named = 0;
+        for (int i = type.propertyOffset(); i < type.propertyCount(); ++i) {
+            const QMetaProperty property = type.property(i);
+            auto* object = property.read(&c.bridge).value<QObject*>();
+            if (object == nullptr || object == c.bridge.backgrounds()) continue;
+            ++named;
+            const QString name = QString::fromLatin1(property.name());
+            const auto found = core.find(name);
+            QVERIFY2(found != core.end(), qPrintable(name + " is no object of the core's"));
+            // The property is the very item or model the bridge keeps in step under that name.
+            if (auto* model = qobject_cast<EntryListModel*>(object)) {
+                QVERIFY2(found->second == mafia::ObjectKind::List, qPrintable(name));
+                QCOMPARE(model->name(), name);
+            } else {
+                QCOMPARE(object->metaObject()->className(),
+                         SceneBridge::ItemTypeFor(found->second).className());
+                QCOMPARE(c.bridge.get(name), object);
+            }
+        }
+        QVERIFY(named > 100);  // the table itself was read, not an empty one
+    }
+
+    // An item made for the screens before the core has its object shows nothing, then shows
+    // the object once there is one, as the same item.
+    void anItemReadBeforeItsObjectFollowsItOnceItComes() {
+        mafia::InMemoryServices services;
+        mafia::SeededRandom random{1};
+        mafia::App app{services.For(random), mafia::App::kVolumeWarningScreen};
+        SceneBridge bridge{app};
+        LabelItem* title = bridge.mainTitle();
+        QVERIFY(title != nullptr);
+        QCOMPARE(title->shown(), false);
+        QCOMPARE(title->text(), QString());
+        QSignalSpy text(title, &LabelItem::textChanged);
+        QVERIFY(bridge.Click(QStringLiteral("volumeWarningButton")));
+        app.Advance(0.55);
+        bridge.Sync();
+        QVERIFY(app.onMainScreen());
+        QCOMPARE(bridge.mainTitle(), title);
+        QCOMPARE(bridge.get(QStringLiteral("mainTitle")), title);
+        auto* core = dynamic_cast<mafia::Label*>(app.scene().Find("mainTitle"));
+        QVERIFY(core != nullptr && !core->text.empty());
+        QCOMPARE(title->text(), QString::fromStdString(core->text));
+        QCOMPARE(text.count(), 1);
     }
 };
 

@@ -2,6 +2,8 @@
 #include <QClipboard>
 #include <QFont>
 #include <QGuiApplication>
+#include <QQmlContext>
+#include <QQmlExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextLayout>
@@ -32,6 +34,30 @@ class ScreensTest : public QObject {
 
 private slots:
     void initTestCase() { UiFixture::SetUpApplication(); }
+
+    // Each app's screens read its own game as Ui: two apps at once in one process, and one
+    // made after another has gone.
+    void eachAppReadsItsOwnGame() {
+        auto bridgeOf = [](UiFixture& ui) {
+            QQmlExpression read(qmlContext(ui.window()), ui.window(), QStringLiteral("Ui"));
+            return read.evaluate().value<QObject*>();
+        };
+        {
+            UiFixture warned(1, UiFixture::Opening::VolumeWarning);
+            UiFixture menu;
+            QVERIFY(warned.window() != nullptr && menu.window() != nullptr);
+            QCOMPARE(bridgeOf(warned), &warned.host().bridge);
+            QCOMPARE(bridgeOf(menu), &menu.host().bridge);
+            QVERIFY(warned.Find("volumeWarningButton") != nullptr);
+            QVERIFY(menu.Find("volumeWarningButton") == nullptr);
+            QVERIFY(menu.ReachTheMainMenu());
+            QVERIFY(warned.Find("playButtonPressed") == nullptr);
+        }
+        UiFixture later;
+        QVERIFY(later.window() != nullptr);
+        QCOMPARE(bridgeOf(later), &later.host().bridge);
+        QVERIFY(later.ReachTheMainMenu());
+    }
 
     void refusedSetupShowsItsMessageUntilClosed() {
         UiFixture ui;
@@ -256,7 +282,7 @@ private slots:
         ui.Shot("night-place-phone");
 
         ui.Step(7);
-        QCOMPARE(ui.host().bridge.get("backgrounds")->property("night").toDouble(), 1.0);
+        QCOMPARE(ui.host().bridge.backgrounds()->night(), 1.0);
         QCOMPARE(text("chooseTitle"), QStringLiteral("Mafia, choose who to attempt to kill:"));
         QVERIFY(ui.Click("chooseVoteDropdownContent[1]"));  // Player0
         ui.Shot("night-mafia");
@@ -295,7 +321,7 @@ private slots:
         ui.Shot("night-wake-up");
         ui.Step(3.5);
         QCOMPARE(ui.host().app.main().gameData.deadPlayers, std::vector<int32_t>{0});
-        QCOMPARE(ui.host().bridge.get("backgrounds")->property("morning").toDouble(), 1.0);
+        QCOMPARE(ui.host().bridge.backgrounds()->morning(), 1.0);
         ui.Shot("night-morning");
     }
 
@@ -376,7 +402,7 @@ private slots:
         QVERIFY(ui.Click("deathBottomButton"));
         ui.Step(0.5);
         QCOMPARE(text("roleTitle"), QStringLiteral("Jester Wins"));
-        QCOMPARE(ui.host().bridge.get("backgrounds")->property("red").toDouble(), 1.0);
+        QCOMPARE(ui.host().bridge.backgrounds()->red(), 1.0);
         ui.Shot("game-end");
         QVERIFY(ui.Click("roleBottomButton"));
         ui.Step();
