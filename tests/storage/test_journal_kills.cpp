@@ -37,6 +37,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kShards = 4;
 constexpr int kKillsPerShard = 60;
+constexpr int kMostKillsPerShard = 3 * kKillsPerShard;
 constexpr int kGamesPerShard = 3;
 // Writers alive at once, each in its own folder.
 constexpr int kAtOnce = 10;
@@ -151,10 +152,12 @@ TEST_P(JournalKillTest, EveryJournalLeftReplaysToAStateTheGameReallyPassedThroug
     int resumed = 0;
     int tornEnds = 0;
     std::size_t recordsReplayed = 0;
-    for (int batch = 0; kills < kKillsPerShard; ++batch) {
+    // A loaded machine starts the writers late, so more kills land before any journal: the
+    // shard goes on past its kills until enough landed mid-game, within a bound.
+    const auto enough = [&] { return kills >= kKillsPerShard && resumed > kKillsPerShard / 2; };
+    for (int batch = 0; !enough() && kills < kMostKillsPerShard; ++batch) {
         std::vector<Kill> writers;
-        for (int i = 0; i < kAtOnce && kills + static_cast<int>(writers.size()) < kKillsPerShard;
-             ++i) {
+        for (int i = 0; i < kAtOnce; ++i) {
             Kill k;
             k.game = static_cast<std::size_t>(chance() % games.size());
             k.folder = root / ("kill" + std::to_string(batch) + "-" + std::to_string(i));
@@ -259,7 +262,7 @@ TEST_P(JournalKillTest, EveryJournalLeftReplaysToAStateTheGameReallyPassedThroug
             std::chrono::duration_cast<std::chrono::milliseconds>(games[1].took).count()),
         static_cast<long long>(
             std::chrono::duration_cast<std::chrono::milliseconds>(games[2].took).count()));
-    EXPECT_EQ(kills, kKillsPerShard);
+    EXPECT_GE(kills, kKillsPerShard);
     // The kills must land mid-game, where there is something to lose.
     EXPECT_GT(resumed, kKillsPerShard / 2);
 }
