@@ -149,8 +149,9 @@ std::string FirstCharacters(std::string_view text, std::size_t count) {
         const std::optional<char32_t> point = DecodeAt(text, i).point;
         const bool joined = point && previous == char32_t{0x200D} && IsPictographic(*point);
         const bool flagEnd = point && halfAFlag && IsRegionalLetter(*point);
-        const bool continues =
-            point && (ModifiesEmoji(*point) || *point == 0x200D || joined || flagEnd);
+        const bool afterEmoji = previous && (IsPictographic(*previous) || ModifiesEmoji(*previous));
+        const bool joiner = point == char32_t{0x200D} && afterEmoji;
+        const bool continues = point && (ModifiesEmoji(*point) || joiner || joined || flagEnd);
         halfAFlag = point && IsRegionalLetter(*point) && !flagEnd;
         if (!continues) sequenceStart = i;
         if (characters++ == count)
