@@ -8,6 +8,7 @@
 #include "presentation/playerVoteButton.h"
 #include "screens/App.h"
 #include "setup/ButtonManager.h"
+#include "setup/PlayerNameButton.h"
 
 namespace mafia::autoplay {
 namespace {
@@ -31,6 +32,20 @@ void ReadSetUp(App& app, Mode mode, SetUpView& view) {
     view.toggles.clear();
     for (const auto& child : app.scene().Find(content::NamesOf(mode).menu)->children) {
         CollectToggles(*child, view.toggles);
+    }
+}
+
+void ReadTypedNames(const ButtonManager& b, bool shown, std::vector<std::string>& into) {
+    if (!shown) {
+        into.clear();
+        return;
+    }
+    into.assign(b.playerNamesList->children.size(), {});
+    for (const auto& child : b.playerNamesList->children) {
+        const auto* entry = dynamic_cast<const PlayerNameButton*>(child.get());
+        if (entry == nullptr || !entry->active) continue;
+        const auto seat = static_cast<std::size_t>(entry->playerID);
+        if (seat < into.size()) into[seat] = entry->playerName->text;
     }
 }
 
@@ -80,6 +95,7 @@ void Observe(App& app, Observation& o) {
     if (setUp) ReadSetUp(app, *setUp, o.setUp);
     o.nameEntries = 0;
     for (const auto& entry : b.playerNamesList->children) o.nameEntries += entry->active ? 1 : 0;
+    ReadTypedNames(b, o.namesMenu, o.typedNames);
 
     const Panel* const panels[kGamePanels] = {u.roleObject, u.countdownObject, u.chooseObject,
                                               u.deathObject, u.trialObject};

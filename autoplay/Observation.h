@@ -90,6 +90,8 @@ struct Observation {
     bool setUpShown = false;
     SetUpView setUp;
     std::size_t nameEntries = 0;
+    // What is typed in each seat's name field, in seat order, while the names are on show.
+    std::vector<std::string> typedNames;
 
     // The game panels shown, and those up on the game screen, shown or under the pause screen.
     std::array<bool, kGamePanels> panels{};

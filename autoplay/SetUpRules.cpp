@@ -330,6 +330,9 @@ std::optional<Violation> DealBroken(const SetUpView& setUp, const SetUpVerdict& 
 std::optional<Violation> PlayChecker::CheckSetUp(const Step& step, const Observation& before,
                                                  const Observation& now) {
     if (step.kind == Step::Kind::Click && step.name == "PlayerNamesDecided") {
+        if (const NamesVerdict names = JudgeNames(before.typedNames); !names.starts) {
+            return NamesRefusalBroken(before, names, now);
+        }
         if (!now.gameMenu) return Broke("confirming the names starts the game", "no game screen");
         started_ = true;
         framesIntoGame_ = 0;

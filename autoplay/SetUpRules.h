@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "autoplay/Observation.h"
 #include "autoplay/PlayChecks.h"
@@ -42,5 +43,17 @@ std::optional<Violation> RefusalBroken(const Observation& before, const SetUpVer
 // and the deal as switched (classic and modern) or as the randomizer's share and draws allow.
 std::optional<Violation> DealBroken(const SetUpView& setUp, const SetUpVerdict& verdict,
                                     const Observation& now);
+
+// What confirming the names must do with the names typed, seat by seat: refuse, with its
+// message, when two seats would be called the same (an empty seat by its placeholder).
+struct NamesVerdict {
+    bool starts = true;
+    std::string message;
+};
+NamesVerdict JudgeNames(const std::vector<std::string>& typed);
+// What a refused confirmation broke: it must stay on the names, change no player or name typed,
+// and say which name is taken twice in the pop-up.
+std::optional<Violation> NamesRefusalBroken(const Observation& before, const NamesVerdict& verdict,
+                                            const Observation& now);
 
 }  // namespace mafia::autoplay

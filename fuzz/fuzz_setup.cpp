@@ -20,6 +20,7 @@
 #include "FuzzInput.h"
 #include "autoplay/PlayChecks.h"
 #include "autoplay/SetUpNames.h"
+#include "autoplay/SetUpRules.h"
 #include "autoplay/Step.h"
 #include "content/GameModes.h"
 #include "platform/SeededRandom.h"
@@ -119,11 +120,12 @@ void Name(Table& table, Bytes& in) {
                                         typed.back()));
     }
     table.Give(autoplay::Step::Click("PlayerNamesDecided"));
+    // Names the table cannot tell apart are refused, which the checks hold to its message.
+    if (!autoplay::JudgeNames(typed).starts) return;
     const std::vector<PlayerClass>& players = app.main().gameData.players;
     for (std::size_t id = 0; id < seats; ++id) {
         // What a name keeps of what was typed has its own tests; here it only has to be that.
-        const std::string kept =
-            FirstCharacters(WithoutControls(typed[id]), PlayerNameButton::kMaxNameLength);
+        const std::string kept = PlayerNameButton::KeptName(typed[id]);
         const std::string expected =
             kept.empty() ? "Player" + std::to_string(id) : IsolatedInSentence(kept);
         Require(players[id].name == expected, "a player is not named as typed");

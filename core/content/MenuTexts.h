@@ -34,4 +34,9 @@ inline constexpr const char* kModernModeText =
 inline constexpr const char* kRandomizerModeText =
     "Roles drawn by chance: nobody knows which are in play.";
 
+// Said when two seats' names are the same once what a name keeps of its text is kept; the
+// name goes between the two.
+inline constexpr const char* kSameNameStart = "Two players are called ";
+inline constexpr const char* kSameNameEnd = ". Give each player a name of their own.";
+
 }  // namespace mafia::content

@@ -15,8 +15,20 @@ std::string FormatFloat(float value);
 // 2147483648) gives nothing.
 std::optional<int32_t> ParseWholeNumber(std::string_view text);
 
-// The first `count` characters of UTF-8 `text`, cut between characters, never inside one.
+// The first `count` characters of UTF-8 `text`, cut between characters, never inside one,
+// nor inside an emoji sequence (with its skin tone, variation selector, keycap or tags, its
+// parts joined by U+200D, a flag's two letters): one that the cut would split is left out whole.
 std::string FirstCharacters(std::string_view text, std::size_t count);
+
+// `text` without the format characters that are drawn as nothing (U+00AD, U+034F, U+180E,
+// U+200B, U+2060 to U+2064, U+206A to U+206F, U+FEFF), nor the zero-width joiner and
+// non-joiner where they join nothing: U+200D stays only between two parts of an emoji, and
+// either stays between two letters of the scripts they shape (Arabic, the Indic scripts).
+// Bytes that are not UTF-8 are dropped.
+std::string WithoutInvisibles(std::string_view text);
+
+// `text` without the spaces (Unicode's white space, of any width) at its start and end.
+std::string WithoutOuterSpaces(std::string_view text);
 
 // `text` without what would let it pass for other text once shown: the control characters
 // (C0, DEL, C1), the line and paragraph separators, the bidirectional marks, embeddings,

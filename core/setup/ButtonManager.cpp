@@ -1,6 +1,9 @@
 #include "setup/ButtonManager.h"
 
+#include <algorithm>
+
 #include "content/AppSettings.h"
+#include "content/MenuTexts.h"
 #include "flow/GameManager.h"
 #include "model/GameData.h"
 #include "model/RoleTable.h"
@@ -106,12 +109,24 @@ void ButtonManager::BuildNamesList() {
 
 void ButtonManager::PlayerNamesDecided() {
     std::vector<Rematch::Seat> seats(gameData->players.size());
+    std::vector<std::optional<std::string>> names(gameData->players.size());
     for (SceneObject* found : playerNamesMenu->root()->FindWithTag("PlayerName")) {
         auto* entry = dynamic_cast<PlayerNameButton*>(found);
         if (entry == nullptr) continue;
         const auto id = static_cast<std::size_t>(entry->playerID);
-        gameData->players[id].name = entry->DecidedName();
+        names[id] = entry->DecidedName();
         seats[id] = {entry->playerName->text, Rematch::Face::Of(gameData->players[id])};
+    }
+    // Players the table cannot tell apart in a list or a sentence cannot be chosen apart.
+    for (std::size_t id = 0; id < names.size(); ++id) {
+        if (!names[id]) continue;
+        const auto here = names.begin() + static_cast<std::ptrdiff_t>(id);
+        if (std::find(names.begin(), here, names[id]) == here) continue;
+        uiManager->PopUp(content::kSameNameStart + *names[id] + content::kSameNameEnd);
+        return;
+    }
+    for (std::size_t id = 0; id < names.size(); ++id) {
+        if (names[id]) gameData->players[id].name = std::move(*names[id]);
     }
     if (dealtSetUp_) startedGame_ = Rematch{*dealtSetUp_, std::move(seats)};
     playerNamesMenu->SetActive(false);

@@ -22,8 +22,14 @@ void PlayerNameButton::GenerateNewFaceButton() {
     playerPortrait_->ShowPlayer(gameData_, playerID);
 }
 
+std::string PlayerNameButton::KeptName(std::string_view typed) {
+    const std::string cleaned = WithoutOuterSpaces(WithoutInvisibles(WithoutControls(typed)));
+    // The cut may leave a space at the end, which is trimmed as any other.
+    return WithoutOuterSpaces(FirstCharacters(cleaned, kMaxNameLength));
+}
+
 std::string PlayerNameButton::DecidedName() const {
-    const std::string kept = FirstCharacters(WithoutControls(playerName->text), kMaxNameLength);
+    const std::string kept = KeptName(playerName->text);
     return kept.empty() ? playerName->placeholder : IsolatedInSentence(kept);
 }
 

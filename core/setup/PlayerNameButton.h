@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/Widgets.h"
 #include "presentation/playerPortrait.h"
@@ -28,9 +29,14 @@ public:
     // Draws a new random look for this player and shows it.
     void GenerateNewFaceButton();
 
-    // The name the player gets: the typed one without the characters that could disguise
-    // it (see WithoutControls), at most kMaxNameLength characters, isolated in the sentences
-    // it is put in when it is written right to left; the placeholder when nothing is left.
+    // What a name keeps of `typed`: no characters that could disguise it (see WithoutControls)
+    // or that are drawn as nothing (see WithoutInvisibles), no spaces round it, at most
+    // kMaxNameLength characters with no emoji cut in two. Two names that are told apart by
+    // nothing a person can see are then the same text.
+    static std::string KeptName(std::string_view typed);
+
+    // The name the player gets: the kept one, isolated in the sentences it is put in when it
+    // is written right to left; the placeholder when nothing is kept.
     std::string DecidedName() const;
 
 private:

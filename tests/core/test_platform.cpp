@@ -617,6 +617,15 @@ TEST(TextFormat, FirstCharactersCutsBetweenCharacters) {
          1,
          "\x80\x80"
          "a"},  // stray continuation bytes ride with the first
+        // An emoji sequence the cut would split is left out whole: a family joined by U+200D,
+        // a skin tone, a flag's two letters (a third begins the next flag), a keycap.
+        {"a\U0001F469\u200D\U0001F467", 2, "a"},
+        {"a\U0001F469\u200D\U0001F467", 3, "a"},
+        {"a\U0001F469\u200D\U0001F467b", 4, "a\U0001F469\u200D\U0001F467"},
+        {"ab\U0001F44D\U0001F3FD", 3, "ab"},
+        {"\U0001F1EB\U0001F1F7\U0001F1E9\U0001F1EA", 3, "\U0001F1EB\U0001F1F7"},
+        {"x1\uFE0F\u20E3", 3, "x"},
+        {"Ann\u200D", 3, "Ann"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "\"" << c.text << "\" " << c.count);

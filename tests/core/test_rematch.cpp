@@ -174,8 +174,12 @@ TEST_P(PlayAgain, OpensTheSameSetUpThenTheSameSeatsThenANewGame) {
     EXPECT_FALSE(t.Shown("playAgainButton"));
     for (std::size_t i = 0; i < d.players.size(); ++i) {
         EXPECT_TRUE(d.players[i].alive) << i;
+        // The field keeps the spaces typed round a name; the name does not.
+        const std::string& typed = seats.typed[i];
+        const std::size_t first = typed.find_first_not_of(' ');
         const std::string expected =
-            seats.typed[i].empty() ? "Player" + std::to_string(i) : seats.typed[i];
+            typed.empty() ? "Player" + std::to_string(i)
+                          : typed.substr(first, typed.find_last_not_of(' ') + 1 - first);
         EXPECT_EQ(d.players[i].name, expected);
     }
 }

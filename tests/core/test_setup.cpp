@@ -593,9 +593,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Player0", "Player1", "Player2", "Player3", "Player4"}},
         NamesCase{
             "SomeEmpty", {"", "Cy", "", "Dee", ""}, {"Player0", "Cy", "Player2", "Dee", "Player4"}},
-        NamesCase{"KeptByteForByte",
-                  {" Bob ", "  ", "Ann", "Ann", LongName()},
-                  {" Bob ", "  ", "Ann", "Ann", LongName()}},
+        NamesCase{"KeptButForTheSpacesRoundThem",
+                  {" Bob ", "  ", "Ann", "ann", LongName()},
+                  {"Bob", "Player1", "Ann", "ann", LongName()}},
         NamesCase{"CutAfterTwoHundredCharacters",
                   {"", "", "", "", LongName() + "\xC3\xA9tc"},
                   {"Player0", "Player1", "Player2", "Player3", LongName()}},

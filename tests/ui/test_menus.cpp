@@ -286,6 +286,32 @@ private slots:
         QVERIFY(ui.Find(next) != nullptr);
     }
 
+    // An empty seat is called by its placeholder, so a seat typed with that name is taken twice.
+    void namesThatLookAlikeAreRefusedInThePopUp() {
+        UiFixture ui;
+        QVERIFY(ui.OpenClassicSetUp());
+        QVERIFY(ui.FillClassicSetUp(4, 1, 2));
+        QVERIFY(ui.Click("StartGameClassicButton"));
+        QVERIFY(ui.TypeInto("playerNamesList[1].playerName", "Player0"));
+        QVERIFY(ui.Click("PlayerNamesDecided"));
+        auto* message = ui.Find("popUpText");
+        QVERIFY(message != nullptr);
+        QCOMPARE(message->property("text").toString(),
+                 QStringLiteral("Two players are called Player0. Give each player a name of their "
+                                "own."));
+        ui.SettleTweens();
+        ui.Shot("names-look-alike");
+        QVERIFY(ui.Click("popUpClose"));
+        ui.SettleTweens();
+        QVERIFY(ui.Find("popUpText") == nullptr);
+        QVERIFY(ui.Find("PlayerNamesDecided") != nullptr);
+        QVERIFY(ui.TypeInto("playerNamesList[1].playerName", "Bea"));
+        QVERIFY(ui.Click("PlayerNamesDecided"));
+        ui.Step();
+        QVERIFY(ui.Find("PlayerNamesDecided") == nullptr);
+        QCOMPARE(ui.host().app.main().gameData.players[1].name, std::string("Bea"));
+    }
+
     void slidersSetTheMixerAsTheyAreDragged_data() {
         QTest::addColumn<QString>("slider");
         QTest::addColumn<QString>("level");
