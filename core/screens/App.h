@@ -37,6 +37,8 @@ public:
     AppManager appManager;
     // A phone's usual rate until the volume warning asks for 60.
     int targetFrameRate = 30;
+    // The player asked to quit; the front end ends the run.
+    bool quitAsked = false;
 
     int screenIndex() const { return main_ ? kMainScreen : kVolumeWarningScreen; }
     // The main screen; only while it is the one on show.
@@ -83,6 +85,7 @@ public:
     void ReloadCurrentScreen() override;
     void ResumeCutOffGame() override { resumePending_ = true; }
     void SetTargetFrameRate(int framesPerSecond) override { targetFrameRate = framesPerSecond; }
+    void QuitApp() override { quitAsked = true; }
 
 private:
     template <class Send>

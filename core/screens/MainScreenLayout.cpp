@@ -97,6 +97,16 @@ void MainScreen::BuildMainMenu() {
     offer.Add<Label>("resumeGameText", content::kCutOffGameText);
     offer.Add<Button>("resumeGameButton", "Resume game").onClick = [&b] { b.resumeGameButton(); };
     offer.Add<Button>("discardGameButton", "Discard").onClick = [&b] { b.discardGameButton(); };
+    Panel& held = menu.Add<Panel>("folderHeldOffer");
+    held.SetActive(false);
+    b.folderHeldOffer = &held;
+    held.Add<Label>("folderHeldText", content::kFolderHeldText);
+    held.Add<Button>("folderHeldQuit", content::kFolderHeldQuit).onClick = [&b] {
+        b.folderHeldQuit();
+    };
+    held.Add<Button>("folderHeldPlay", content::kFolderHeldPlay).onClick = [&b] {
+        b.folderHeldPlay();
+    };
     // The buttons unfold one after another.
     Button& play = menu.Add<Button>("playButtonPressed", "Play");
     play.onClick = [&b] { b.playButtonPressed(); };
