@@ -171,6 +171,7 @@
     X(SceneItem, pauseScreenObject)               \
     X(LabelItem, pauseTitle)                      \
     X(LabelItem, pauseHint)                       \
+    X(LabelItem, journalStoppedText)              \
     X(ButtonItem, UnPause)                        \
     X(ButtonItem, pauseMenuQuit)                  \
     /* the pop-up */                              \

@@ -35,6 +35,12 @@ inline constexpr const char* kFolderHeldText =
 inline constexpr const char* kFolderHeldQuit = "Quit";
 inline constexpr const char* kFolderHeldPlay = "Play, keeping nothing";
 
+// The game's journal could no longer be kept (a full disk, or a game longer than a journal
+// holds): said on the pause screen, which shows no secret, and the game paused to show it once.
+inline constexpr const char* kJournalStoppedText =
+    "This game can no longer be kept on the phone: if the app is closed now, the game cannot be "
+    "resumed where it stopped. Play on to its end as usual.";
+
 inline constexpr const char* kClassicModeText = "Secret roles, a discussion and a vote each day.";
 inline constexpr const char* kModernModeText =
     "Public jobs and public town roles, a town hall and a trial.";

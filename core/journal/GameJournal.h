@@ -74,6 +74,9 @@ public:
     // same journal, cut back to its whole records; if it ended meanwhile it is put aside.
     void ContinueCutOff(const Journal& journal, uint32_t ticks);
 
+    // The game being played can no longer be kept: a record it needed was not written.
+    bool stopped() const { return mode_ == Mode::kFailed; }
+
     // Records written for the game being journaled, the first included.
     std::size_t recordsWritten() const { return recordsWritten_; }
     // Ticks since the game's journal began.

@@ -348,6 +348,9 @@ void MainScreen::BuildGameMenu() {
     u.pauseScreenObject->SetActive(false);
     u.pauseScreenObject->Add<Label>("pauseTitle", "Paused");
     u.pauseScreenObject->Add<Label>("pauseHint", "The timers stand still until you resume.");
+    journalStoppedText =
+        &u.pauseScreenObject->Add<Label>("journalStoppedText", content::kJournalStoppedText);
+    journalStoppedText->SetActive(false);
     u.pauseScreenObject->Add<Button>("UnPause", "Resume").onClick = [&u] { u.UnPause(); };
     u.pauseScreenObject->Add<Button>("pauseMenuQuit", "Quit").onClick = [&u] { u.pauseMenuQuit(); };
 }

@@ -225,6 +225,49 @@ private slots:
         QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("mafia.save"))));
     }
 
+    // A journal that can no longer be kept is said once, on the pause screen, where no secret is
+    // on show: the running game pauses to show it, and the text stays there for later pauses.
+    void aJournalThatStopsIsSaidOnThePauseScreen() {
+        class FailingFolder : public mafia::MemoryDataFolder {
+        public:
+            bool failing = false;
+            bool Append(const std::string& fileName, const std::string& bytes) override {
+                return !failing && MemoryDataFolder::Append(fileName, bytes);
+            }
+        } data;
+        UiFixture ui(2026, UiFixture::Opening::MainMenu, &data);
+        QVERIFY(ui.OpenClassicSetUp());
+        QVERIFY(ui.FillClassicSetUp(4, 1, 2));
+        QVERIFY(ui.Click("StartGameClassicButton"));
+        QVERIFY(ui.Click("PlayerNamesDecided"));
+        ui.Step();
+        QVERIFY(ui.Click("roleBottomButton"));  // the first player takes the phone
+        QVERIFY(ui.Find("UnPause") == nullptr);
+        QVERIFY(ui.Click("PauseButton"));
+        QVERIFY2(ui.Find("journalStoppedText") == nullptr, "nothing to say while it is kept");
+        QVERIFY(ui.Click("UnPause"));
+
+        data.failing = true;
+        QVERIFY(ui.Click("roleBottomButton"));  // the role is shown: its record is lost
+        QVERIFY(ui.host().app.journal().stopped());
+        QVERIFY2(ui.Find("roleTitle") == nullptr, "the pause screen stands over the role");
+        QVERIFY(ui.Find("UnPause") != nullptr);
+        QCOMPARE(Text(ui, "journalStoppedText"),
+                 QString::fromLatin1(mafia::content::kJournalStoppedText));
+        QVERIFY(ui.ShowsWhole("journalStoppedText"));
+        QVERIFY(ui.ShowsWhole("UnPause"));
+        ui.Shot("journal-stopped");
+
+        // Once: the game plays on unpaused, and a later pause still says it.
+        QVERIFY(ui.Click("UnPause"));
+        QVERIFY(ui.Find("roleTitle") != nullptr);
+        QVERIFY(ui.Click("roleBottomButton"));
+        ui.Step(1.5);
+        QVERIFY(ui.Find("UnPause") == nullptr);
+        QVERIFY(ui.Click("PauseButton"));
+        QVERIFY(ui.Find("journalStoppedText") != nullptr);
+    }
+
     // The app going to the background flushes what the journal holds of the last seconds.
     void goingToTheBackgroundFlushesTheJournal() {
         class CountingFolder : public mafia::MemoryDataFolder {
