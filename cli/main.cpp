@@ -108,6 +108,12 @@ int main(int argc, char** argv) {
         }
     }
     mafia::Driver driver(std::cout, std::cerr, dataDir);
+    // Its game would be kept nowhere, and a script that meant to keep one would not know.
+    if (dataDir && driver.DataHeldElsewhere()) {
+        std::cerr << "error: --data '" << *dataDir
+                  << "' is in use by another copy of the app or the driver\n";
+        return 2;
+    }
     if (replay) {
         driver.Replay(*replay);
         // Typed at a terminal nothing follows: the replay is the run.

@@ -35,6 +35,8 @@ public:
     void Replay(const Journal& journal);
 
     App& app() { return *app_; }
+    // The `dataDir` given is held by another process, so this run would keep nothing there.
+    bool DataHeldElsewhere() const { return data_->HeldElsewhere(); }
 
     // What the app does outside its screens ("play: CLIP", "music: on") goes to `sink`
     // instead of the output; an empty sink prints again.

@@ -7,6 +7,9 @@ CoreHost::CoreHost(mafia::AppServices services, int firstScreen)
       bridge(app),
       frames([this](double seconds) { Advance(seconds); }, [this] { return app.Settled(); }) {
     QObject::connect(&bridge, &SceneBridge::inputGiven, &frames, &FrameDriver::Wake);
+    QObject::connect(&bridge, &SceneBridge::inputGiven, &frames, [this] {
+        if (app.quitAsked && quit) quit();
+    });
     // The system may kill an app in the background without a word: what the journal holds
     // of the last seconds goes to the disk first.
     if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "bridge/FrameDriver.h"
 #include "bridge/SceneBridge.h"
 #include "screens/App.h"
@@ -13,6 +15,9 @@ public:
 
     // Game time passes, and the bridge shows what it changed.
     void Advance(double seconds);
+
+    // Ends the run when the game asks to quit; a test leaves it empty and reads app.quitAsked.
+    std::function<void()> quit;
 
     mafia::App app;
     SceneBridge bridge;

@@ -22,6 +22,10 @@
     X(SceneItem, resumeGameOffer)                 \
     X(LabelItem, resumeGameText)                  \
     X(ButtonItem, resumeGameButton)               \
+    X(SceneItem, folderHeldOffer)                 \
+    X(LabelItem, folderHeldText)                  \
+    X(ButtonItem, folderHeldQuit)                 \
+    X(ButtonItem, folderHeldPlay)                 \
     X(ButtonItem, discardGameButton)              \
     X(ButtonItem, playButtonPressed)              \
     X(ButtonItem, settingsButton)                 \
@@ -167,6 +171,7 @@
     X(SceneItem, pauseScreenObject)               \
     X(LabelItem, pauseTitle)                      \
     X(LabelItem, pauseHint)                       \
+    X(LabelItem, journalStoppedText)              \
     X(ButtonItem, UnPause)                        \
     X(ButtonItem, pauseMenuQuit)                  \
     /* the pop-up */                              \

@@ -4,12 +4,14 @@ import MafiaGM
 
 // The main menu: the title grows in and the buttons unfold one after another. A game an
 // earlier run left cut off is offered above them, to resume or to discard; with it the menu
-// may be taller than a small phone, and then it scrolls.
+// may be taller than a small phone, and then it scrolls. So is the word that another copy of the
+// app holds the data folder, with the choice to quit or to play keeping nothing.
 Item {
     id: root
     visible: Ui.MainMenu.shown
     KeyFocus.screen: true
-    KeyFocus.main: Ui.resumeGameOffer.shown ? resume : play
+    KeyFocus.main: Ui.folderHeldOffer.shown ? keepNothing
+                   : Ui.resumeGameOffer.shown ? resume : play
 
     Flickable {
         id: scroller
@@ -78,12 +80,35 @@ Item {
                     }
                 }
             }
+            PanelCard {
+                objectName: Ui.folderHeldOffer.name
+                visible: Ui.folderHeldOffer.shown
+                Layout.fillWidth: true
+                Layout.bottomMargin: Theme.spacing
+                implicitHeight: held.implicitHeight + Theme.margin * 2
+                border.color: Theme.gold
+
+                ColumnLayout {
+                    id: held
+                    anchors.fill: parent
+                    anchors.margins: Theme.margin
+                    spacing: Theme.spacing
+
+                    CoreText {
+                        Layout.fillWidth: true
+                        label: Ui.folderHeldText
+                        horizontalAlignment: Text.AlignHCenter
+                    }
+                    AppButton { id: keepNothing; Layout.fillWidth: true; item: Ui.folderHeldPlay }
+                    AppButton { Layout.fillWidth: true; item: Ui.folderHeldQuit; primary: false }
+                }
+            }
             AppButton {
                 id: play
                 Layout.fillWidth: true
                 item: Ui.playButtonPressed
                 // A game on offer is what the table most likely wants.
-                primary: !Ui.resumeGameOffer.shown
+                primary: !Ui.resumeGameOffer.shown && !Ui.folderHeldOffer.shown
             }
             AppButton { Layout.fillWidth: true; item: Ui.settingsButton; primary: false }
             AppButton { Layout.fillWidth: true; item: Ui.howToPlayButton; primary: false }

@@ -39,6 +39,19 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
         }
+        // The game can no longer be kept: said where no secret is on show.
+        Text {
+            objectName: Ui.journalStoppedText.name
+            visible: Ui.journalStoppedText.shown
+            Layout.fillWidth: true
+            Layout.bottomMargin: Theme.spacing
+            text: Ui.journalStoppedText.text
+            textFormat: Text.PlainText
+            color: Theme.gold
+            font.pixelSize: Theme.fontBody
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+        }
         AppButton { id: resume; Layout.fillWidth: true; item: Ui.UnPause }
         AppButton { Layout.fillWidth: true; item: Ui.pauseMenuQuit; primary: false }
     }

@@ -58,6 +58,7 @@ int RunApp(int argc, char** argv, const StartExtra& extra) {
     CoreHost host(mafia::AppServices{random, log, settings, data, urls, audio, adverts, clipboard},
                   mafia::App::kVolumeWarningScreen);
 
+    host.quit = [] { QCoreApplication::quit(); };
     QQmlApplicationEngine engine;
     host.bridge.ServeTo(engine);
     engine.load(QUrl(QStringLiteral("qrc:/MafiaGM/Main.qml")));

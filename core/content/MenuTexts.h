@@ -28,6 +28,19 @@ inline constexpr const char* kCutOffOtherVersion =
 inline constexpr const char* kCutOffDamaged =
     "A game was cut off, but what was kept of it is damaged, so it cannot be resumed.";
 
+// Another copy of the app holds the data folder: this one keeps nothing, or is closed.
+inline constexpr const char* kFolderHeldText =
+    "Mafia GM is already open on this phone. A game played in this window is not kept, and "
+    "cannot be resumed if the app is closed.";
+inline constexpr const char* kFolderHeldQuit = "Quit";
+inline constexpr const char* kFolderHeldPlay = "Play, keeping nothing";
+
+// The game's journal could no longer be kept (a full disk, or a game longer than a journal
+// holds): said on the pause screen, which shows no secret, and the game paused to show it once.
+inline constexpr const char* kJournalStoppedText =
+    "This game can no longer be kept on the phone: if the app is closed now, the game cannot be "
+    "resumed where it stopped. Play on to its end as usual.";
+
 inline constexpr const char* kClassicModeText = "Secret roles, a discussion and a vote each day.";
 inline constexpr const char* kModernModeText =
     "Public jobs and public town roles, a town hall and a trial.";

@@ -1,5 +1,7 @@
 #include "journal/GameJournal.h"
 
+#include <algorithm>
+
 #include "platform/RandomSource.h"
 #include "platform/Services.h"
 
@@ -74,6 +76,7 @@ void GameJournal::Write(const JournalInput& input, bool flush) {
     }
     ++recordsWritten_;
     bytesWritten_ += record.size();
+    if (input.kind == JournalInput::Kind::Tick) ++tickRecords_;
     // A failed flush leaves the record written: it survives the app being killed, if not a
     // power cut, and the folder has logged it.
     if (flush) data_.Flush(kFileName);
@@ -99,6 +102,7 @@ void GameJournal::Begin(const std::optional<JournalInput>& first) {
     tick_ = 0;
     lastTickRecord_ = 0;
     recordsWritten_ = 0;
+    tickRecords_ = 0;
     std::string bytes = journal::HeaderBytes({.appVersion = appVersion_, .seed = seed});
     if (first) {
         JournalInput record = *first;
@@ -120,11 +124,16 @@ void GameJournal::Ticked(bool running, bool cameToRest) {
     ++tick_;
     if (mode_ != Mode::kWriting) return;
     // A paused game's clocks stand still, but the machine may still move on to its next state.
-    const bool due = running && tick_ - lastTickRecord_ >= kTicksBetweenRecords;
+    const bool due = running && tick_ - lastTickRecord_ >= TickSpacing();
     if (!due && !cameToRest) return;
     lastTickRecord_ = tick_;
     // Flushed with the next input: a second of play is not worth a flush of its own.
     Write(JournalInput::Ticked(tick_), /*flush=*/false);
+}
+
+uint32_t GameJournal::TickSpacing() const {
+    const std::size_t doublings = tickRecords_ / kTickRecordsPerSpacing;
+    return kTicksBetweenRecords << std::min<std::size_t>(doublings, kMostDoublings);
 }
 
 void GameJournal::Flush() {
@@ -170,6 +179,11 @@ void GameJournal::ContinueCutOff(const Journal& journal, uint32_t ticks) {
     lastTickRecord_ = ticks;
     recordsWritten_ = journal.records.size();
     bytesWritten_ = bytes.size();
+    // The game goes on spacing its tick records as it would have.
+    tickRecords_ = 0;
+    for (const JournalInput& record : journal.records) {
+        tickRecords_ += record.kind == JournalInput::Kind::Tick ? 1 : 0;
+    }
 }
 
 }  // namespace mafia

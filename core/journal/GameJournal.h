@@ -16,14 +16,21 @@ class RandomSource;
 // app killed, the battery flat) can be replayed to where it stopped. A game's journal begins
 // with the input that begins the game, which draws the game's seed; from then on each input is
 // written and flushed before it takes effect, and a tick record is written each second of game
-// time. When the game ends or is quit the journal is put aside as the last game, which the next
-// one replaces. What goes wrong with the folder is the folder's to log; the game goes on.
+// time, then further apart in a game of many hours. When the game ends or is quit the journal is
+// put aside as the last game, which the next one replaces. What goes wrong with the folder is the
+// folder's to log; the game goes on.
 class GameJournal {
 public:
     static constexpr const char* kFileName = "journal.mgj";
     static constexpr const char* kLastGameFile = "last-game.mgj";
-    // A resumed game's timers are set back by a second at most.
+    // A resumed game's timers are set back by a second at most, for the first some eleven hours
+    // of a game.
     static constexpr uint32_t kTicksBetweenRecords = 60;
+    // After each this many tick records they come twice as far apart, so that any game the
+    // 32-bit tick can count (828 days) keeps its tick records within 11 of these runs (5.5
+    // MiB), under the reader's cap, where a record a second would stop the journal at 179 hours.
+    static constexpr uint32_t kTickRecordsPerSpacing = 40000;
+    static constexpr uint32_t kMostDoublings = 16;
 
     GameJournal(DataFolder& data, RandomSource& random, int32_t appVersion);
 
@@ -74,6 +81,9 @@ public:
     // same journal, cut back to its whole records; if it ended meanwhile it is put aside.
     void ContinueCutOff(const Journal& journal, uint32_t ticks);
 
+    // The game being played can no longer be kept: a record it needed was not written.
+    bool stopped() const { return mode_ == Mode::kFailed; }
+
     // Records written for the game being journaled, the first included.
     std::size_t recordsWritten() const { return recordsWritten_; }
     // Ticks since the game's journal began.
@@ -93,6 +103,8 @@ private:
     void Write(const JournalInput& input, bool flush);
     void PutAside();
     void Begin(const std::optional<JournalInput>& first);
+    // Ticks between tick records, by how many were written.
+    uint32_t TickSpacing() const;
 
     DataFolder& data_;
     RandomSource& random_;
@@ -107,6 +119,7 @@ private:
     uint32_t lastTickRecord_ = 0;
     std::size_t recordsWritten_ = 0;
     std::size_t bytesWritten_ = 0;
+    std::size_t tickRecords_ = 0;
     // The game replayed reached its end before the replay was over.
     bool endedInReplay_ = false;
 };

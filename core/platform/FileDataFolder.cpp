@@ -39,6 +39,13 @@ FileDataFolder::FileDataFolder(std::string folder, DebugLog& log, FileDataFolder
                    "); settings and the app record are not kept");
         return;
     }
+    if (!handle_.HoldForRun(kLockFile)) {
+        // Its files are the other copy's: not one is read, written or cleaned up here.
+        handle_ = os::Folder();
+        keptNowhere_ = std::make_unique<MemoryDataFolder>();
+        keptNowhere_->heldElsewhere = true;
+        return;
+    }
     handle_.RemoveDeadTemporaries();
 }
 
@@ -56,6 +63,7 @@ std::optional<std::string> FileDataFolder::BareName(const std::string& fileName)
 }
 
 bool FileDataFolder::Exists(const std::string& fileName) {
+    if (keptNowhere_) return keptNowhere_->Exists(fileName);
     const std::optional<std::string> name = BareName(fileName);
     return name && handle_.Has(*name);
 }
@@ -66,6 +74,7 @@ std::optional<std::string> FileDataFolder::Read(const std::string& fileName) {
 
 std::optional<std::string> FileDataFolder::ReadUpTo(const std::string& fileName,
                                                     std::size_t maxBytes) {
+    if (keptNowhere_) return keptNowhere_->ReadUpTo(fileName, maxBytes);
     const std::optional<std::string> name = BareName(fileName);
     if (!name) return std::nullopt;
     os::Folder::ReadResult read = handle_.Read(*name, maxBytes);
@@ -84,10 +93,14 @@ std::optional<std::string> FileDataFolder::ReadUpTo(const std::string& fileName,
 }
 
 bool FileDataFolder::Write(const std::string& fileName, const std::string& bytes) {
+    if (keptNowhere_) return keptNowhere_->Write(fileName, bytes);
     const std::optional<std::string> name = BareName(fileName);
     if (!name || !handle_.IsOpen()) return false;
     appending_.erase(*name);
-    const os::Folder::WriteResult written = handle_.Replace(*name, bytes, options_.temporarySuffix);
+    os::AppendFile kept;
+    const os::Folder::WriteResult written =
+        handle_.Replace(*name, bytes, options_.temporarySuffix, &kept);
+    if (kept.IsOpen()) appending_.emplace(*name, std::move(kept));
     if (written.why.empty()) {
         writeFailureReported_ = false;
         return true;
@@ -117,24 +130,19 @@ bool FileDataFolder::Settle(bool& reported, const std::string& what, const std::
     return false;
 }
 
-os::AppendFile* FileDataFolder::Appending(const std::string& name, std::string& why) {
-    auto found = appending_.find(name);
-    if (found != appending_.end()) return &found->second;
-    os::AppendFile file = handle_.OpenForAppend(name, why);
-    if (!file.IsOpen()) return nullptr;
-    return &appending_.emplace(name, std::move(file)).first->second;
-}
-
 bool FileDataFolder::Append(const std::string& fileName, const std::string& bytes) {
+    if (keptNowhere_) return keptNowhere_->Append(fileName, bytes);
     const std::optional<std::string> name = BareName(fileName);
     if (!name || !handle_.IsOpen()) return false;
-    std::string why;
-    os::AppendFile* file = Appending(*name, why);
-    if (file != nullptr) why = file->Append(bytes);
+    auto found = appending_.find(*name);
+    // Opening the name again could add to a file another run has put there since.
+    const std::string why =
+        found == appending_.end() ? "this run did not write it" : found->second.Append(bytes);
     return Settle(appendFailureReported_, "could not add to " + *name + " in " + folder_, why);
 }
 
 bool FileDataFolder::Flush(const std::string& fileName) {
+    if (keptNowhere_) return keptNowhere_->Flush(fileName);
     const std::optional<std::string> name = BareName(fileName);
     if (!name || !handle_.IsOpen()) return false;
     auto found = appending_.find(*name);
@@ -145,6 +153,7 @@ bool FileDataFolder::Flush(const std::string& fileName) {
 }
 
 bool FileDataFolder::Rename(const std::string& from, const std::string& to) {
+    if (keptNowhere_) return keptNowhere_->Rename(from, to);
     const std::optional<std::string> source = BareName(from);
     const std::optional<std::string> target = BareName(to);
     if (!source || !target || !handle_.IsOpen()) return false;

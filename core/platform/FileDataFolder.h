@@ -3,10 +3,12 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 
+#include "platform/MemoryServices.h"
 #include "platform/OsFiles.h"
 #include "platform/Services.h"
 
@@ -22,9 +24,12 @@ struct FileDataFolderOptions {
 // A data folder on disk. Each write goes whole to a fresh temporary file beside its target and
 // is renamed into place, so a reader, another app on the same folder or a kill mid-write sees
 // the whole old file or the whole new one. Only regular files under the size cap are read.
-// A file added to is kept open between additions; an addition that fails part way is cut back
-// off. What goes wrong is logged once: a refused file once for each name, failed writes once
-// until a write succeeds again, and the same for failed additions and renames.
+// A file is added to only through the descriptor of the write that made it, never by opening
+// its name again, so no addition lands in a file someone else has put under the name since; an
+// addition that fails part way is cut back off. The first folder opened on a path holds it for
+// the process's whole run; one opened on a path another process holds keeps nothing there. What
+// goes wrong is logged once: a refused file once for each name, failed writes once until a write
+// succeeds again, and the same for failed additions and renames.
 class FileDataFolder : public DataFolder {
 public:
     // Why `folder` cannot keep the app's data (the path is empty, is not a folder, or takes no
@@ -36,6 +41,9 @@ public:
     // then finds nothing and every write fails without a further line.
     FileDataFolder(std::string folder, DebugLog& log, FileDataFolderOptions options = {});
 
+    // The file in the folder whose lock the holding process keeps.
+    static constexpr const char* kLockFile = "app.lock";
+
     std::string Path() const override { return folder_; }
     bool Exists(const std::string& fileName) override;
     std::optional<std::string> Read(const std::string& fileName) override;
@@ -44,6 +52,7 @@ public:
     bool Append(const std::string& fileName, const std::string& bytes) override;
     bool Flush(const std::string& fileName) override;
     bool Rename(const std::string& from, const std::string& to) override;
+    bool HeldElsewhere() const override { return keptNowhere_ != nullptr; }
 
 private:
     // The name inside the folder ("/mafia.save" is "mafia.save"); nothing, logged, for a name
@@ -51,9 +60,6 @@ private:
     std::optional<std::string> BareName(const std::string& fileName);
     // True when `why` is empty; else false, with `what` and `why` logged unless `reported`.
     bool Settle(bool& reported, const std::string& what, const std::string& why);
-    // The open file `name` is added to, opened now if it is not yet; null, with `why`, when it
-    // cannot be.
-    os::AppendFile* Appending(const std::string& name, std::string& why);
 
     std::string folder_;
     DebugLog& log_;
@@ -63,9 +69,11 @@ private:
     bool writeFailureReported_ = false;
     bool appendFailureReported_ = false;
     bool renameFailureReported_ = false;
-    // The files being added to, by name; a write or a rename of the name closes its entry,
-    // which would otherwise add to a file no longer under that name.
+    // The files this folder wrote, open to be added to, by name; a rename of the name closes
+    // its entry, since the journal's file put aside is not to be added to.
     std::map<std::string, os::AppendFile> appending_;
+    // Where a run on a folder another process holds keeps its files: for this run only.
+    std::unique_ptr<MemoryDataFolder> keptNowhere_;
 };
 
 }  // namespace mafia

@@ -39,6 +39,9 @@ public:
 class MemoryDataFolder : public DataFolder {
 public:
     std::map<std::string, std::string> files;
+    // What a folder that another copy of the app holds says, for the screens that tell so.
+    bool heldElsewhere = false;
+    bool HeldElsewhere() const override { return heldElsewhere; }
     std::string Path() const override { return "memory:"; }
     bool Exists(const std::string& fileName) override { return files.count(fileName) != 0; }
     std::optional<std::string> Read(const std::string& fileName) override {

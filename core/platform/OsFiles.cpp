@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <map>
+#include <mutex>
 #include <random>
 #include <string_view>
 #include <system_error>
@@ -210,7 +212,8 @@ Folder::ReadResult Folder::Read(const std::string& name, std::size_t maxBytes) c
 }
 
 Folder::WriteResult Folder::Replace(const std::string& name, const std::string& bytes,
-                                    const std::function<std::string()>& suffix) const {
+                                    const std::function<std::string()>& suffix,
+                                    AppendFile* kept) const {
     auto failed = [](std::string why) {
         return WriteResult{.replaced = false, .why = std::move(why)};
     };
@@ -247,7 +250,16 @@ Folder::WriteResult Folder::Replace(const std::string& name, const std::string& 
             return removed(Step("renaming into place", errno));
         }
         WriteResult done{.replaced = true, .why = {}};
-        if (file.Close() != 0) done.why = Step("closing", errno);
+        if (kept != nullptr) {
+            ::flock(file.get(), LOCK_UN);
+            // Each addition then goes to the end even after a torn one was cut back off.
+            const int flags = ::fcntl(file.get(), F_GETFL);
+            if (flags >= 0 && ::fcntl(file.get(), F_SETFL, flags | O_APPEND) == 0) {
+                *kept = AppendFile(file.Release(), static_cast<long long>(bytes.size()));
+            }
+        } else if (file.Close() != 0) {
+            done.why = Step("closing", errno);
+        }
         // Without this the rename itself may be lost to a power cut. Some file systems cannot
         // flush a folder (EINVAL); nothing more can be done there.
         if (::fsync(fd_) != 0 && errno != EINVAL && done.why.empty()) {
@@ -256,37 +268,6 @@ Folder::WriteResult Folder::Replace(const std::string& name, const std::string& 
         return done;
     }
     return failed("making the temporary file: every name tried was taken");
-}
-
-AppendFile Folder::OpenForAppend(const std::string& name, std::string& why) const {
-    if (fd_ < 0) {
-        why = "the folder is not open";
-        return AppendFile();
-    }
-    // Looked at first, as for a read: opening a FIFO or a device can wait or do something.
-    struct stat entry {};
-    if (::fstatat(fd_, name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) != 0) {
-        why = Step("looking at the file", errno);
-        return AppendFile();
-    }
-    if (!S_ISREG(entry.st_mode)) {
-        why = S_ISLNK(entry.st_mode) ? "it is a link" : "it is not a regular file";
-        return AppendFile();
-    }
-    Descriptor file(Retrying([&] {
-        return ::openat(fd_, name.c_str(),
-                        O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    }));
-    if (file.get() < 0) {
-        why = errno == ELOOP ? "it is a link" : Step("opening the file", errno);
-        return AppendFile();
-    }
-    // Whatever was swapped in between the look and the open is looked at again.
-    if (::fstat(file.get(), &entry) != 0 || !S_ISREG(entry.st_mode)) {
-        why = "it is not a regular file";
-        return AppendFile();
-    }
-    return AppendFile(file.Release(), static_cast<long long>(entry.st_size));
 }
 
 Folder::WriteResult Folder::Rename(const std::string& from, const std::string& to) const {
@@ -326,6 +307,44 @@ int Folder::RemoveDeadTemporaries() const {
         if (::unlinkat(fd_, name.c_str(), 0) == 0) ++removed;
     }
     return removed;
+}
+
+bool Folder::HoldForRun(const std::string& name) const {
+    struct stat self {};
+    if (fd_ < 0 || ::fstat(fd_, &self) != 0) return true;
+    // One lock a folder for the whole process: a second open of the lock file would be a
+    // second holder under flock, and its close would free the lock under fcntl.
+    static std::mutex guard;
+    static std::map<std::pair<dev_t, ino_t>, int> held;
+    const std::lock_guard<std::mutex> lock(guard);
+    const auto key = std::make_pair(self.st_dev, self.st_ino);
+    if (const auto found = held.find(key); found != held.end()) {
+        // A folder removed and another made may reuse its number: then the lock held is not
+        // this folder's.
+        struct stat mine {};
+        struct stat there {};
+        if (::fstat(found->second, &mine) == 0 &&
+            ::fstatat(fd_, name.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0 &&
+            mine.st_dev == there.st_dev && mine.st_ino == there.st_ino) {
+            return true;
+        }
+        ::close(found->second);
+        held.erase(found);
+    }
+    const int file = Retrying([&] {
+        return ::openat(fd_, name.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC,
+                        0600);
+    });
+    if (file < 0) return true;
+    if (Retrying([&] { return ::flock(file, LOCK_EX | LOCK_NB); }) == 0) {
+        // Left open on purpose: the lock lasts as long as the process does.
+        held.emplace(key, file);
+        return true;
+    }
+    const bool elsewhere = errno == EWOULDBLOCK;
+    ::close(file);
+    // Asked again later it may have been freed; only a lock this process holds is remembered.
+    return !elsewhere;
 }
 
 std::string Folder::ProbeWrite(const std::function<std::string()>& suffix) const {

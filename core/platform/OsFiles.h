@@ -78,12 +78,11 @@ public:
     // to disk, renamed over `name`, and the folder flushed after. On failure the temporary file
     // is removed and the old file is left as it was. `suffix` gives the temporary names' last
     // part (16 lowercase hex digits), fresh for each attempt.
+    // With `kept`, the new file stays open in it to be added to, so that additions go to this
+    // very file whatever later takes its name.
     WriteResult Replace(const std::string& name, const std::string& bytes,
-                        const std::function<std::string()>& suffix) const;
-
-    // The regular file `name`, which must exist, opened to be added to (never through a link,
-    // never a FIFO or a device), or a closed file and `why`.
-    AppendFile OpenForAppend(const std::string& name, std::string& why) const;
+                        const std::function<std::string()>& suffix,
+                        AppendFile* kept = nullptr) const;
 
     // Renames `from` to `to`, replacing what `to` was, and flushes the folder so that the new
     // name survives a power cut.
@@ -92,6 +91,12 @@ public:
     // Removes the temporary files of writers that died before their rename (a killed app);
     // a temporary file still locked by a live writer is left alone. Returns how many went.
     int RemoveDeadTemporaries() const;
+
+    // Takes the lock file `name` of this folder for the rest of the process's life (a kill
+    // frees it): true when this process holds it, now or from an earlier call on the same
+    // folder; false when another process does. Where locks cannot be had at all (a file
+    // system without them, a lock file that cannot be made) the folder counts as held.
+    bool HoldForRun(const std::string& name) const;
 
     // Makes and removes a temporary file: empty when the folder takes new files, else why not.
     std::string ProbeWrite(const std::function<std::string()>& suffix) const;

@@ -35,13 +35,17 @@ public:
     virtual std::optional<std::string> ReadUpTo(const std::string& fileName,
                                                 std::size_t maxBytes) = 0;
     virtual bool Write(const std::string& fileName, const std::string& bytes) = 0;
-    // Adds `bytes` at the end of the existing file `fileName`, whole or not at all; they are
-    // sure to survive a power cut only once flushed. False when nothing was added.
+    // Adds `bytes` at the end of the file this folder last wrote as `fileName`, whole or not at
+    // all, even if something else has taken the name since; they are sure to survive a power
+    // cut only once flushed. False when nothing was added.
     virtual bool Append(const std::string& fileName, const std::string& bytes) = 0;
     // Flushes to the disk what was added to `fileName`; false when that may not have happened.
     virtual bool Flush(const std::string& fileName) = 0;
     // Gives the file `from` the name `to`, replacing what had it; false when it kept its name.
     virtual bool Rename(const std::string& from, const std::string& to) = 0;
+    // Another copy of the app had the folder first and keeps its files there: this run then
+    // reads none of them and keeps nothing, so that neither copy loses or mixes a game.
+    virtual bool HeldElsewhere() const { return false; }
 };
 
 // Opens a web page or a mailto link with the device's handler.
@@ -94,6 +98,8 @@ public:
     // where it stopped and paused there.
     virtual void ResumeCutOffGame() = 0;
     virtual void SetTargetFrameRate(int framesPerSecond) = 0;
+    // Ends the app's run, once the frame is over.
+    virtual void QuitApp() = 0;
 };
 
 }  // namespace mafia

@@ -70,7 +70,22 @@ Status App::Finish(Status status) {
     return status;
 }
 
+void App::TellOfAStoppedJournal() {
+    if (!main_) return;
+    const bool stopped = journal_.stopped();
+    main_->journalStoppedText->SetActive(stopped);
+    if (!stopped) {
+        stopTold_ = false;
+        return;
+    }
+    auto* pause = dynamic_cast<Button*>(scene().Find("PauseButton"));
+    if (stopTold_ || pause == nullptr || !pause->IsShown()) return;
+    stopTold_ = true;
+    ClickObject(pause);
+}
+
 void App::AfterEvent() {
+    TellOfAStoppedJournal();
     current().Flush();
     // A load asked for by the new screen's own first frame waits for the next event.
     const int load = std::exchange(pendingLoad_, -1);

@@ -37,6 +37,8 @@ public:
     AppManager appManager;
     // A phone's usual rate until the volume warning asks for 60.
     int targetFrameRate = 30;
+    // The player asked to quit; the front end ends the run.
+    bool quitAsked = false;
 
     int screenIndex() const { return main_ ? kMainScreen : kVolumeWarningScreen; }
     // The main screen; only while it is the one on show.
@@ -83,6 +85,7 @@ public:
     void ReloadCurrentScreen() override;
     void ResumeCutOffGame() override { resumePending_ = true; }
     void SetTargetFrameRate(int framesPerSecond) override { targetFrameRate = framesPerSecond; }
+    void QuitApp() override { quitAsked = true; }
 
 private:
     template <class Send>
@@ -98,6 +101,9 @@ private:
     void Give(const JournalInput& record);
     // Replays the cut-off game and opens it paused where it stopped.
     void Resume();
+    // Says on the pause screen that the game being played is no longer kept, and pauses a
+    // running game once to show it: the table learns it while the game can still be played out.
+    void TellOfAStoppedJournal();
     Screen& current() { return main_ ? static_cast<Screen&>(*main_) : *warning_; }
 
     QuietAudio audio_;
@@ -111,6 +117,8 @@ private:
     // The screen a load asked for, made once the handler that asked has returned; -1 for none.
     int pendingLoad_ = -1;
     bool resumePending_ = false;
+    // The stop of this game's journal was shown by a pause.
+    bool stopTold_ = false;
     // Time passed that has not yet made a whole tick.
     double unticked_ = 0.0;
 };

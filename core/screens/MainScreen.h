@@ -47,6 +47,8 @@ public:
     std::unique_ptr<PopOutTween> gameUpdatesTween;
     std::unique_ptr<PopOutTween> settingsTween;
     std::unique_ptr<PopOutTween> discardGameTween;
+    // On the pause screen while the game being played can no longer be kept.
+    Label* journalStoppedText = nullptr;
 
 private:
     void BuildMainMenu();

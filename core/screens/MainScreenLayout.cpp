@@ -97,6 +97,16 @@ void MainScreen::BuildMainMenu() {
     offer.Add<Label>("resumeGameText", content::kCutOffGameText);
     offer.Add<Button>("resumeGameButton", "Resume game").onClick = [&b] { b.resumeGameButton(); };
     offer.Add<Button>("discardGameButton", "Discard").onClick = [&b] { b.discardGameButton(); };
+    Panel& held = menu.Add<Panel>("folderHeldOffer");
+    held.SetActive(false);
+    b.folderHeldOffer = &held;
+    held.Add<Label>("folderHeldText", content::kFolderHeldText);
+    held.Add<Button>("folderHeldQuit", content::kFolderHeldQuit).onClick = [&b] {
+        b.folderHeldQuit();
+    };
+    held.Add<Button>("folderHeldPlay", content::kFolderHeldPlay).onClick = [&b] {
+        b.folderHeldPlay();
+    };
     // The buttons unfold one after another.
     Button& play = menu.Add<Button>("playButtonPressed", "Play");
     play.onClick = [&b] { b.playButtonPressed(); };
@@ -338,6 +348,9 @@ void MainScreen::BuildGameMenu() {
     u.pauseScreenObject->SetActive(false);
     u.pauseScreenObject->Add<Label>("pauseTitle", "Paused");
     u.pauseScreenObject->Add<Label>("pauseHint", "The timers stand still until you resume.");
+    journalStoppedText =
+        &u.pauseScreenObject->Add<Label>("journalStoppedText", content::kJournalStoppedText);
+    journalStoppedText->SetActive(false);
     u.pauseScreenObject->Add<Button>("UnPause", "Resume").onClick = [&u] { u.UnPause(); };
     u.pauseScreenObject->Add<Button>("pauseMenuQuit", "Quit").onClick = [&u] { u.pauseMenuQuit(); };
 }

@@ -24,6 +24,10 @@ public:
     void KeepForRematch(Rematch game);
     std::optional<Rematch> TakeRematch();
 
+    // The table chose to play on a data folder another copy holds, keeping nothing: the
+    // menus of this run ask no more.
+    bool keepingNothingChosen = false;
+
 private:
     AdvertService& adverts_;
     std::unique_ptr<AdsManager> ads_;

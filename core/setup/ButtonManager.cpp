@@ -40,8 +40,10 @@ void ButtonManager::Start() {
         MainMenu->SetActive(true);
         OfferCutOffGame();
     }
-    loadGame();
-    if (gameData->savedGameVersion < gameData->currentGameVersion) {
+    // The record is the other copy's: this run reads none and tells of no new version.
+    if (data_.HeldElsewhere()) {
+        folderHeldOffer->SetActive(!appManager->keepingNothingChosen);
+    } else if (loadGame(); gameData->savedGameVersion < gameData->currentGameVersion) {
         gameUpdatesMenu->SetActive(true);
         // At once: the notice shows once per version even if the app is closed under it.
         saveGame();

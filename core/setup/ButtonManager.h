@@ -82,6 +82,8 @@ public:
     Panel* resumeGameOffer = nullptr;
     Panel* discardGameMenu = nullptr;
     PopOutTween* discardGameMenuTween = nullptr;
+    // On the main menu while another copy of the app holds the data folder.
+    Panel* folderHeldOffer = nullptr;
 
     // Classic set-up.
     TextInput* playerNumberInput = nullptr;
@@ -162,6 +164,8 @@ public:
     void discardGameButton();
     void discardGameConfirm();
     void discardGameCancel();
+    void folderHeldQuit();
+    void folderHeldPlay();
     void ClassicPlayButton();
     void privacyPolicyButton();
     // The settings panel plays the night music while it is open, so the music slider is heard.

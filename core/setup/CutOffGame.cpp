@@ -1,12 +1,13 @@
 // The main menu's ends of a game's journal in ButtonManager: where a game begins (by Play, or
 // by Play again on the screen before) and is let go of before its set-up, and the offer of a
-// game an earlier run left cut off.
+// game an earlier run left cut off, or of a folder another copy of the app holds.
 #include "content/MenuTexts.h"
 #include "journal/GameJournal.h"
 #include "platform/Services.h"
 #include "presentation/AudioManager.h"
 #include "presentation/PopOutTween.h"
 #include "presentation/UIManager.h"
+#include "setup/AppManager.h"
 #include "setup/ButtonManager.h"
 
 namespace mafia {
@@ -70,6 +71,15 @@ void ButtonManager::discardGameConfirm() {
 
 void ButtonManager::discardGameCancel() {
     discardGameMenuTween->hideObject();
+}
+
+void ButtonManager::folderHeldQuit() {
+    screenLoader->QuitApp();
+}
+
+void ButtonManager::folderHeldPlay() {
+    appManager->keepingNothingChosen = true;
+    folderHeldOffer->SetActive(false);
 }
 
 }  // namespace mafia

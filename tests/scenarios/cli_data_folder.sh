@@ -34,4 +34,29 @@ code=$?
   fail "a FIFO at settings.txt was said as: $(cat "$root/err")"
 echo "$out" | grep -qx "MainMenu" || fail "no main menu over a FIFO at settings.txt"
 [ -f "$root/data/mafia.save" ] || fail "no record was written"
+# A folder another driver holds: refused with one line, and the holder's game is untouched.
+mkdir "$root/held"
+mkfifo "$root/held-input"
+"$cli" --data "$root/held" <"$root/held-input" >"$root/held-out" 2>&1 &
+holder=$!
+exec 3>"$root/held-input"
+printf 'seed 5\nclick GameUpdatesMenuClose\nclick playButtonPressed\nstate\n' >&3
+tries=0
+until grep -q '^state:' "$root/held-out" 2>/dev/null || [ $tries -ge 100 ]; do
+  sleep 0.1
+  tries=$((tries + 1))
+done
+[ -f "$root/held/journal.mgj" ] || fail "the holding driver began no game"
+before=$(cksum <"$root/held/journal.mgj")
+err=$(printf 'click GameUpdatesMenuClose\nclick playButtonPressed\n' | "$cli" --data "$root/held" 2>&1 >/dev/null)
+code=$?
+[ "$code" -eq 2 ] || fail "a held --data exited with $code"
+[ "$err" = "error: --data '$root/held' is in use by another copy of the app or the driver" ] ||
+  fail "a held --data said: $err"
+[ "$(cksum <"$root/held/journal.mgj")" = "$before" ] || fail "the holder's journal was touched"
+exec 3>&-
+wait $holder || fail "the holding driver failed: $(cat "$root/held-out")"
+# Once the holder is gone the folder is free again, and its game is offered.
+out=$(printf 'dump\n' | "$cli" --data "$root/held" 2>&1)
+echo "$out" | grep -qx "resumeGameOffer" || fail "the holder's game was not offered after it: $out"
 exit $failed

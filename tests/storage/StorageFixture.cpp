@@ -12,6 +12,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "platform/FileDataFolder.h"
+
 namespace mafia::test {
 
 void StorageTest::SetUp() {
@@ -34,7 +36,8 @@ void StorageTest::TearDown() {
 std::vector<std::string> StorageTest::Listing() const {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
+        const std::string name = entry.path().filename().string();
+        if (name != FileDataFolder::kLockFile) names.push_back(name);
     }
     std::sort(names.begin(), names.end());
     return names;

@@ -20,7 +20,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // The names in `folder`, sorted.
+    // The names in `folder`, sorted, but for the lock file that every folder opened has.
     std::vector<std::string> Listing() const;
     // The names in `folder` that are temporary files of a write.
     std::vector<std::string> Temporaries() const;

@@ -124,16 +124,24 @@ TEST_F(ConcurrentWritesTest, TwoWriterProcessesNeverTearTheFileForAReader) {
 // still filling must survive any number of starts beside it.
 TEST_F(ConcurrentWritesTest, StartsBesideARunningWriterNeverTakeItsTemporaryFile) {
     const std::vector<std::string> versions = {std::string(30000, 'a') + "\n", "b\n"};
+    // The writer opens the folder first, as the copy of the app that holds it.
+    int opened[2];
+    ASSERT_EQ(pipe(opened), 0);
     const pid_t writer = fork();
     ASSERT_GE(writer, 0);
     if (writer == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         MemoryLog log;
         FileDataFolder data(folder.string(), log);
+        if (write(opened[1], "o", 1) != 1) _exit(101);
         int failed = 0;
         for (int i = 0; i < 400; ++i) failed += data.Write("mafia.save", versions[i % 2]) ? 0 : 1;
         _exit(std::min(failed, 100));
     }
+    close(opened[1]);
+    char said = 0;
+    ASSERT_EQ(read(opened[0], &said, 1), 1);
+    close(opened[0]);
     int starts = 0;
     int status = 0;
     while (waitpid(writer, &status, WNOHANG) == 0) {

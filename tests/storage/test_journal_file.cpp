@@ -1,4 +1,4 @@
-// The journal's file on disk: additions go to the end of the file under the name, whole or not
+// The journal's file on disk: additions go to the end of the file its write made, whole or not
 // at all, never through a link or into a FIFO, and what fails is logged once.
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -50,12 +50,29 @@ TEST_F(JournalFileTest, AdditionsGoToTheFileThatHasTheNameNow) {
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_NE(log.lines[0].find("could not add to journal.mgj"), std::string::npos) << log.lines[0];
 
-    // A second data folder over the same files, as the next run is, adds to what is there.
+    // A second data folder over the same files, as the next run is, adds nothing to a file it
+    // did not write itself: a resumed game's journal is written afresh first.
     ASSERT_TRUE(data.Rename("last-game.mgj", kJournal));
     MemoryLog nextLog;
     FileDataFolder next(folder.string(), nextLog);
-    ASSERT_TRUE(next.Append(kJournal, "+e"));
-    EXPECT_EQ(Contents(folder / kJournal), "new+c+e");
+    EXPECT_FALSE(next.Append(kJournal, "+e"));
+    EXPECT_EQ(Contents(folder / kJournal), "new+c");
+}
+
+TEST_F(JournalFileTest, AnAdditionGoesToTheFileItsWriteMadeNotToOneSwappedInUnderItsName) {
+    MemoryLog log;
+    FileDataFolder data(folder.string(), log);
+    ASSERT_TRUE(data.Write(kJournal, "mine"));
+    // Another writer puts its own file under the name before the first addition, and after.
+    for (const char* added : {"+a", "+b"}) {
+        fs::rename(folder / kJournal, folder / "aside.mgj");
+        Plant(folder / kJournal, "theirs");
+        ASSERT_TRUE(data.Append(kJournal, added));
+        EXPECT_EQ(Contents(folder / kJournal), "theirs") << "nothing lands in another's file";
+        fs::remove(folder / kJournal);
+        fs::rename(folder / "aside.mgj", folder / kJournal);
+    }
+    EXPECT_EQ(Contents(folder / kJournal), "mine+a+b");
 }
 
 // What stands under the journal's name; the addition fails and whatever it is stays as it was.

@@ -381,7 +381,9 @@ private slots:
         QtUrlOpener urls(log, data);
         urls.Open(url.toStdString());
         QCOMPARE(device.opened, QList<QUrl>{QUrl(url)});
-        QVERIFY(QDir(dir.path()).isEmpty());  // nothing is copied for it
+        // Nothing is copied for it: the folder holds only the lock every run takes.
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QString::fromLatin1(mafia::FileDataFolder::kLockFile)});
     }
 
 private:

@@ -1,8 +1,16 @@
 // A game that survives the app being killed, through the real QML: the main menu's offer, the
 // game resumed paused on the screen it was on, the question before a discard, and the message
-// for a game that cannot be resumed.
+// for a game that cannot be resumed; a second copy on a folder another holds.
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <fstream>
+#include <iterator>
 #include <memory>
 
 #include "UiFixture.h"
@@ -150,6 +158,114 @@ private slots:
         ui.SettleTweens();
         QVERIFY(ui.ReachTheMainMenu());
         QVERIFY(ui.Find("resumeGameOffer") == nullptr);
+    }
+
+    // A copy started while another process holds the data folder: it tells the table, never
+    // offers the holder's game nor touches its files, and quits or plays on keeping nothing.
+    void aSecondCopyOnAHeldFolderSaysSoAndKeepsNothing() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const std::string path = folder.path().toStdString();
+        const std::string cutOff =
+            mafia::journal::HeaderBytes({.appVersion = mafia::content::kAppVersion, .seed = 4}) +
+            mafia::journal::RecordBytes(mafia::JournalInput::Click("playButtonPressed"));
+        { std::ofstream(path + "/" + mafia::GameJournal::kFileName, std::ios::binary) << cutOff; }
+        int opened[2];
+        QVERIFY(pipe(opened) == 0);
+        const pid_t holder = fork();
+        if (holder == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            mafia::MemoryLog log;
+            mafia::FileDataFolder held(path, log);
+            const char said = held.HeldElsewhere() ? 'n' : 'y';
+            if (write(opened[1], &said, 1) != 1) _exit(3);
+            pause();
+            _exit(0);
+        }
+        ::close(opened[1]);
+        char said = 0;
+        QCOMPARE(read(opened[0], &said, 1), ssize_t{1});
+        ::close(opened[0]);
+        QCOMPARE(said, 'y');
+
+        mafia::MemoryLog log;
+        mafia::FileDataFolder data(path, log);
+        QVERIFY(data.HeldElsewhere());
+        {
+            UiFixture ui(1, UiFixture::Opening::MainMenu, &data);
+            QVERIFY(ui.ReachTheMainMenu());
+            QVERIFY(ui.Find("folderHeldOffer") != nullptr);
+            ui.Shot("folder-held");
+            QCOMPARE(Text(ui, "folderHeldText"),
+                     QString::fromLatin1(mafia::content::kFolderHeldText));
+            QVERIFY(ui.ShowsWhole("folderHeldPlay"));
+            QVERIFY(ui.ShowsWhole("folderHeldQuit"));
+            QCOMPARE(Text(ui, "folderHeldPlay"),
+                     QString::fromLatin1(mafia::content::kFolderHeldPlay));
+            QCOMPARE(ui.FocusedName(), QStringLiteral("folderHeldPlay"));
+            QVERIFY2(ui.Find("resumeGameOffer") == nullptr, "the holder's game is not offered");
+            QVERIFY(ui.Find("gameUpdatesMenu") == nullptr);
+            QVERIFY(ui.Find("popUpText") == nullptr);
+
+            QVERIFY(!ui.host().app.quitAsked);
+            QVERIFY(ui.Click("folderHeldQuit"));
+            QVERIFY(ui.host().app.quitAsked);
+            QVERIFY(ui.Click("folderHeldPlay"));
+            QVERIFY(ui.Find("folderHeldOffer") == nullptr);
+            QVERIFY(ui.Click("playButtonPressed"));
+            QVERIFY(ui.Find("ClassicPlayButton") != nullptr);
+        }
+        kill(holder, SIGKILL);
+        waitpid(holder, nullptr, 0);
+        std::ifstream kept(path + "/" + mafia::GameJournal::kFileName, std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(kept), {}};
+        QCOMPARE(bytes, cutOff);
+        QVERIFY(!QFile::exists(
+            folder.filePath(QString::fromLatin1(mafia::GameJournal::kLastGameFile))));
+        QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("mafia.save"))));
+    }
+
+    // A journal that can no longer be kept is said once, on the pause screen, where no secret is
+    // on show: the running game pauses to show it, and the text stays there for later pauses.
+    void aJournalThatStopsIsSaidOnThePauseScreen() {
+        class FailingFolder : public mafia::MemoryDataFolder {
+        public:
+            bool failing = false;
+            bool Append(const std::string& fileName, const std::string& bytes) override {
+                return !failing && MemoryDataFolder::Append(fileName, bytes);
+            }
+        } data;
+        UiFixture ui(2026, UiFixture::Opening::MainMenu, &data);
+        QVERIFY(ui.OpenClassicSetUp());
+        QVERIFY(ui.FillClassicSetUp(4, 1, 2));
+        QVERIFY(ui.Click("StartGameClassicButton"));
+        QVERIFY(ui.Click("PlayerNamesDecided"));
+        ui.Step();
+        QVERIFY(ui.Click("roleBottomButton"));  // the first player takes the phone
+        QVERIFY(ui.Find("UnPause") == nullptr);
+        QVERIFY(ui.Click("PauseButton"));
+        QVERIFY2(ui.Find("journalStoppedText") == nullptr, "nothing to say while it is kept");
+        QVERIFY(ui.Click("UnPause"));
+
+        data.failing = true;
+        QVERIFY(ui.Click("roleBottomButton"));  // the role is shown: its record is lost
+        QVERIFY(ui.host().app.journal().stopped());
+        QVERIFY2(ui.Find("roleTitle") == nullptr, "the pause screen stands over the role");
+        QVERIFY(ui.Find("UnPause") != nullptr);
+        QCOMPARE(Text(ui, "journalStoppedText"),
+                 QString::fromLatin1(mafia::content::kJournalStoppedText));
+        QVERIFY(ui.ShowsWhole("journalStoppedText"));
+        QVERIFY(ui.ShowsWhole("UnPause"));
+        ui.Shot("journal-stopped");
+
+        // Once: the game plays on unpaused, and a later pause still says it.
+        QVERIFY(ui.Click("UnPause"));
+        QVERIFY(ui.Find("roleTitle") != nullptr);
+        QVERIFY(ui.Click("roleBottomButton"));
+        ui.Step(1.5);
+        QVERIFY(ui.Find("UnPause") == nullptr);
+        QVERIFY(ui.Click("PauseButton"));
+        QVERIFY(ui.Find("journalStoppedText") != nullptr);
     }
 
     // The app going to the background flushes what the journal holds of the last seconds.
