@@ -115,12 +115,13 @@ void GameJournal::Begin(const std::optional<JournalInput>& first) {
     }
 }
 
-void GameJournal::Ticked(bool running, bool cameToRest) {
+void GameJournal::Ticked(bool cameToRest) {
     if (mode_ != Mode::kWriting && mode_ != Mode::kFailed) return;
     ++tick_;
     if (mode_ != Mode::kWriting) return;
-    // A paused game's clocks stand still, but the machine may still move on to its next state.
-    const bool due = running && tick_ - lastTickRecord_ >= kTicksBetweenRecords;
+    // Paused too: a paused game's clocks stand still, but ticks a front end runs meanwhile
+    // (a driver's wait) count, and the input that ends the pause lands after them.
+    const bool due = tick_ - lastTickRecord_ >= kTicksBetweenRecords;
     if (!due && !cameToRest) return;
     lastTickRecord_ = tick_;
     // Flushed with the next input: a second of play is not worth a flush of its own.

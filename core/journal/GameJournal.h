@@ -22,8 +22,9 @@ class GameJournal {
 public:
     static constexpr const char* kFileName = "journal.mgj";
     static constexpr const char* kLastGameFile = "last-game.mgj";
-    // A resumed game's timers are set back by a second at most.
-    static constexpr uint32_t kTicksBetweenRecords = 60;
+    // A resumed game's timers are set back by a second at most; the reader refuses records
+    // further apart than these.
+    static constexpr uint32_t kTicksBetweenRecords = journal::kMaxTicksBetweenRecords;
 
     GameJournal(DataFolder& data, RandomSource& random, int32_t appVersion);
 
@@ -54,11 +55,12 @@ public:
     void BeginGame();
     // The same, for a game begun by `first` rather than by the input being handled.
     void BeginGame(const JournalInput& first);
-    // One tick has run; `running` while a game is there and not paused, when a tick record is
-    // due each second. One is also due on the tick that `cameToRest`, paused or not: the ticks
-    // after it change nothing until the next input, and a game cut off meanwhile, when a front
-    // end may run no ticks, resumes where it stood and not up to a second before.
-    void Ticked(bool running, bool cameToRest);
+    // One tick has run; a tick record is due each second of ticks run, paused or not, so that
+    // no two records lie further apart than the reader takes. One is also due on the tick that
+    // `cameToRest`: the ticks after it change nothing until the next input, and a game cut off
+    // meanwhile, when a front end may run no ticks, resumes where it stood and not up to a
+    // second before.
+    void Ticked(bool cameToRest);
     // Flushes the tick records written since the last input, as the app goes to the
     // background.
     void Flush();

@@ -222,7 +222,9 @@ Journal Read(std::string_view bytes) {
         const std::string_view body = bytes.substr(at + 8, length);
         if (Crc32(body, Crc32(bytes.substr(at, 4))) != crc) break;
         std::optional<JournalInput> input = ReadBody(body);
-        if (!input || input->tick < lastTick) break;
+        if (!input || input->tick < lastTick || input->tick - lastTick > kMaxTicksBetweenRecords) {
+            break;
+        }
         lastTick = input->tick;
         journal.records.push_back(std::move(*input));
         at += 8 + length;

@@ -73,7 +73,8 @@ struct JournalHeader {
     bool operator==(const JournalHeader&) const = default;
 };
 
-// A journal as read back: every whole record up to the first that is torn or damaged.
+// A journal as read back: every whole record up to the first that is torn or damaged, or that
+// lies further on in time than the writer ever goes.
 struct Journal {
     enum class Outcome {
         // The header and the records before any damage were read.
@@ -100,6 +101,12 @@ namespace journal {
 inline constexpr std::size_t kMaxBytes = 8u << 20;
 // The largest body of one record; a longer length is damage.
 inline constexpr uint32_t kMaxBodyBytes = 1u << 20;
+// The furthest one record lies after the one before it (the first after tick 0): the writer
+// adds a tick record on the tick that makes a second since the last, paused or not, and an
+// input lands on the tick it came on, so no two records it writes are further apart. A record
+// further on is damage; refused, it cannot make a replay of a few bytes run for hours: a
+// journal replays at most this many ticks for every 13 bytes (the shortest record).
+inline constexpr uint32_t kMaxTicksBetweenRecords = 60;
 
 // CRC-32 as in zip and PNG (reflected polynomial 0xEDB88320).
 uint32_t Crc32(std::string_view bytes, uint32_t crc = 0);
@@ -108,7 +115,8 @@ std::string HeaderBytes(const JournalHeader& header);
 std::string RecordBytes(const JournalInput& input);
 // The same record added to the end of `out`, so that a writer may keep one buffer for them all.
 void AppendRecordBytes(std::string& out, const JournalInput& input);
-// Reads a whole journal; stops at the first record that is torn, damaged or goes back in time.
+// Reads a whole journal; stops at the first record that is torn, damaged, goes back in time or
+// lies more than kMaxTicksBetweenRecords after the one before.
 Journal Read(std::string_view bytes);
 
 }  // namespace journal
