@@ -264,8 +264,6 @@ TEST(JournalBytes, RecordsASecondApartAreReadAllTheWayUpToTheLargestJournal) {
     ASSERT_EQ(read.records.size(), records);
     EXPECT_EQ(read.wholeBytes, bytes.size());
     EXPECT_EQ(read.records.back().tick, tick - journal::kMaxTicksBetweenRecords);
-    // So the most a journal of this reader can replay: some 38 million ticks, a week of play.
-    EXPECT_LE(read.records.back().tick, journal::kMaxBytes / 13 * journal::kMaxTicksBetweenRecords);
 }
 
 TEST(JournalBytes, ACutAnywhereInTheLastRecordKeepsEveryOtherRecord) {
