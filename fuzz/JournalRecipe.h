@@ -19,9 +19,9 @@
 //              next byte, into the names of the main screen's objects), a text (a byte of length
 //              and its bytes; for Play again two), a switch (1), an entry (1, signed) or a
 //              slider's value (the 4 bytes of a float).
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>

@@ -102,8 +102,7 @@ void Resume(const JournalRecipe& recipe, const Journal& read) {
     SeededRandom random(recipe.header.seed + 1);
     App app(services.For(random));
     const bool resumable = read.outcome == Journal::Outcome::kRead &&
-                           read.header.appVersion == content::kAppVersion &&
-                           !read.records.empty();
+                           read.header.appVersion == content::kAppVersion && !read.records.empty();
     Require(Shown(app, "resumeGameButton") == resumable,
             "the offer to resume does not show exactly for a journal that can be replayed");
     if (!resumable) {
@@ -112,9 +111,9 @@ void Resume(const JournalRecipe& recipe, const Journal& read) {
         return;
     }
     Require(app.Click("resumeGameButton").ok(), "the offer to resume refused its press");
-    const std::string said = "resumed the game that was cut off: " +
-                             std::to_string(read.records.size()) + " records, " +
-                             std::to_string(LastTick(read)) + " ticks";
+    const std::string said =
+        "resumed the game that was cut off: " + std::to_string(read.records.size()) + " records, " +
+        std::to_string(LastTick(read)) + " ticks";
     bool found = false;
     for (const std::string& line : services.log.lines) found = found || line == said;
     Require(found, "the resume did not say it replayed every record kept to the last one's tick");

@@ -15,9 +15,10 @@ class RandomSource;
 // The journal of the game being played, kept in the data folder so that a game cut off (the
 // app killed, the battery flat) can be replayed to where it stopped. A game's journal begins
 // with the input that begins the game, which draws the game's seed; from then on each input is
-// written and flushed before it takes effect, and a tick record is written each second of game
-// time. When the game ends or is quit the journal is put aside as the last game, which the next
-// one replaces. What goes wrong with the folder is the folder's to log; the game goes on.
+// written and flushed before it takes effect, and a tick record is written each second of the
+// ticks run, paused or not. When the game ends or is quit the journal is put aside as the last
+// game, which the next one replaces. What goes wrong with the folder is the folder's to log; the
+// game goes on.
 class GameJournal {
 public:
     static constexpr const char* kFileName = "journal.mgj";
