@@ -2,10 +2,8 @@
 #include <unistd.h>
 
 #include <cstring>
-#include <fstream>
 #include <iostream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +12,7 @@
 #include "driver/Driver.h"
 #include "journal/Journal.h"
 #include "platform/FileDataFolder.h"
+#include "platform/OsFiles.h"
 
 namespace {
 
@@ -31,18 +30,19 @@ int Autoplay(int argc, char** argv) {
 
 // The journal in `path`, or nothing after saying on standard error why it cannot be replayed.
 std::optional<mafia::Journal> ReadJournal(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream bytes;
-    if (file) bytes << file.rdbuf();
-    if (!file) {
-        std::cerr << "error: --replay '" << path << "' cannot be read\n";
+    // Looked at before a byte is read, as the data folder reads: a FIFO, a device or a file
+    // larger than any journal is refused at once, never waited on or read whole.
+    mafia::os::Folder::ReadResult file = mafia::os::ReadFile(path, mafia::journal::kMaxBytes);
+    using Found = mafia::os::Folder::ReadResult::Outcome;
+    if (file.outcome == Found::kAbsent) {
+        std::cerr << "error: --replay '" << path << "' does not exist\n";
         return std::nullopt;
     }
-    const std::string read = std::move(bytes).str();
-    if (read.size() > mafia::journal::kMaxBytes) {
-        std::cerr << "error: --replay '" << path << "' is too large to be a journal\n";
+    if (file.outcome == Found::kRefused) {
+        std::cerr << "error: --replay '" << path << "' " << file.why << '\n';
         return std::nullopt;
     }
+    const std::string& read = file.bytes;
     mafia::Journal journal = mafia::journal::Read(read);
     using Outcome = mafia::Journal::Outcome;
     if (journal.outcome == Outcome::kOtherFormat ||

@@ -119,21 +119,17 @@ void GameJournal::Begin(const std::optional<JournalInput>& first) {
     }
 }
 
-void GameJournal::Ticked(bool running, bool cameToRest) {
+void GameJournal::Ticked(bool cameToRest) {
     if (mode_ != Mode::kWriting && mode_ != Mode::kFailed) return;
     ++tick_;
     if (mode_ != Mode::kWriting) return;
-    // A paused game's clocks stand still, but the machine may still move on to its next state.
-    const bool due = running && tick_ - lastTickRecord_ >= TickSpacing();
+    // Paused too: a paused game's clocks stand still, but ticks a front end runs meanwhile
+    // (a driver's wait) count, and the input that ends the pause lands after them.
+    const bool due = tick_ - lastTickRecord_ >= journal::MaxTicksAfter(tickRecords_);
     if (!due && !cameToRest) return;
     lastTickRecord_ = tick_;
     // Flushed with the next input: a second of play is not worth a flush of its own.
     Write(JournalInput::Ticked(tick_), /*flush=*/false);
-}
-
-uint32_t GameJournal::TickSpacing() const {
-    const std::size_t doublings = tickRecords_ / kTickRecordsPerSpacing;
-    return kTicksBetweenRecords << std::min<std::size_t>(doublings, kMostDoublings);
 }
 
 void GameJournal::Flush() {

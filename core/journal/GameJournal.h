@@ -15,22 +15,18 @@ class RandomSource;
 // The journal of the game being played, kept in the data folder so that a game cut off (the
 // app killed, the battery flat) can be replayed to where it stopped. A game's journal begins
 // with the input that begins the game, which draws the game's seed; from then on each input is
-// written and flushed before it takes effect, and a tick record is written each second of game
-// time, then further apart in a game of many hours. When the game ends or is quit the journal is
-// put aside as the last game, which the next one replaces. What goes wrong with the folder is the
-// folder's to log; the game goes on.
+// written and flushed before it takes effect, and a tick record is written each second of the
+// ticks run, paused or not, then further apart in a game of many hours. When the game ends or is
+// quit the journal is put aside as the last game, which the next one replaces. What goes wrong
+// with the folder is the folder's to log; the game goes on.
 class GameJournal {
 public:
     static constexpr const char* kFileName = "journal.mgj";
     static constexpr const char* kLastGameFile = "last-game.mgj";
     // A resumed game's timers are set back by a second at most, for the first some eleven hours
-    // of a game.
-    static constexpr uint32_t kTicksBetweenRecords = 60;
-    // After each this many tick records they come twice as far apart, so that any game the
-    // 32-bit tick can count (828 days) keeps its tick records within 11 of these runs (5.5
-    // MiB), under the reader's cap, where a record a second would stop the journal at 179 hours.
-    static constexpr uint32_t kTickRecordsPerSpacing = 40000;
-    static constexpr uint32_t kMostDoublings = 16;
+    // of a game; then by the spacing of its tick records (journal::MaxTicksAfter).
+    static constexpr uint32_t kTicksBetweenRecords = journal::kMaxTicksBetweenRecords;
+    static constexpr std::size_t kTickRecordsPerSpacing = journal::kTickRecordsPerSpacing;
 
     GameJournal(DataFolder& data, RandomSource& random, int32_t appVersion);
 
@@ -61,11 +57,13 @@ public:
     void BeginGame();
     // The same, for a game begun by `first` rather than by the input being handled.
     void BeginGame(const JournalInput& first);
-    // One tick has run; `running` while a game is there and not paused, when a tick record is
-    // due each second. One is also due on the tick that `cameToRest`, paused or not: the ticks
-    // after it change nothing until the next input, and a game cut off meanwhile, when a front
-    // end may run no ticks, resumes where it stood and not up to a second before.
-    void Ticked(bool running, bool cameToRest);
+    // One tick has run; a tick record is due each second of ticks run (further apart in a long
+    // game, journal::MaxTicksAfter), paused or not, so that no two records lie further apart
+    // than the reader takes. One is also due on the tick that
+    // `cameToRest`: the ticks after it change nothing until the next input, and a game cut off
+    // meanwhile, when a front end may run no ticks, resumes where it stood and not up to a
+    // second before.
+    void Ticked(bool cameToRest);
     // Flushes the tick records written since the last input, as the app goes to the
     // background.
     void Flush();
@@ -103,8 +101,6 @@ private:
     void Write(const JournalInput& input, bool flush);
     void PutAside();
     void Begin(const std::optional<JournalInput>& first);
-    // Ticks between tick records, by how many were written.
-    uint32_t TickSpacing() const;
 
     DataFolder& data_;
     RandomSource& random_;

@@ -214,6 +214,7 @@ Journal Read(std::string_view bytes) {
     journal.outcome = Journal::Outcome::kRead;
     std::size_t at = kHeaderSize;
     uint32_t lastTick = 0;
+    std::size_t tickRecords = 0;
     while (bytes.size() - at >= 8) {
         Cursor frame(bytes.substr(at, 8));
         const uint32_t length = frame.Get32();
@@ -222,8 +223,12 @@ Journal Read(std::string_view bytes) {
         const std::string_view body = bytes.substr(at + 8, length);
         if (Crc32(body, Crc32(bytes.substr(at, 4))) != crc) break;
         std::optional<JournalInput> input = ReadBody(body);
-        if (!input || input->tick < lastTick) break;
+        if (!input || input->tick < lastTick ||
+            input->tick - lastTick > MaxTicksAfter(tickRecords)) {
+            break;
+        }
         lastTick = input->tick;
+        tickRecords += input->kind == JournalInput::Kind::Tick ? 1 : 0;
         journal.records.push_back(std::move(*input));
         at += 8 + length;
     }

@@ -73,7 +73,8 @@ struct JournalHeader {
     bool operator==(const JournalHeader&) const = default;
 };
 
-// A journal as read back: every whole record up to the first that is torn or damaged.
+// A journal as read back: every whole record up to the first that is torn or damaged, or that
+// lies further on in time than the writer ever goes.
 struct Journal {
     enum class Outcome {
         // The header and the records before any damage were read.
@@ -100,6 +101,24 @@ namespace journal {
 inline constexpr std::size_t kMaxBytes = 8u << 20;
 // The largest body of one record; a longer length is damage.
 inline constexpr uint32_t kMaxBodyBytes = 1u << 20;
+// The furthest one record lies after the one before it (the first after tick 0) while fewer
+// than kTickRecordsPerSpacing tick records came before: the writer adds a tick record on the tick
+// that makes a second since the last, paused or not, and an input lands on the tick it came on, so
+// no two records it writes are further apart. A record further on is damage; refused, it cannot
+// make a replay of a few bytes run for hours: a journal replays at most this many ticks for every
+// 13 bytes (the shortest record) in its first some eleven hours.
+inline constexpr uint32_t kMaxTicksBetweenRecords = 60;
+// After each this many tick records they come twice as far apart, at most kMostDoublings times,
+// so that any game the 32-bit tick can count (828 days) keeps its tick records under kMaxBytes
+// (5.5 MiB), where a record a second would stop the journal at 179 hours.
+inline constexpr std::size_t kTickRecordsPerSpacing = 40000;
+inline constexpr std::size_t kMostDoublings = 16;
+// How far on the next record may lie once `tickRecords` tick records were written: the writer's
+// spacing of its tick records, and the reader's bound.
+constexpr uint32_t MaxTicksAfter(std::size_t tickRecords) {
+    const std::size_t doublings = tickRecords / kTickRecordsPerSpacing;
+    return kMaxTicksBetweenRecords << (doublings < kMostDoublings ? doublings : kMostDoublings);
+}
 
 // CRC-32 as in zip and PNG (reflected polynomial 0xEDB88320).
 uint32_t Crc32(std::string_view bytes, uint32_t crc = 0);
@@ -108,7 +127,8 @@ std::string HeaderBytes(const JournalHeader& header);
 std::string RecordBytes(const JournalInput& input);
 // The same record added to the end of `out`, so that a writer may keep one buffer for them all.
 void AppendRecordBytes(std::string& out, const JournalInput& input);
-// Reads a whole journal; stops at the first record that is torn, damaged or goes back in time.
+// Reads a whole journal; stops at the first record that is torn, damaged, goes back in time or
+// lies further after the one before than MaxTicksAfter the tick records before it.
 Journal Read(std::string_view bytes);
 
 }  // namespace journal

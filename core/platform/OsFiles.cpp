@@ -93,6 +93,57 @@ bool WriteAll(int fd, const std::string& bytes, int& error) {
     return true;
 }
 
+// The one reader of a regular file, for the data folder and for a file named on a command line:
+// `name` in the folder `at` (or a path, with AT_FDCWD), a link followed only when asked.
+Folder::ReadResult ReadRegular(int at, const std::string& name, std::size_t maxBytes,
+                               bool followLink) {
+    using ReadResult = Folder::ReadResult;
+    using Outcome = ReadResult::Outcome;
+    auto refused = [](std::string why) {
+        return ReadResult{.outcome = Outcome::kRefused, .bytes = {}, .why = std::move(why)};
+    };
+    const std::string tooLarge = "is larger than " + std::to_string(maxBytes) + " bytes";
+    // Looked at before it is opened: opening a FIFO or a device can wait or do something.
+    struct stat entry {};
+    if (::fstatat(at, name.c_str(), &entry, followLink ? 0 : AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno == ENOENT) return ReadResult{};
+        return refused("could not be looked at (" + Reason(errno) + ")");
+    }
+    if (S_ISLNK(entry.st_mode)) return refused("is a link");
+    if (!S_ISREG(entry.st_mode)) return refused("is not a regular file");
+    if (static_cast<uintmax_t>(entry.st_size) > maxBytes) return refused(tooLarge);
+
+    Descriptor file(Retrying([&] {
+        return ::openat(
+            at, name.c_str(),
+            O_RDONLY | (followLink ? 0 : O_NOFOLLOW) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    }));
+    if (file.get() < 0) {
+        if (errno == ENOENT) return ReadResult{};
+        if (errno == ELOOP) return refused("is a link");
+        return refused("could not be opened (" + Reason(errno) + ")");
+    }
+    // Whatever was swapped in between the look and the open is looked at again.
+    if (::fstat(file.get(), &entry) != 0) {
+        return refused("could not be looked at (" + Reason(errno) + ")");
+    }
+    if (!S_ISREG(entry.st_mode)) return refused("is not a regular file");
+
+    // A file that grows while it is read, or that says it is smaller than it is, stops at the cap.
+    std::string bytes;
+    bytes.reserve(std::min<std::size_t>(static_cast<std::size_t>(entry.st_size), maxBytes) + 1);
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(file.get(), buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return refused("could not be read (" + Reason(errno) + ")");
+        if (n == 0) break;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+        if (bytes.size() > maxBytes) return refused(tooLarge);
+    }
+    return ReadResult{.outcome = Outcome::kRead, .bytes = std::move(bytes), .why = {}};
+}
+
 }  // namespace
 
 AppendFile::~AppendFile() {
@@ -165,50 +216,8 @@ bool Folder::Has(const std::string& name) const {
 }
 
 Folder::ReadResult Folder::Read(const std::string& name, std::size_t maxBytes) const {
-    using Outcome = ReadResult::Outcome;
-    auto refused = [](std::string why) {
-        return ReadResult{.outcome = Outcome::kRefused, .bytes = {}, .why = std::move(why)};
-    };
-    const std::string tooLarge = "is larger than " + std::to_string(maxBytes) + " bytes";
     if (fd_ < 0) return ReadResult{};
-    // Looked at before it is opened: opening a FIFO or a device can wait or do something.
-    struct stat entry {};
-    if (::fstatat(fd_, name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) != 0) {
-        if (errno == ENOENT) return ReadResult{};
-        return refused("could not be looked at (" + Reason(errno) + ")");
-    }
-    if (S_ISLNK(entry.st_mode)) return refused("is a link");
-    if (!S_ISREG(entry.st_mode)) return refused("is not a regular file");
-    if (static_cast<uintmax_t>(entry.st_size) > maxBytes) return refused(tooLarge);
-
-    Descriptor file(Retrying([&] {
-        return ::openat(fd_, name.c_str(),
-                        O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    }));
-    if (file.get() < 0) {
-        if (errno == ENOENT) return ReadResult{};
-        if (errno == ELOOP) return refused("is a link");
-        return refused("could not be opened (" + Reason(errno) + ")");
-    }
-    // Whatever was swapped in between the look and the open is looked at again.
-    if (::fstat(file.get(), &entry) != 0) {
-        return refused("could not be looked at (" + Reason(errno) + ")");
-    }
-    if (!S_ISREG(entry.st_mode)) return refused("is not a regular file");
-
-    // A file that grows while it is read, or that says it is smaller than it is, stops at the cap.
-    std::string bytes;
-    bytes.reserve(std::min<std::size_t>(static_cast<std::size_t>(entry.st_size), maxBytes) + 1);
-    char buffer[4096];
-    for (;;) {
-        const ssize_t n = ::read(file.get(), buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return refused("could not be read (" + Reason(errno) + ")");
-        if (n == 0) break;
-        bytes.append(buffer, static_cast<std::size_t>(n));
-        if (bytes.size() > maxBytes) return refused(tooLarge);
-    }
-    return ReadResult{.outcome = Outcome::kRead, .bytes = std::move(bytes), .why = {}};
+    return ReadRegular(fd_, name, maxBytes, /*followLink=*/false);
 }
 
 Folder::WriteResult Folder::Replace(const std::string& name, const std::string& bytes,
@@ -370,6 +379,10 @@ std::string Folder::RandomSuffix() {
     std::string suffix(kSuffixLength, '0');
     for (std::size_t i = 0; i < kSuffixLength; ++i) suffix[i] = kDigits[(bits >> (4 * i)) & 0xFu];
     return suffix;
+}
+
+Folder::ReadResult ReadFile(const std::string& path, std::size_t maxBytes) {
+    return ReadRegular(AT_FDCWD, path, maxBytes, /*followLink=*/true);
 }
 
 }  // namespace mafia::os

@@ -111,4 +111,9 @@ private:
     int fd_ = -1;
 };
 
+// The bytes of the regular file at `path`, read as Folder::Read reads one (never waiting on a
+// FIFO or a device, a file over `maxBytes` refused before a byte is read), but through a link:
+// for a file named on a command line, which is no data folder's.
+Folder::ReadResult ReadFile(const std::string& path, std::size_t maxBytes);
+
 }  // namespace mafia::os

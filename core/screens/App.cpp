@@ -47,8 +47,7 @@ void App::Frame(float deltaTime) {
 void App::Tick() {
     const bool wasSettled = Settled();
     Frame(static_cast<float>(kTick));
-    // Time stands still for a paused game: its tick records would say nothing new.
-    journal_.Ticked(main_ != nullptr && !main_->gameData.paused, !wasSettled && Settled());
+    journal_.Ticked(!wasSettled && Settled());
 }
 
 void App::Advance(double seconds) {

@@ -299,7 +299,10 @@ const LeavingCase kLeavings[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, LeavingTest, ::testing::ValuesIn(kLeavings), test::CaseName());
 
-TEST_F(CutOffTest, TickRecordsComeEachSecondOfTimeWhileTheGameRunsAndNotWhilePaused) {
+// A tick record each second of the ticks run, paused or not: the clocks of a paused game stand
+// still, but the press that ends the pause lands on the tick it came on, and the reader takes
+// no record further than a second after the one before.
+TEST_F(CutOffTest, TickRecordsComeEachSecondOfTicksRunPausedOrNot) {
     Launch();
     ClassicToNightfall();
     const GameJournal& journal = app->journal();
@@ -310,14 +313,43 @@ TEST_F(CutOffTest, TickRecordsComeEachSecondOfTimeWhileTheGameRunsAndNotWhilePau
     EXPECT_EQ(journal.recordsWritten(), records + 5);
     Need(app->Click("PauseButton"));
     app->Advance(10.0);
-    EXPECT_EQ(journal.recordsWritten(), records + 6) << "only the press";
+    EXPECT_EQ(journal.recordsWritten(), records + 16) << "the press and one each second";
     Need(app->Click("UnPause"));
     app->Advance(1.0);
-    EXPECT_EQ(journal.recordsWritten(), records + 8);
+    EXPECT_EQ(journal.recordsWritten(), records + 18);
     const Journal read = journal::Read(services.data.files.at(kOpen));
     EXPECT_EQ(read.records.size(), journal.recordsWritten());
     EXPECT_EQ(read.records.back().kind, Kind::Tick);
     EXPECT_LT(journal.tick() - read.records.back().tick, GameJournal::kTicksBetweenRecords);
+    for (std::size_t i = 1; i < read.records.size(); ++i) {
+        EXPECT_LE(read.records[i].tick - read.records[i - 1].tick,
+                  GameJournal::kTicksBetweenRecords)
+            << "record " << i;
+    }
+}
+
+// A tick record with a right checksum but far on in time (4.3 billion ticks, days of ticking
+// to replay) is damage: the game resumes at once where it stood before it.
+TEST_F(CutOffTest, AGameCutOffWithATickRecordFarOnResumesAtOnceWhereItStood) {
+    Launch();
+    ClassicToNightfall();
+    app->Advance(7.1);
+    Need(app->Pick(2));
+    const std::string before = GameSnapshot(*app);
+    const uint32_t tick = app->journal().tick();
+    std::string& file = services.data.files.at(kOpen);
+    const std::size_t whole = file.size();
+    file += journal::RecordBytes(JournalInput::Ticked(0xFFFFFFFFu));
+    ASSERT_EQ(journal::Read(file).wholeBytes, whole) << "the record far on was read";
+
+    Launch();
+    Need(app->Click("resumeGameButton"));
+    EXPECT_LE(app->journal().tick(), tick);
+    EXPECT_EQ(services.data.files.at(kOpen).size(),
+              whole + journal::RecordBytes(JournalInput::Pause()).size())
+        << "cut back to its whole records, then the resume's pause";
+    Need(app->Click("UnPause"));
+    EXPECT_EQ(GameSnapshot(*app), before);
 }
 
 // The tick that brings the game to rest is journaled, so that a game cut off while nothing runs

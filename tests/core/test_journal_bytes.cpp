@@ -32,6 +32,18 @@ JournalInput At(uint32_t tick, JournalInput input) {
     return input;
 }
 
+// A record whose checksum is right but whose body this app never writes.
+std::string Framed(const std::string& body) {
+    std::string length;
+    for (int shift = 0; shift < 32; shift += 8) {
+        length += static_cast<char>((body.size() >> shift) & 0xFFu);
+    }
+    const uint32_t crc = journal::Crc32(body, journal::Crc32(length));
+    std::string out = length;
+    for (int shift = 0; shift < 32; shift += 8) out += static_cast<char>((crc >> shift) & 0xFFu);
+    return out + body;
+}
+
 TEST(JournalBytes, TheChecksumIsTheCrc32OfZipAndPng) {
     EXPECT_EQ(journal::Crc32("123456789"), 0xCBF43926u);
     EXPECT_EQ(journal::Crc32(""), 0u);
@@ -53,8 +65,8 @@ TEST(JournalBytes, EveryKindOfRecordReadsBackAsWrittenAndWritesBackByteForByte) 
         At(61, JournalInput::Pick(14)),
         At(70, JournalInput::Slide("musicSlider", 0.37f)),
         At(70, JournalInput::Slide("voicesSlider", -0.0f)),
-        At(4000000000u, JournalInput::Pause()),
-        At(4000000000u, JournalInput::PlayAgain(std::string("\0\x01\xff", 3))),
+        At(130, JournalInput::Pause()),
+        At(130, JournalInput::PlayAgain(std::string("\0\x01\xff", 3))),
     };
     const std::string bytes = Bytes(header, records);
     const Journal read = journal::Read(bytes);
@@ -63,6 +75,9 @@ TEST(JournalBytes, EveryKindOfRecordReadsBackAsWrittenAndWritesBackByteForByte) 
     EXPECT_EQ(read.records, records);
     EXPECT_EQ(read.wholeBytes, bytes.size());
     EXPECT_EQ(Bytes(read.header, read.records), bytes);
+    // All four bytes of a tick, though no journal the reader takes runs that far.
+    EXPECT_EQ(journal::RecordBytes(At(0xF1E2D3C4u, JournalInput::Pause())),
+              Framed(std::string("\x06\xC4\xD3\xE2\xF1", 5)));
 }
 
 // A game of each mode, played by chance, read back whole and written again byte for byte.
@@ -134,18 +149,6 @@ std::string Flip(std::string bytes, std::size_t at) {
     return bytes;
 }
 
-// A record whose checksum is right but whose body this app never writes.
-std::string Framed(const std::string& body) {
-    std::string length;
-    for (int shift = 0; shift < 32; shift += 8) {
-        length += static_cast<char>((body.size() >> shift) & 0xFFu);
-    }
-    const uint32_t crc = journal::Crc32(body, journal::Crc32(length));
-    std::string out = length;
-    for (int shift = 0; shift < 32; shift += 8) out += static_cast<char>((crc >> shift) & 0xFFu);
-    return out + body;
-}
-
 using Starts = std::vector<std::size_t>;
 const DamageCase kDamages[] = {
     {{"Whole"}, [](std::string b, const Starts&) { return b; }, Journal::Outcome::kRead, 5},
@@ -179,6 +182,27 @@ const DamageCase kDamages[] = {
      },
      Journal::Outcome::kRead,
      5},
+    // A tick record whose checksum is right, made to replay for 4.3 billion ticks.
+    {{"ATickRecordAtTheLastTick"},
+     [](std::string b, const Starts& s) {
+         return b.substr(0, s[5]) + journal::RecordBytes(JournalInput::Ticked(0xFFFFFFFFu));
+     },
+     Journal::Outcome::kRead,
+     5},
+    {{"ATickMoreThanASecondAfterTheOneBefore"},
+     [](std::string b, const Starts& s) {
+         return b.substr(0, s[2]) + journal::RecordBytes(At(64, JournalInput::Pick(1))) +
+                b.substr(s[2]);
+     },
+     Journal::Outcome::kRead,
+     2},
+    {{"AFirstRecordMoreThanASecondIn"},
+     [](std::string b, const Starts& s) {
+         return b.substr(0, s[0]) + journal::RecordBytes(At(61, JournalInput::Click("x"))) +
+                b.substr(s[0]);
+     },
+     Journal::Outcome::kRead,
+     0},
     {{"UnknownKind"},
      [](std::string b, const Starts& s) {
          return b.substr(0, s[2]) + Framed(std::string("\x63\x10\0\0\0", 5)) + b.substr(s[2]);
@@ -219,6 +243,28 @@ const DamageCase kDamages[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, DamagedJournalTest, ::testing::ValuesIn(kDamages),
                          test::CaseName());
+
+// The furthest apart the writer puts two records is read, a journal of them as long as the
+// reader takes, with the records it replays at most a second apart.
+TEST(JournalBytes, RecordsASecondApartAreReadAllTheWayUpToTheLargestJournal) {
+    const JournalHeader header{.appVersion = 1, .seed = 3};
+    std::string bytes = journal::HeaderBytes(header);
+    uint32_t tick = 0;
+    std::size_t records = 0;
+    for (;;) {
+        tick += journal::kMaxTicksBetweenRecords;
+        const std::string record = records % 2 == 0
+                                       ? journal::RecordBytes(JournalInput::Ticked(tick))
+                                       : journal::RecordBytes(At(tick, JournalInput::Pick(2)));
+        if (bytes.size() + record.size() > journal::kMaxBytes) break;
+        bytes += record;
+        ++records;
+    }
+    const Journal read = journal::Read(bytes);
+    ASSERT_EQ(read.records.size(), records);
+    EXPECT_EQ(read.wholeBytes, bytes.size());
+    EXPECT_EQ(read.records.back().tick, tick - journal::kMaxTicksBetweenRecords);
+}
 
 TEST(JournalBytes, ACutAnywhereInTheLastRecordKeepsEveryOtherRecord) {
     const std::vector<JournalInput> records = {At(0, JournalInput::Click("x")),

@@ -22,7 +22,7 @@ TEST(JournalLength, ADayOfTwoHundredHoursIsKeptWholeUnderTheCap) {
     GameJournal journal(folder, random, content::kAppVersion);
     journal.BeginGame(JournalInput::Click("playButtonPressed"));
     const uint32_t ticks = 200u * 3600u * 60u;
-    for (uint32_t t = 0; t < ticks; ++t) journal.Ticked(/*running=*/true, /*cameToRest=*/false);
+    for (uint32_t t = 0; t < ticks; ++t) journal.Ticked(/*cameToRest=*/false);
     EXPECT_FALSE(journal.stopped());
     const std::string& bytes = folder.files.at(GameJournal::kFileName);
     EXPECT_LT(bytes.size(), journal::kMaxBytes);
