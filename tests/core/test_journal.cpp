@@ -299,6 +299,86 @@ const LeavingCase kLeavings[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, LeavingTest, ::testing::ValuesIn(kLeavings), test::CaseName());
 
+// Phones close apps in the background all the time: a game is worth offering once its set-up
+// was dealt, and a journal of the menus alone is put aside at the next start without a word.
+class ClosedTest;
+struct ClosedCase : test::NamedCase {
+    std::function<void(ClosedTest&, App&)> play;
+    // Where a resume lands; nothing when the game is not offered.
+    const char* resumesOn;
+};
+
+class ClosedTest : public CutOffTest, public ::testing::WithParamInterface<ClosedCase> {
+public:
+    using CutOffTest::ClassicToNightfall;
+    using CutOffTest::Need;
+    void ClassicSetUp(App& a, const char* players) {
+        Need(a.Click("playButtonPressed"));
+        Need(a.Click("ClassicPlayButton"));
+        Need(a.Type("playerNumberInput", players));
+        Need(a.Type("mafiaNumberInput", "1"));
+        Need(a.Type("timeNumberInput", "1"));
+    }
+};
+
+TEST_P(ClosedTest, OffersTheGameAtTheNextStartOnlyOnceItWasDealt) {
+    App& first = Launch();
+    GetParam().play(*this, first);
+    ASSERT_EQ(services.data.files.count(kOpen), 1u);
+    const std::string cutOff = services.data.files.at(kOpen);
+
+    App& next = Launch();
+    EXPECT_FALSE(Shown(next, "popUpMenu")) << Text(next, "popUpText");
+    if (GetParam().resumesOn == nullptr) {
+        EXPECT_FALSE(Shown(next, "resumeGameOffer"));
+        EXPECT_EQ(services.data.files.count(kOpen), 0u);
+        ASSERT_EQ(services.data.files.count(kLast), 1u);
+        EXPECT_EQ(services.data.files.at(kLast), cutOff) << "put aside as the last game";
+        EXPECT_FALSE(Shown(Launch(), "resumeGameOffer"));
+        return;
+    }
+    ASSERT_TRUE(Shown(next, "resumeGameOffer"));
+    EXPECT_EQ(services.data.files.at(kOpen), cutOff);
+    Need(next.Click("resumeGameButton"));
+    EXPECT_TRUE(Shown(next, GetParam().resumesOn));
+    EXPECT_FALSE(Shown(next, "GamemodeChooserMenu"));
+    EXPECT_FALSE(Shown(next, "MainMenu"));
+}
+
+const ClosedCase kClosings[] = {
+    {{"OnTheModeChooser"},
+     [](ClosedTest& t, App& a) { t.Need(a.Click("playButtonPressed")); },
+     nullptr},
+    {{"OnASetUpWithItsFieldsTyped"},
+     [](ClosedTest& t, App& a) { t.ClassicSetUp(a, "4"); },
+     nullptr},
+    {{"OnASetUpItsNextRefused"},
+     [](ClosedTest& t, App& a) {
+         t.ClassicSetUp(a, "3");
+         t.Need(a.Click("StartGameClassicButton"));
+         ASSERT_TRUE(Shown(a, "popUpMenu")) << "too few players";
+         t.Need(a.Click("popUpClose"));
+     },
+     nullptr},
+    {{"OnTheNamesRightAfterTheDeal"},
+     [](ClosedTest& t, App& a) {
+         t.ClassicSetUp(a, "4");
+         t.Need(a.Click("StartGameClassicButton"));
+         ASSERT_TRUE(Shown(a, "playerNamesMenu"));
+     },
+     "playerNamesMenu"},
+    {{"BackOnTheSetUpAfterTheDeal"},
+     [](ClosedTest& t, App& a) {
+         t.ClassicSetUp(a, "4");
+         t.Need(a.Click("StartGameClassicButton"));
+         t.Need(a.Click("playerNamesMenuBack"));
+     },
+     "ClassicGameSetupMenu"},
+    {{"AtNightfall"}, [](ClosedTest& t, App&) { t.ClassicToNightfall(); }, "pauseScreenObject"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ClosedTest, ::testing::ValuesIn(kClosings), test::CaseName());
+
 TEST_F(CutOffTest, TickRecordsComeEachSecondOfTimeWhileTheGameRunsAndNotWhilePaused) {
     Launch();
     ClassicToNightfall();

@@ -99,7 +99,8 @@ private slots:
         mafia::MemoryDataFolder data;
         data.files[mafia::GameJournal::kFileName] =
             mafia::journal::HeaderBytes({.appVersion = mafia::content::kAppVersion, .seed = 4}) +
-            mafia::journal::RecordBytes(mafia::JournalInput::Click("playButtonPressed"));
+            mafia::journal::RecordBytes(mafia::JournalInput::Click("playButtonPressed")) +
+            mafia::journal::RecordBytes(mafia::JournalInput::Dealt());
         UiFixture ui(1, UiFixture::Opening::MainMenu, &data);
         QVERIFY(ui.ReachTheMainMenu());
         QVERIFY(ui.Click("discardGameButton"));
