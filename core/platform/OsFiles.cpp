@@ -94,7 +94,6 @@ bool WriteAll(int fd, const std::string& bytes, int& error) {
 // A folder in the way of a data file's name is nobody's but the app's: it goes, with all in it,
 // never through a link (a link is removed, not followed). Deeper than this is not the app's.
 constexpr int kMostFolderDepth = 16;
-
 bool RemoveFolder(int parent, const std::string& name, int depth) {
     if (depth > kMostFolderDepth) {
         errno = ELOOP;
@@ -125,11 +124,8 @@ bool RemoveFolder(int parent, const std::string& name, int depth) {
     }
     const int error = errno;
     ::closedir(dir);
-    if (!removed) {
-        errno = error;
-        return false;
-    }
-    return ::unlinkat(parent, name.c_str(), AT_REMOVEDIR) == 0;
+    errno = error;
+    return removed && ::unlinkat(parent, name.c_str(), AT_REMOVEDIR) == 0;
 }
 
 }  // namespace
