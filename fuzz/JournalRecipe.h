@@ -10,9 +10,9 @@
 //              unheard, bit 2 damages the header, bit 3 gives it another app version;
 //   the seed (4);
 //   then one step each until the input ends:
-//     what (1), by its value modulo 10: 0 to 7 a record of kind 1 to 8 (click, type, toggle,
-//              pick, slide, pause, tick, Play again); 8 flips a byte of the last record's body;
-//              9 tears the next record part way and ends the journal there;
+//     what (1), by its value modulo 11: 0 to 8 a record of kind 1 to 9 (click, type, toggle,
+//              pick, slide, pause, tick, Play again, the deal); 9 flips a byte of the last
+//              record's body; 10 tears the next record part way and ends the journal there;
 //     time (1): under 250, how many ticks after the record before (more than 60 is further than
 //              the writer goes); 250 to 255 goes back 1 to 6 ticks;
 //     then by kind: a name (a byte under 128: that many bytes of it; else an index, with the
@@ -48,9 +48,9 @@ struct JournalRecipe {
 
 namespace recipe {
 
-constexpr uint8_t kFlip = 8;
-constexpr uint8_t kTear = 9;
-constexpr uint8_t kSteps = 10;
+constexpr uint8_t kFlip = 9;
+constexpr uint8_t kTear = 10;
+constexpr uint8_t kSteps = 11;
 constexpr uint8_t kBackFrom = 250;
 
 class Reader {
@@ -157,6 +157,9 @@ inline JournalRecipe Decode(const uint8_t* data, std::size_t size,
             case Kind::Tick:
                 record = JournalInput::Ticked(at);
                 break;
+            case Kind::Dealt:
+                record = JournalInput::Dealt();
+                break;
             case Kind::PlayAgain: {
                 const std::size_t length = in.Byte() | (static_cast<std::size_t>(in.Byte()) << 8);
                 record = JournalInput::PlayAgain(in.Text(length));
@@ -242,6 +245,7 @@ inline std::string Encode(const Journal& journal, uint8_t flags) {
             }
             case Kind::Pause:
             case Kind::Tick:
+            case Kind::Dealt:
                 break;
         }
     }

@@ -6,6 +6,7 @@
 // so that no journal replays more than a second of ticks for each of its records, and the
 // resumed game goes on in the journal cut back to those records.
 #include <bit>
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -101,8 +102,15 @@ void Resume(const JournalRecipe& recipe, const Journal& read) {
     services.data.files[GameJournal::kFileName] = recipe.bytes;
     SeededRandom random(recipe.header.seed + 1);
     App app(services.For(random));
+    using Kind = JournalInput::Kind;
+    // Only a game that was dealt (or a rematch, whose set-up holds the table's names) is offered.
+    const bool dealt =
+        !read.records.empty() &&
+        (read.records.front().kind == Kind::PlayAgain ||
+         std::any_of(read.records.begin(), read.records.end(),
+                     [](const JournalInput& r) { return r.kind == Kind::Dealt; }));
     const bool resumable = read.outcome == Journal::Outcome::kRead &&
-                           read.header.appVersion == content::kAppVersion && !read.records.empty();
+                           read.header.appVersion == content::kAppVersion && dealt;
     Require(Shown(app, "resumeGameButton") == resumable,
             "the offer to resume does not show exactly for a journal that can be replayed");
     if (!resumable) {

@@ -1,5 +1,6 @@
 #include "keys/FocusChain.h"
 
+#include <QAbstractItemModel>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QKeyEvent>
@@ -52,6 +53,30 @@ QList<QQuickItem*> InDrawnOrder(QQuickItem* item) {
         });
     }
     return children;
+}
+
+// A list makes only the rows in its view, and one shown with its screen at once (a game
+// resumed) may have made only its first: the row whose entry is on is found in its model, as
+// the core holds it, and brought into view.
+QQuickItem* ChosenRow(QQuickItem* group) {
+    if (!group->inherits("QQuickItemView")) return nullptr;
+    const auto* model = group->property("model").value<QAbstractItemModel*>();
+    if (model == nullptr) return nullptr;
+    const int role = model->roleNames().key(QByteArrayLiteral("entry"), -1);
+    if (role < 0) return nullptr;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QObject* entry = model->data(model->index(row, 0), role).value<QObject*>();
+        if (entry == nullptr || !entry->property("on").toBool()) continue;
+        // ListView.Contain: scrolled no further than it takes to show the row whole.
+        constexpr int kContain = 4;
+        QMetaObject::invokeMethod(group, "positionViewAtIndex", Q_ARG(int, row),
+                                  Q_ARG(int, kContain));
+        QQuickItem* item = nullptr;
+        QMetaObject::invokeMethod(group, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item),
+                                  Q_ARG(int, row));
+        return item;
+    }
+    return nullptr;
 }
 
 void Collect(QQuickItem* item, QList<QQuickItem*>& controls) {
@@ -127,7 +152,9 @@ QQuickItem* GroupStop(QQuickItem* group) {
                                       [](QQuickItem* row) { return row->hasActiveFocus(); });
     if (focused != rows.end()) return *focused;
     const auto checked = std::find_if(rows.begin(), rows.end(), Checked);
-    return checked != rows.end() ? *checked : rows.front();
+    if (checked != rows.end()) return *checked;
+    QQuickItem* chosen = ChosenRow(group);
+    return chosen != nullptr ? chosen : rows.front();
 }
 
 int Depth(const QQuickItem* item) {

@@ -27,7 +27,8 @@ KeyFocus* NearestStop(QQuickItem* item, bool screen);
 // The controls under `root` that Tab stops at, in the order it does: the order they are drawn
 // in, and of a group of radio rows only one.
 QList<QQuickItem*> Controls(QQuickItem* root);
-// The one row of a group that Tab stops at: the focused, else the checked, else the first.
+// The one row of a group that Tab stops at: the focused, else the checked (of a list, looked up
+// in its model where the row is not made yet), else the first.
 QQuickItem* GroupStop(QQuickItem* group);
 int Depth(const QQuickItem* item);
 // `a` is drawn over `b`: it is inside it, or comes later among the children where their

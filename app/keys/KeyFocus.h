@@ -21,7 +21,8 @@ class KeyFocusRouter;
 // controls only, and when a control with the focus is hidden the focus goes to the nearest
 // panel round it, or back to where it was on a screen that comes out from under a pop-up.
 // A `group` of radio rows is one stop for Tab, as a reader expects: the row with the focus,
-// else the one checked, else the first; its rows move the focus among themselves.
+// else the one checked (for a list whose row is not made yet, the row whose `entry` in its model
+// is `on`, brought into view), else the first; its rows move the focus among themselves.
 //
 // Keys a focused control leaves unused reach the nearest panel round it: Return or Enter
 // presses a focused button, moves from a text field to the next one, and otherwise presses

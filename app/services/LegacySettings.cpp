@@ -6,7 +6,10 @@
 #include <QStandardPaths>
 #include <QStringList>
 
+#include <string>
+
 #include "platform/OsFiles.h"
+#include "presentation/AudioManager.h"
 
 namespace {
 
@@ -40,9 +43,27 @@ void ImportLegacySettings(const QString& legacyFile, mafia::SettingsStore& setti
         return;
     }
     const QSettings legacy(legacyFile, QSettings::IniFormat);
+    using mafia::AudioManager;
+    const QStringList known = {QString::fromLatin1(AudioManager::kVoicesLevel),
+                               QString::fromLatin1(AudioManager::kMusicLevel)};
+    // Only the two levels, each as a slider could have left it: whatever else the file holds
+    // (a key with a line break in it, a word, a level out of range) would be copied as it
+    // stands into a file read line by line.
+    qsizetype ignored = 0;
     for (const QString& key : legacy.allKeys()) {
         bool isNumber = false;
         const float value = legacy.value(key).toFloat(&isNumber);
-        if (isNumber) settings.SetFloat(key.toStdString(), value);
+        const bool inRange = isNumber && value >= AudioManager::kLowestPosition &&
+                             value <= AudioManager::kHighestPosition;
+        if (known.contains(key) && inRange) {
+            settings.SetFloat(key.toStdString(), value);
+        } else {
+            ++ignored;
+        }
+    }
+    if (ignored > 0) {
+        log.Write("the file where an earlier version kept its settings, " +
+                  legacyFile.toStdString() + ", holds " + std::to_string(ignored) +
+                  " entries that are not a volume level from 0 to 1; they are not taken over");
     }
 }

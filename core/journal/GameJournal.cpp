@@ -31,7 +31,14 @@ GameJournal::CutOff GameJournal::Examine(Journal& found) {
             break;
     }
     if (found.header.appVersion != appVersion_) return CutOff::kOtherVersion;
-    return found.records.empty() ? CutOff::kDamaged : CutOff::kResumable;
+    if (found.records.empty()) return CutOff::kDamaged;
+    using Kind = JournalInput::Kind;
+    // A rematch's set-up holds the table's names and faces, which a fresh start would lose.
+    const bool worthResuming =
+        found.records.front().kind == Kind::PlayAgain ||
+        std::any_of(found.records.begin(), found.records.end(),
+                    [](const JournalInput& r) { return r.kind == Kind::Dealt; });
+    return worthResuming ? CutOff::kResumable : CutOff::kNotDealt;
 }
 
 std::optional<Journal> GameJournal::ReadCutOff() {
@@ -144,6 +151,14 @@ void GameJournal::EndGame() {
     if (mode_ == Mode::kIdle) return;
     mode_ = Mode::kIdle;
     PutAside();
+}
+
+void GameJournal::Dealt() {
+    // Flushed at once: a game cut off right after its deal is to be offered, not put aside.
+    if (mode_ != Mode::kWriting) return;
+    JournalInput dealt = JournalInput::Dealt();
+    dealt.tick = tick_;
+    Write(dealt, /*flush=*/true);
 }
 
 void GameJournal::StartReplay(uint32_t seed) {

@@ -38,6 +38,9 @@ public:
         kOtherVersion,
         // Cut short before its first input, or damaged.
         kDamaged,
+        // Cut off on the menus before a set-up was dealt, which a fresh start shows as well;
+        // a rematch's set-up, holding the table's names, is resumable.
+        kNotDealt,
     };
     // Only while this run journals no game of its own.
     CutOff FindCutOff();
@@ -69,6 +72,8 @@ public:
     void Flush();
     // The game ended or was quit: the journal is put aside as the last game.
     void EndGame();
+    // The game's set-up was accepted and dealt: from now on, a game cut off is offered.
+    void Dealt();
 
     // A replay feeds the app the records of a journal begun with `seed`, which are not
     // written again.

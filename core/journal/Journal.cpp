@@ -67,6 +67,12 @@ JournalInput JournalInput::Ticked(uint32_t tick) {
     return input;
 }
 
+JournalInput JournalInput::Dealt() {
+    JournalInput input;
+    input.kind = Kind::Dealt;
+    return input;
+}
+
 namespace journal {
 namespace {
 
@@ -119,6 +125,7 @@ std::optional<JournalInput> ReadBody(std::string_view body) {
             break;
         case static_cast<uint8_t>(Kind::Pause):
         case static_cast<uint8_t>(Kind::Tick):
+        case static_cast<uint8_t>(Kind::Dealt):
             break;
         default:
             return std::nullopt;
@@ -181,6 +188,7 @@ void AppendRecordBytes(std::string& out, const JournalInput& input) {
             break;
         case Kind::Pause:
         case Kind::Tick:
+        case Kind::Dealt:
             break;
     }
     const std::string_view record = std::string_view(out).substr(start);

@@ -19,7 +19,7 @@ namespace mafia {
 // length (4 bytes), the CRC-32 of that length and the body (4 bytes), and the body: the kind
 // (1 byte), the tick (4 bytes), then by kind a name (a 4-byte length and its bytes), a text
 // (the same), a switch (1 byte), an entry (4 bytes), a slider's value (the 4 bytes of the
-// float) or, for Play again, the game played again (a text).
+// float) or, for Play again, the game played again (a text); a tick or the deal holds no more.
 
 // What one record says happened.
 struct JournalInput {
@@ -36,6 +36,9 @@ struct JournalInput {
         // The game was begun by Play again, with what the game before it was begun with: the
         // first record of its journal, as the Play press is of any other.
         PlayAgain = 8,
+        // The set-up was accepted and its roles dealt: no input, but the moment from which a
+        // game cut off is worth resuming; before it the group has lost nothing by a restart.
+        Dealt = 9,
     };
 
     Kind kind = Kind::Tick;
@@ -59,6 +62,7 @@ struct JournalInput {
     static JournalInput Pause();
     static JournalInput PlayAgain(std::string game);
     static JournalInput Ticked(uint32_t tick);
+    static JournalInput Dealt();
 
     bool operator==(const JournalInput&) const = default;
 };

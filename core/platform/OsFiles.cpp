@@ -144,6 +144,43 @@ Folder::ReadResult ReadRegular(int at, const std::string& name, std::size_t maxB
     return ReadResult{.outcome = Outcome::kRead, .bytes = std::move(bytes), .why = {}};
 }
 
+// A folder in the way of a data file's name is nobody's but the app's: it goes, with all in it,
+// never through a link (a link is removed, not followed). Deeper than this is not the app's.
+constexpr int kMostFolderDepth = 16;
+bool RemoveFolder(int parent, const std::string& name, int depth) {
+    if (depth > kMostFolderDepth) {
+        errno = ELOOP;
+        return false;
+    }
+    const int fd = Retrying([&] {
+        return ::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    });
+    if (fd < 0) return false;
+    DIR* dir = ::fdopendir(fd);
+    if (dir == nullptr) {
+        ::close(fd);
+        return false;
+    }
+    std::vector<std::string> names;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view n = entry->d_name;
+        if (n != "." && n != "..") names.emplace_back(n);
+    }
+    bool removed = true;
+    for (const std::string& n : names) {
+        struct stat entry {};
+        const bool isFolder =
+            ::fstatat(::dirfd(dir), n.c_str(), &entry, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISDIR(entry.st_mode);
+        removed = removed && (isFolder ? RemoveFolder(::dirfd(dir), n, depth + 1)
+                                       : ::unlinkat(::dirfd(dir), n.c_str(), 0) == 0);
+    }
+    const int error = errno;
+    ::closedir(dir);
+    errno = error;
+    return removed && ::unlinkat(parent, name.c_str(), AT_REMOVEDIR) == 0;
+}
+
 }  // namespace
 
 AppendFile::~AppendFile() {
@@ -281,9 +318,16 @@ Folder::WriteResult Folder::Replace(const std::string& name, const std::string& 
 
 Folder::WriteResult Folder::Rename(const std::string& from, const std::string& to) const {
     if (fd_ < 0) return WriteResult{.replaced = false, .why = "the folder is not open"};
-    if (::renameat(fd_, from.c_str(), fd_, to.c_str()) != 0) {
-        return WriteResult{.replaced = false, .why = Step("renaming", errno)};
+    int renamed = ::renameat(fd_, from.c_str(), fd_, to.c_str());
+    // A link or a FIFO under `to` is replaced by the rename itself; a folder takes no file.
+    if (renamed != 0 && (errno == EISDIR || errno == ENOTEMPTY || errno == EEXIST)) {
+        if (!RemoveFolder(fd_, to, 0)) {
+            return WriteResult{.replaced = false,
+                               .why = Step("removing the folder in the way", errno)};
+        }
+        renamed = ::renameat(fd_, from.c_str(), fd_, to.c_str());
     }
+    if (renamed != 0) return WriteResult{.replaced = false, .why = Step("renaming", errno)};
     WriteResult done{.replaced = true, .why = {}};
     if (::fsync(fd_) != 0 && errno != EINVAL) done.why = Step("flushing the folder", errno);
     return done;

@@ -84,8 +84,8 @@ public:
                         const std::function<std::string()>& suffix,
                         AppendFile* kept = nullptr) const;
 
-    // Renames `from` to `to`, replacing what `to` was, and flushes the folder so that the new
-    // name survives a power cut.
+    // Renames `from` to `to`, replacing what `to` was (a folder there goes with all in it, no
+    // link followed), and flushes the folder so that the new name survives a power cut.
     WriteResult Rename(const std::string& from, const std::string& to) const;
 
     // Removes the temporary files of writers that died before their rename (a killed app);

@@ -44,7 +44,7 @@ void AudioManager::StopMusic() {
 
 float AudioManager::LevelFor(float sliderValue) {
     if (!(sliderValue > 0.0f)) return kSilence;
-    return std::max(kSilence, 20.0f * std::log10(std::min(sliderValue, 1.0f)));
+    return std::max(kSilence, 20.0f * std::log10(std::min(sliderValue, kHighestPosition)));
 }
 
 void AudioManager::SetLevel(const std::string& parameter, const std::string& logText,
@@ -55,22 +55,22 @@ void AudioManager::SetLevel(const std::string& parameter, const std::string& log
 }
 
 void AudioManager::SetVoiceLevel(float sliderValue) {
-    SetLevel("VolVoices", "Set voices to: ", sliderValue);
+    SetLevel(kVoicesLevel, "Set voices to: ", sliderValue);
 }
 
 void AudioManager::SetMusicLevel(float sliderValue) {
-    SetLevel("VolMusic", "Set music to: ", sliderValue);
+    SetLevel(kMusicLevel, "Set music to: ", sliderValue);
 }
 
 void AudioManager::ApplyStoredLevels() {
-    mixer.SetLevel("VolVoices", LevelFor(StoredPosition("VolVoices")));
-    mixer.SetLevel("VolMusic", LevelFor(StoredPosition("VolMusic")));
+    mixer.SetLevel(kVoicesLevel, LevelFor(StoredPosition(kVoicesLevel)));
+    mixer.SetLevel(kMusicLevel, LevelFor(StoredPosition(kMusicLevel)));
 }
 
 float AudioManager::StoredPosition(const std::string& parameter) {
     const float stored = settings_.GetFloat(parameter, kDefaultPosition);
     if (std::isnan(stored)) return kDefaultPosition;
-    return std::clamp(stored, 0.0f, 1.0f);
+    return std::clamp(stored, kLowestPosition, kHighestPosition);
 }
 
 void AudioManager::Silence() {

@@ -59,6 +59,11 @@ public:
     static float LevelFor(float sliderValue);
     static constexpr float kSilence = -80.0f;
     static constexpr float kDefaultPosition = 0.75f;
+    // The sliders' range, and the stored settings and mixer parameters of the two levels.
+    static constexpr float kLowestPosition = 0.0f;
+    static constexpr float kHighestPosition = 1.0f;
+    static constexpr const char* kVoicesLevel = "VolVoices";
+    static constexpr const char* kMusicLevel = "VolMusic";
 
 private:
     void SetLevel(const std::string& parameter, const std::string& logText, float sliderValue);

@@ -178,6 +178,7 @@ void App::Give(const JournalInput& record) {
             }
             break;
         case Kind::Tick:
+        case Kind::Dealt:
             break;
     }
 }

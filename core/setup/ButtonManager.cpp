@@ -49,8 +49,8 @@ void ButtonManager::Start() {
         saveGame();
     }
     // Set as stored, not moved: nothing is written back or played.
-    voicesSlider->value = audioManager->StoredPosition("VolVoices");
-    musicSlider->value = audioManager->StoredPosition("VolMusic");
+    voicesSlider->value = audioManager->StoredPosition(AudioManager::kVoicesLevel);
+    musicSlider->value = audioManager->StoredPosition(AudioManager::kMusicLevel);
     audioManager->ApplyStoredLevels();
 }
 

@@ -25,6 +25,9 @@ void ButtonManager::OfferCutOffGame() {
         case GameJournal::CutOff::kDamaged:
             uiManager->PopUp(content::kCutOffDamaged);
             break;
+        case GameJournal::CutOff::kNotDealt:
+            // Closed on the menus, as phones close apps in the background: nothing was lost.
+            break;
     }
     journal->DiscardCutOff();
 }

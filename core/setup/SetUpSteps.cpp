@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "flow/GameManager.h"
+#include "journal/GameJournal.h"
 #include "model/GameData.h"
 #include "platform/RandomSource.h"
 #include "platform/TextFormat.h"
@@ -128,6 +129,7 @@ bool ButtonManager::SeatAndDeal(int32_t players, bool clearJobs,
 }
 
 void ButtonManager::OpenNames(Panel& setupMenu) {
+    journal->Dealt();
     setupMenu.SetActive(false);
     playerNamesMenu->SetActive(true);
     setupMenu_ = &setupMenu;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "CutOffFixture.h"
 #include "JournalFiles.h"
 #include "NamedCase.h"
 #include "SceneCheck.h"
@@ -32,44 +33,9 @@ using test::kOpen;
 
 using test::Bytes;
 
+using test::CutOffTest;
 using test::Shown;
-
-std::string Text(App& app, const std::string& name) {
-    const auto* label = dynamic_cast<const Label*>(app.scene().Find(name));
-    return label != nullptr ? label->text : "<no label " + name + ">";
-}
-
-// One phone: runs of the app one after another over the same data folder, each of which may
-// end as a kill does, with no quit and no word to the journal.
-class CutOffTest : public ::testing::Test {
-protected:
-    App& Launch() {
-        app.reset();
-        app = std::make_unique<App>(services.For(random));
-        return *app;
-    }
-    void Need(const Status& status) { ASSERT_TRUE(status.ok()) << status.message(); }
-
-    // A classic game of four with one Mafia member, named and revealed, at nightfall.
-    void ClassicToNightfall() {
-        App& a = *app;
-        Need(a.Click("playButtonPressed"));
-        Need(a.Click("ClassicPlayButton"));
-        Need(a.Type("playerNumberInput", "4"));
-        Need(a.Type("mafiaNumberInput", "1"));
-        Need(a.Type("timeNumberInput", "1"));
-        Need(a.Click("StartGameClassicButton"));
-        Need(a.Type("playerNamesList[0].playerName", "Alice"));
-        Need(a.Click("PlayerNamesDecided"));
-        a.Advance(0.1);
-        for (int i = 0; i < 8; ++i) Need(a.Click("roleBottomButton"));
-        a.Advance(0.1);
-    }
-
-    InMemoryServices services;
-    SeededRandom random{77};
-    std::unique_ptr<App> app;
-};
+using test::Text;
 
 TEST_F(CutOffTest, AGameCutOffMidNightResumesPausedWhereItStoppedAndOnAfterASecondCut) {
     Launch();
@@ -256,48 +222,6 @@ TEST_F(CutOffTest, PlayingAnotherGamePutsTheCutOffOneAside) {
     EXPECT_TRUE(Shown(a, "MainMenu"));
     EXPECT_FALSE(Shown(a, "resumeGameOffer"));
 }
-
-// However a game is left, its journal is put aside and nothing is offered on the next start.
-struct LeavingCase : test::NamedCase {
-    std::function<void(CutOffTest&, App&)> leave;
-};
-
-class LeavingTest : public CutOffTest, public ::testing::WithParamInterface<LeavingCase> {
-public:
-    void Leave(App& a) { GetParam().leave(*this, a); }
-    void Night() { ClassicToNightfall(); }
-};
-
-TEST_P(LeavingTest, PutsTheJournalAsideAsTheLastGame) {
-    App& a = Launch();
-    Leave(a);
-    EXPECT_EQ(services.data.files.count(kOpen), 0u);
-    ASSERT_EQ(services.data.files.count(kLast), 1u);
-    EXPECT_EQ(journal::Read(services.data.files.at(kLast)).outcome, Journal::Outcome::kRead);
-    EXPECT_FALSE(Shown(Launch(), "resumeGameOffer"));
-}
-
-const LeavingCase kLeavings[] = {
-    {{"QuitFromThePause"},
-     [](CutOffTest& t, App& a) {
-         static_cast<LeavingTest&>(t).Night();
-         ASSERT_TRUE(a.Click("PauseButton").ok());
-         ASSERT_TRUE(a.Click("pauseMenuQuit").ok());
-         ASSERT_TRUE(a.onMainScreen());
-     }},
-    {{"BackFromTheModeChooser"},
-     [](CutOffTest&, App& a) {
-         ASSERT_TRUE(a.Click("playButtonPressed").ok());
-         ASSERT_TRUE(a.Click("GamemodeChooserMenuBack").ok());
-     }},
-    {{"ASideWins"},
-     [](CutOffTest&, App& a) {
-         autoplay::RandomPlayer player = TestPlayer(Mode::Modern, 5);
-         ASSERT_TRUE(PlayUntilWon(player, a, 4000));
-     }},
-};
-
-INSTANTIATE_TEST_SUITE_P(Cases, LeavingTest, ::testing::ValuesIn(kLeavings), test::CaseName());
 
 // A tick record each second of the ticks run, paused or not: the clocks of a paused game stand
 // still, but the press that ends the pause lands on the tick it came on, and the reader takes

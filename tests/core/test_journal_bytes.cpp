@@ -58,6 +58,7 @@ TEST(JournalBytes, EveryKindOfRecordReadsBackAsWrittenAndWritesBackByteForByte) 
         At(0, JournalInput::Click("playButtonPressed")),
         At(0, JournalInput::Type("playerNamesList[3].playerName", oddText)),
         At(0, JournalInput::Type("timeNumberInput", "")),
+        At(0, JournalInput::Dealt()),
         At(12, JournalInput::Toggle("doctorToggle", true)),
         At(12, JournalInput::Toggle("doctorToggle", false)),
         At(60, JournalInput::Ticked(60)),
@@ -98,11 +99,11 @@ TEST_P(JournalOfAGameTest, ReadsBackWholeAndWritesBackByteForByte) {
     EXPECT_EQ(read.header.appVersion, content::kAppVersion);
     EXPECT_EQ(read.header.seed, 4242u) << "the first game plays from the seed given by hand";
     EXPECT_EQ(Bytes(read.header, read.records), bytes);
-    std::vector<bool> seen(8, false);
+    std::vector<bool> seen(static_cast<std::size_t>(Kind::Dealt) + 1, false);
     for (const JournalInput& record : read.records) {
         seen[static_cast<std::size_t>(record.kind)] = true;
     }
-    for (Kind kind : {Kind::Click, Kind::Type, Kind::Toggle, Kind::Pick, Kind::Tick}) {
+    for (Kind kind : {Kind::Click, Kind::Type, Kind::Toggle, Kind::Pick, Kind::Tick, Kind::Dealt}) {
         EXPECT_TRUE(seen[static_cast<std::size_t>(kind)])
             << "no record of kind " << static_cast<int>(kind);
     }

@@ -266,6 +266,7 @@ public:
                 ADD_FAILURE() << "these games are not played again";
                 break;
             case Kind::Tick:
+            case Kind::Dealt:
                 break;
         }
     }
@@ -312,12 +313,15 @@ TEST_P(SleepingGameTest, IsTheSameGameAtEveryRecordAndResumesAfterASleep) {
 
         SleepingGame sleeping(seed);
         bool cut = false;
+        // Before its deal a game cut off is not offered.
+        bool dealt = false;
         for (std::size_t i = 0; i < journal.records.size(); ++i) {
             const JournalInput& record = journal.records[i];
             const bool slept = sleeping.RunTo(record.tick);
             // Once, past the middle of the game, straight after a sleep: the journal then ends
             // on ticks counted by a front end that slept.
-            if (slept && !cut && i >= journal.records.size() / 2 && sleeping.app().onMainScreen()) {
+            if (slept && !cut && dealt && i >= journal.records.size() / 2 &&
+                sleeping.app().onMainScreen()) {
                 cut = true;
                 ++resumed;
                 const std::string asleep = State(sleeping.app());
@@ -326,6 +330,7 @@ TEST_P(SleepingGameTest, IsTheSameGameAtEveryRecordAndResumesAfterASleep) {
                     << "resumed after a sleep, before record " << i;
             }
             sleeping.Give(record);
+            dealt = dealt || record.kind == JournalInput::Kind::Dealt;
             ASSERT_EQ(State(sleeping.app()), ticked.states[i])
                 << "record " << i << " of " << journal.records.size() << ", " << sleeping.slept()
                 << " ticks slept";

@@ -40,7 +40,10 @@ mkfifo "$root/held-input"
 "$cli" --data "$root/held" <"$root/held-input" >"$root/held-out" 2>&1 &
 holder=$!
 exec 3>"$root/held-input"
-printf 'seed 5\nclick GameUpdatesMenuClose\nclick playButtonPressed\nstate\n' >&3
+# Dealt, so that the game is offered once the holder is gone.
+printf 'seed 5\nclick GameUpdatesMenuClose\nclick playButtonPressed\nclick ClassicPlayButton\n' >&3
+printf 'type playerNumberInput 4\ntype mafiaNumberInput 1\ntype timeNumberInput 1\n' >&3
+printf 'click StartGameClassicButton\nstate\n' >&3
 tries=0
 until grep -q '^state:' "$root/held-out" 2>/dev/null || [ $tries -ge 100 ]; do
   sleep 0.1

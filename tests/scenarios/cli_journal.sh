@@ -1,6 +1,7 @@
 #!/bin/sh
 # The driver's journal: a driver killed mid-game on a --data folder resumes in the next run,
-# paused where it was; and --replay plays a finished game's journal as it was played.
+# paused where it was, while one left on the menus before its deal is put aside quietly; and
+# --replay plays a finished game's journal as it was played.
 # Usage: cli_journal.sh PATH-TO-mafia-gm-cli SCENARIO-DIR
 cli=$1
 scenarios=$2
@@ -55,6 +56,19 @@ sed -n '/^state:/,/^end$/p' "$root/second" >"$root/after"
 grep -q 'entry 2: .* \*$' "$root/after" || fail "the pick was not replayed: $(cat "$root/after")"
 cmp -s "$root/before" "$root/after" ||
   fail "resumed elsewhere: $(diff "$root/before" "$root/after")"
+
+# Left on a set-up with a field typed, before any deal: the next run offers nothing, says
+# nothing, and the journal is put aside as the last game.
+printf 'click playButtonPressed\nclick ClassicPlayButton\ntype playerNumberInput 5\n' |
+  "$cli" --data "$root/menus" >/dev/null 2>&1
+[ -f "$root/menus/journal.mgj" ] || fail "the set-up left no journal to put aside"
+cp "$root/menus/journal.mgj" "$root/menus-journal"
+printf 'dump\n' | "$cli" --data "$root/menus" >"$root/menus-offer" 2>&1
+! grep -qx resumeGameButton "$root/menus-offer" || fail "a game never dealt was offered"
+! grep -qx popUpMenu "$root/menus-offer" || fail "a game never dealt was spoken of"
+[ ! -e "$root/menus/journal.mgj" ] || fail "the journal of the menus was left open"
+cmp -s "$root/menus/last-game.mgj" "$root/menus-journal" ||
+  fail "the journal of the menus was not put aside as the last game"
 
 # A whole game on a folder, then its journal replayed alone: the same narration in order.
 commands "$scenarios/game_mafia_win.scn" | "$cli" --data "$root/whole" >"$root/played" 2>&1

@@ -10,6 +10,8 @@
 
 #include "StorageFixture.h"
 #include "core/NamedCase.h"
+#include "journal/GameJournal.h"
+#include "journal/Journal.h"
 #include "platform/FileDataFolder.h"
 #include "platform/FileSettings.h"
 #include "platform/MemoryServices.h"
@@ -144,6 +146,96 @@ INSTANTIATE_TEST_SUITE_P(Folders, UnwritableTest,
                                                {"EveryWriteIsCutShort"},
                                                [](const fs::path& root) { return root / "data"; },
                                                8}),
+                         test::CaseName());
+
+// Whatever stands at last-game.mgj, a game quit or discarded takes its place: a journal left
+// open would be offered at every start, and Discard could never let it go.
+struct LastGameStandIn : test::NamedCase {
+    void (*plant)(const fs::path& path, const fs::path& outside);
+};
+
+class LastGameStandInTest : public test::StorageTest,
+                            public ::testing::WithParamInterface<LastGameStandIn> {
+protected:
+    static void DealAClassicGame(DiskApp& a) {
+        ASSERT_NO_THROW(OpenClassicSetUp(a.app));
+        ASSERT_TRUE(a.app.Type("playerNumberInput", "4").ok());
+        ASSERT_TRUE(a.app.Type("mafiaNumberInput", "1").ok());
+        ASSERT_TRUE(a.app.Type("timeNumberInput", "1").ok());
+        ASSERT_TRUE(a.app.Click("StartGameClassicButton").ok());
+        ASSERT_TRUE(a.app.Click("PlayerNamesDecided").ok());
+        a.app.Advance(0.1);
+    }
+    void ExpectTheGameAsideAndNothingOffered(const std::string& game) {
+        EXPECT_FALSE(fs::exists(fs::symlink_status(folder / GameJournal::kFileName)));
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder / GameJournal::kLastGameFile)));
+        EXPECT_EQ(test::Contents(folder / GameJournal::kLastGameFile), game);
+        EXPECT_EQ(test::Contents(outside / "target"), "outside") << "a link's target is not ours";
+        DiskApp next(folder);
+        EXPECT_FALSE(next.Shown("resumeGameOffer"));
+        EXPECT_FALSE(next.Shown("popUpMenu"));
+    }
+};
+
+TEST_P(LastGameStandInTest, IsReplacedByAGameQuitAndByOneDiscarded) {
+    fs::create_directories(folder);
+    test::Plant(outside / "target", "outside");
+    const fs::path last = folder / GameJournal::kLastGameFile;
+    GetParam().plant(last, outside);
+    const test::ChildRun run = test::RunInChild(
+        [&] {
+            {
+                DiskApp a(folder);
+                DealAClassicGame(a);
+                ASSERT_TRUE(a.app.Click("PauseButton").ok());
+                ASSERT_TRUE(a.app.Click("pauseMenuQuit").ok());
+                const Journal quit = journal::Read(test::Contents(last));
+                ASSERT_FALSE(quit.records.empty());
+                EXPECT_EQ(quit.records.back().name, "pauseMenuQuit");
+            }
+            ExpectTheGameAsideAndNothingOffered(test::Contents(last));
+
+            fs::remove(last);
+            GetParam().plant(last, outside);
+            std::string cutOff;
+            {
+                DiskApp a(folder);
+                DealAClassicGame(a);
+                cutOff = test::Contents(folder / GameJournal::kFileName);
+            }
+            DiskApp b(folder);
+            ASSERT_TRUE(b.Shown("resumeGameOffer"));
+            ASSERT_TRUE(b.app.Click("discardGameButton").ok());
+            ASSERT_TRUE(b.app.Click("discardGameConfirm").ok());
+            ExpectTheGameAsideAndNothingOffered(cutOff);
+        },
+        10s);
+    EXPECT_TRUE(run.finished) << "killed after " << run.took.count() << " ms";
+    EXPECT_EQ(run.exitCode, 0);
+}
+
+const LastGameStandIn kLastGameStandIns[] = {
+    {{"AFolderWithAFileAndLinksOutInIt"},
+     [](const fs::path& path, const fs::path& outside) {
+         fs::create_directories(path / "inner");
+         test::Plant(path / "inner" / "file", "x");
+         fs::create_directory_symlink(outside, path / "inner" / "out");
+         fs::create_symlink(outside / "target", path / "target");
+     }},
+    {{"AnEmptyFolder"}, [](const fs::path& path, const fs::path&) { fs::create_directory(path); }},
+    {{"ALinkToAFileOutside"},
+     [](const fs::path& path, const fs::path& outside) {
+         fs::create_symlink(outside / "target", path);
+     }},
+    {{"ALinkToAFolderOutside"},
+     [](const fs::path& path, const fs::path& outside) {
+         fs::create_directory_symlink(outside, path);
+     }},
+    {{"AFifo"},
+     [](const fs::path& path, const fs::path&) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, LastGameStandInTest, ::testing::ValuesIn(kLastGameStandIns),
                          test::CaseName());
 
 }  // namespace

@@ -42,6 +42,12 @@ constexpr int kGamesPerShard = 3;
 // Writers alive at once, each in its own folder.
 constexpr int kAtOnce = 10;
 
+// Whether the next start offers the game: its set-up was dealt.
+bool Dealt(const Journal& journal) {
+    return std::any_of(journal.records.begin(), journal.records.end(),
+                       [](const JournalInput& r) { return r.kind == JournalInput::Kind::Dealt; });
+}
+
 uint32_t SeedOf(int shard, int game) {
     return static_cast<uint32_t>(7000 + shard * 10 + game);
 }
@@ -147,6 +153,7 @@ TEST_P(JournalKillTest, EveryJournalLeftReplaysToAStateTheGameReallyPassedThroug
     };
     int kills = 0;
     int beforeAnyJournal = 0;
+    int beforeTheDeal = 0;
     int endedFirst = 0;
     int heldTheOneBeingWritten = 0;
     int resumed = 0;
@@ -216,9 +223,13 @@ TEST_P(JournalKillTest, EveryJournalLeftReplaysToAStateTheGameReallyPassedThroug
             const std::size_t held = journal.records.size();
             tornEnds += journal.wholeBytes < bytes.size() ? 1 : 0;
             // Every record the writer had finished is there; the one it was writing may be.
+            // A set-up's Next writes its press and then the deal's record.
+            const std::size_t inFlight =
+                held >= told + 2 && journal.records[told + 1].kind == JournalInput::Kind::Dealt ? 2
+                                                                                                : 1;
             EXPECT_GE(held, told);
-            EXPECT_LE(held, told + 1);
-            heldTheOneBeingWritten += held == told + 1 ? 1 : 0;
+            EXPECT_LE(held, told + inFlight);
+            heldTheOneBeingWritten += held > told ? 1 : 0;
             ASSERT_GE(held, 1u);
             ASSERT_LE(held, game.states.size());
             recordsReplayed += held;
@@ -233,13 +244,22 @@ TEST_P(JournalKillTest, EveryJournalLeftReplaysToAStateTheGameReallyPassedThroug
                 continue;
             }
 
-            // A cut-off game: the app offers it and resumes it, paused, where it stopped.
+            // A cut-off game: the app offers it and resumes it, paused, where it stopped; one
+            // cut off before its deal, on the menus, is put aside without a word.
             InMemoryServices services;
             SeededRandom random(1);
             App app(AppServices{random, services.log, services.settings, data, services.urls,
                                 services.audio, services.adverts, services.clipboard});
             SceneObject* offer = app.scene().Find("resumeGameOffer");
-            ASSERT_TRUE(offer != nullptr && offer->IsShown());
+            ASSERT_TRUE(offer != nullptr);
+            if (!Dealt(journal)) {
+                EXPECT_FALSE(offer->IsShown());
+                EXPECT_FALSE(data.Exists(GameJournal::kFileName));
+                EXPECT_EQ(test::Contents(k.folder / GameJournal::kLastGameFile), bytes);
+                ++beforeTheDeal;
+                continue;
+            }
+            ASSERT_TRUE(offer->IsShown());
             ASSERT_TRUE(app.Click("resumeGameButton").ok());
             const bool wasPaused = passed.find("paused=1") != std::string::npos;
             if (!wasPaused && app.scene().Find("UnPause")->IsShown()) {
@@ -251,11 +271,13 @@ TEST_P(JournalKillTest, EveryJournalLeftReplaysToAStateTheGameReallyPassedThroug
         }
     }
     std::printf(
-        "shard %d: %d kills: %d before any journal, %d after the game ended, %d mid-game resumed; "
+        "shard %d: %d kills: %d before any journal, %d before the deal, %d after the game ended, "
+        "%d "
+        "mid-game resumed; "
         "%d held the record being written, %d left a torn end; %zu records replayed; the games "
         "took %lld, %lld and %lld ms whole\n",
-        shard, kills, beforeAnyJournal, endedFirst, resumed, heldTheOneBeingWritten, tornEnds,
-        recordsReplayed,
+        shard, kills, beforeAnyJournal, beforeTheDeal, endedFirst, resumed, heldTheOneBeingWritten,
+        tornEnds, recordsReplayed,
         static_cast<long long>(
             std::chrono::duration_cast<std::chrono::milliseconds>(games[0].took).count()),
         static_cast<long long>(

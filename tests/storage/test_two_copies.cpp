@@ -6,9 +6,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,12 +37,23 @@ constexpr uint32_t kSecondSeed = 8202;
 // Steps the first copy plays before and after the second copy's turn, and then it is killed:
 // well short of a whole game, so its game is cut off.
 constexpr int kStepsEachPart = 30;
+// The first part goes on to the deal, since only a game dealt is offered once it is cut off.
+constexpr int kMostStepsToTheDeal = 4000;
 
 std::unique_ptr<App> MakeApp(FileDataFolder& data, InMemoryServices& services,
                              SeededRandom& random) {
     return std::make_unique<App>(AppServices{random, services.log, services.settings, data,
                                              services.urls, services.audio, services.adverts,
                                              services.clipboard});
+}
+
+bool Dealt(DataFolder& data) {
+    const std::optional<std::string> bytes = data.Read(GameJournal::kFileName);
+    if (!bytes) return false;
+    const Journal journal = journal::Read(*bytes);
+    return std::any_of(journal.records.begin(), journal.records.end(), [](const JournalInput& r) {
+        return r.kind == JournalInput::Kind::Dealt;
+    });
 }
 
 void Tell(int fd, uint32_t value) {
@@ -69,6 +82,9 @@ pid_t StartFirst(const fs::path& folder, int go, int told) {
         uint32_t ignored = 0;
         if (!Hear(go, ignored)) _exit(4);
         for (int i = 0; i < kStepsEachPart; ++i) player.Play(*app, step);
+        for (int i = 0; part == 0 && i < kMostStepsToTheDeal && !Dealt(data); ++i) {
+            player.Play(*app, step);
+        }
         Tell(told, static_cast<uint32_t>(app->journal().recordsWritten()));
     }
     kill(getpid(), SIGKILL);

@@ -90,6 +90,7 @@ private slots:
         QVERIFY(again.Click("UnPause"));
         QCOMPARE(Text(again, "chooseTitle"), title);
         QCOMPARE(again.CoreLabel("chooseVoteDropdownContent[2].Title"), picked);
+        QCOMPARE(again.FocusedName(), QStringLiteral("chooseVoteDropdownContent[2]"));
         QVERIFY(again.host().bridge.get("chooseVoteDropdownContent[2]")->property("on").toBool());
         QCOMPARE(Dump(again), before);
         again.Shot("resumed-night");
@@ -103,11 +104,50 @@ private slots:
         QVERIFY(Text(again, "deathText").contains(picked));
     }
 
+    // The list comes back with its screen all at once, and the row chosen may lie below the
+    // rows that fit: the focus goes to it all the same, in view, as it does when a list shows
+    // for the next role.
+    void aResumeByTheKeysLandsOnTheRowChosen() {
+        mafia::MemoryDataFolder data;
+        QString picked;
+        {
+            UiFixture ui(2026, UiFixture::Opening::MainMenu, &data);
+            QVERIFY(ui.OpenClassicSetUp());
+            QVERIFY(ui.FillClassicSetUp(12, 1, 2));
+            QVERIFY(ui.Click("StartGameClassicButton"));
+            QVERIFY(ui.Click("PlayerNamesDecided"));
+            ui.Step();
+            for (int press = 0; press < 24; ++press) QVERIFY(ui.Click("roleBottomButton"));
+            ui.Step(7.1);  // the narrator wakes the Mafia
+            QVERIFY(ui.ScrollTo("chooseVoteDropdownContent[10]"));
+            QVERIFY(ui.Click("chooseVoteDropdownContent[10]"));
+            picked = ui.CoreLabel("chooseVoteDropdownContent[10].Title");
+        }
+        UiFixture again(1, UiFixture::Opening::MainMenu, &data);
+        QVERIFY(again.ReachTheMainMenu());
+        QCOMPARE(again.FocusedName(), QStringLiteral("resumeGameButton"));
+        again.Key(Qt::Key_Return);
+        again.SettleTweens();
+        QCOMPARE(again.FocusedName(), QStringLiteral("UnPause"));
+        again.Key(Qt::Key_Return);
+        again.SettleTweens();
+        QCOMPARE(again.CoreLabel("chooseVoteDropdownContent[10].Title"), picked);
+        QCOMPARE(again.FocusedName(), QStringLiteral("chooseVoteDropdownContent[10]"));
+        QVERIFY(again.ShowsWhole("chooseVoteDropdownContent[10]"));
+        QVERIFY(again.FocusRingShows());
+        again.Shot("resumed-focus-on-the-row-chosen");
+        // Return on the row chosen confirms it, as on any night.
+        again.Key(Qt::Key_Return);
+        again.Step();
+        QVERIFY(again.Find("chooseVoteDropdownContent") == nullptr);
+    }
+
     void discardAsksFirst() {
         mafia::MemoryDataFolder data;
         data.files[mafia::GameJournal::kFileName] =
             mafia::journal::HeaderBytes({.appVersion = mafia::content::kAppVersion, .seed = 4}) +
-            mafia::journal::RecordBytes(mafia::JournalInput::Click("playButtonPressed"));
+            mafia::journal::RecordBytes(mafia::JournalInput::Click("playButtonPressed")) +
+            mafia::journal::RecordBytes(mafia::JournalInput::Dealt());
         UiFixture ui(1, UiFixture::Opening::MainMenu, &data);
         QVERIFY(ui.ReachTheMainMenu());
         QVERIFY(ui.Click("discardGameButton"));

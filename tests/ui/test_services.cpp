@@ -4,11 +4,14 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "platform/FileDataFolder.h"
+#include "platform/FileSettings.h"
 #include "platform/MemoryServices.h"
 #include "services/LegacySettings.h"
 
@@ -25,22 +28,66 @@ private slots:
         QCOMPARE(LegacySettingsFile(), QSettings().fileName());
     }
 
+    // Only the two levels reach settings.txt, each within the sliders' range; whatever else
+    // the old file holds is left out, with one line in the log for all of it.
+    void theLevelsAnEarlierVersionKeptAreTakenOver_data() {
+        QTest::addColumn<QVariantMap>("earlier");
+        QTest::addColumn<QByteArray>("settingsFile");
+        QTest::addColumn<int>("logLines");
+        QTest::newRow("the two levels beside others")
+            << QVariantMap{{QStringLiteral("VolVoices"), 0.5f},
+                           {QStringLiteral("VolMusic"), 1.0f},
+                           {QStringLiteral("Words"), QStringLiteral("not a level")},
+                           {QStringLiteral("Vol\nMusic"), 0.3f},
+                           {QStringLiteral("VolMusic 0.1\nVolVoices"), 0.2f},
+                           {QStringLiteral("Audio/VolMusic"), 0.4f}}
+            << QByteArray("VolMusic 1\nVolVoices 0.5\n") << 1;
+        QTest::newRow("the sliders' two ends")
+            << QVariantMap{{QStringLiteral("VolVoices"), 0.0f}, {QStringLiteral("VolMusic"), 1}}
+            << QByteArray("VolMusic 1\nVolVoices 0\n") << 0;
+        QTest::newRow("levels out of range") << QVariantMap{{QStringLiteral("VolVoices"), 1.5f},
+                                                            {QStringLiteral("VolMusic"), -0.25f}}
+                                             << QByteArray() << 1;
+        QTest::newRow("levels that are no numbers")
+            << QVariantMap{{QStringLiteral("VolVoices"), QStringLiteral("loud")},
+                           {QStringLiteral("VolMusic"), QStringLiteral("0.5\nVolVoices 0.1")}}
+            << QByteArray() << 1;
+        QTest::newRow("levels that are no finite numbers")
+            << QVariantMap{{QStringLiteral("VolVoices"), QStringLiteral("nan")},
+                           {QStringLiteral("VolMusic"), QStringLiteral("inf")}}
+            << QByteArray() << 1;
+    }
+
     void theLevelsAnEarlierVersionKeptAreTakenOver() {
+        QFETCH(QVariantMap, earlier);
+        QFETCH(QByteArray, settingsFile);
+        QFETCH(int, logLines);
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("MafiaGM/Mafia GM.conf"));
         {
             // As the earlier versions stored them.
-            QSettings earlier(file, QSettings::IniFormat);
-            earlier.setValue(QStringLiteral("VolVoices"), 0.5f);
-            earlier.setValue(QStringLiteral("VolMusic"), 1.0f);
-            earlier.setValue(QStringLiteral("Words"), QStringLiteral("not a level"));
+            QSettings old(file, QSettings::IniFormat);
+            for (auto it = earlier.cbegin(); it != earlier.cend(); ++it) {
+                old.setValue(it.key(), it.value());
+            }
         }
-        mafia::MemorySettings settings;
+        const QString folder = dir.filePath(QStringLiteral("data"));
         mafia::MemoryLog log;
+        mafia::FileDataFolder data(folder.toStdString(), log);
+        mafia::FileSettings settings(data, log, mafia::FileSettings::kFileName);
         ImportLegacySettings(file, settings, log);
-        QCOMPARE(settings.values,
-                 (std::map<std::string, float>{{"VolVoices", 0.5f}, {"VolMusic", 1.0f}}));
-        QVERIFY(log.lines.empty());
+        QFile written(folder + QStringLiteral("/settings.txt"));
+        if (settingsFile.isEmpty()) {
+            QVERIFY(!written.exists());
+        } else {
+            QVERIFY(written.open(QIODevice::ReadOnly));
+            QCOMPARE(written.readAll(), settingsFile);
+        }
+        QCOMPARE(log.lines.size(), static_cast<std::size_t>(logLines));
+        for (const std::string& line : log.lines) {
+            QVERIFY2(line.find("not a volume level") != std::string::npos, line.c_str());
+            QVERIFY2(line.find('\n') == std::string::npos, line.c_str());
+        }
     }
 
     void aDeviceWithoutThemTakesNothingOverAndSaysNothing() {

@@ -1,0 +1,149 @@
+// However a game is left or the app closed, where its journal goes: put aside as the last game
+// when the game is left, and on the next start offered only once the game was dealt.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "CutOffFixture.h"
+#include "JournalFiles.h"
+#include "NamedCase.h"
+#include "SceneCheck.h"
+#include "journal/Journal.h"
+#include "screens/App.h"
+#include "support/RandomGame.h"
+
+namespace mafia {
+namespace {
+
+using Mode = autoplay::Mode;
+using test::CutOffTest;
+using test::kLast;
+using test::kOpen;
+using test::Shown;
+using test::Text;
+
+// However a game is left, its journal is put aside and nothing is offered on the next start.
+struct LeavingCase : test::NamedCase {
+    std::function<void(CutOffTest&, App&)> leave;
+};
+
+class LeavingTest : public CutOffTest, public ::testing::WithParamInterface<LeavingCase> {
+public:
+    void Leave(App& a) { GetParam().leave(*this, a); }
+    void Night() { ClassicToNightfall(); }
+};
+
+TEST_P(LeavingTest, PutsTheJournalAsideAsTheLastGame) {
+    App& a = Launch();
+    Leave(a);
+    EXPECT_EQ(services.data.files.count(kOpen), 0u);
+    ASSERT_EQ(services.data.files.count(kLast), 1u);
+    EXPECT_EQ(journal::Read(services.data.files.at(kLast)).outcome, Journal::Outcome::kRead);
+    EXPECT_FALSE(Shown(Launch(), "resumeGameOffer"));
+}
+
+const LeavingCase kLeavings[] = {
+    {{"QuitFromThePause"},
+     [](CutOffTest& t, App& a) {
+         static_cast<LeavingTest&>(t).Night();
+         ASSERT_TRUE(a.Click("PauseButton").ok());
+         ASSERT_TRUE(a.Click("pauseMenuQuit").ok());
+         ASSERT_TRUE(a.onMainScreen());
+     }},
+    {{"BackFromTheModeChooser"},
+     [](CutOffTest&, App& a) {
+         ASSERT_TRUE(a.Click("playButtonPressed").ok());
+         ASSERT_TRUE(a.Click("GamemodeChooserMenuBack").ok());
+     }},
+    {{"ASideWins"},
+     [](CutOffTest&, App& a) {
+         autoplay::RandomPlayer player = TestPlayer(Mode::Modern, 5);
+         ASSERT_TRUE(PlayUntilWon(player, a, 4000));
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, LeavingTest, ::testing::ValuesIn(kLeavings), test::CaseName());
+
+// Phones close apps in the background all the time: a game is worth offering once its set-up
+// was dealt, and a journal of the menus alone is put aside at the next start without a word.
+class ClosedTest;
+struct ClosedCase : test::NamedCase {
+    std::function<void(ClosedTest&, App&)> play;
+    // Where a resume lands; nothing when the game is not offered.
+    const char* resumesOn;
+};
+
+class ClosedTest : public CutOffTest, public ::testing::WithParamInterface<ClosedCase> {
+public:
+    using CutOffTest::ClassicToNightfall;
+    using CutOffTest::Need;
+    void ClassicSetUp(App& a, const char* players) {
+        Need(a.Click("playButtonPressed"));
+        Need(a.Click("ClassicPlayButton"));
+        Need(a.Type("playerNumberInput", players));
+        Need(a.Type("mafiaNumberInput", "1"));
+        Need(a.Type("timeNumberInput", "1"));
+    }
+};
+
+TEST_P(ClosedTest, OffersTheGameAtTheNextStartOnlyOnceItWasDealt) {
+    App& first = Launch();
+    GetParam().play(*this, first);
+    ASSERT_EQ(services.data.files.count(kOpen), 1u);
+    const std::string cutOff = services.data.files.at(kOpen);
+
+    App& next = Launch();
+    EXPECT_FALSE(Shown(next, "popUpMenu")) << Text(next, "popUpText");
+    if (GetParam().resumesOn == nullptr) {
+        EXPECT_FALSE(Shown(next, "resumeGameOffer"));
+        EXPECT_EQ(services.data.files.count(kOpen), 0u);
+        ASSERT_EQ(services.data.files.count(kLast), 1u);
+        EXPECT_EQ(services.data.files.at(kLast), cutOff) << "put aside as the last game";
+        EXPECT_FALSE(Shown(Launch(), "resumeGameOffer"));
+        return;
+    }
+    ASSERT_TRUE(Shown(next, "resumeGameOffer"));
+    EXPECT_EQ(services.data.files.at(kOpen), cutOff);
+    Need(next.Click("resumeGameButton"));
+    EXPECT_TRUE(Shown(next, GetParam().resumesOn));
+    EXPECT_FALSE(Shown(next, "GamemodeChooserMenu"));
+    EXPECT_FALSE(Shown(next, "MainMenu"));
+}
+
+const ClosedCase kClosings[] = {
+    {{"OnTheModeChooser"},
+     [](ClosedTest& t, App& a) { t.Need(a.Click("playButtonPressed")); },
+     nullptr},
+    {{"OnASetUpWithItsFieldsTyped"},
+     [](ClosedTest& t, App& a) { t.ClassicSetUp(a, "4"); },
+     nullptr},
+    {{"OnASetUpItsNextRefused"},
+     [](ClosedTest& t, App& a) {
+         t.ClassicSetUp(a, "3");
+         t.Need(a.Click("StartGameClassicButton"));
+         ASSERT_TRUE(Shown(a, "popUpMenu")) << "too few players";
+         t.Need(a.Click("popUpClose"));
+     },
+     nullptr},
+    {{"OnTheNamesRightAfterTheDeal"},
+     [](ClosedTest& t, App& a) {
+         t.ClassicSetUp(a, "4");
+         t.Need(a.Click("StartGameClassicButton"));
+         ASSERT_TRUE(Shown(a, "playerNamesMenu"));
+     },
+     "playerNamesMenu"},
+    {{"BackOnTheSetUpAfterTheDeal"},
+     [](ClosedTest& t, App& a) {
+         t.ClassicSetUp(a, "4");
+         t.Need(a.Click("StartGameClassicButton"));
+         t.Need(a.Click("playerNamesMenuBack"));
+     },
+     "ClassicGameSetupMenu"},
+    {{"AtNightfall"}, [](ClosedTest& t, App&) { t.ClassicToNightfall(); }, "pauseScreenObject"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ClosedTest, ::testing::ValuesIn(kClosings), test::CaseName());
+
+}  // namespace
+}  // namespace mafia
