@@ -5,8 +5,8 @@
 // replay, on a fresh app or as the resume of a cut-off game, ends on the last record's tick,
 // so that no journal replays more than a second of ticks for each of its records, and the
 // resumed game goes on in the journal cut back to those records.
-#include <bit>
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -104,11 +104,10 @@ void Resume(const JournalRecipe& recipe, const Journal& read) {
     App app(services.For(random));
     using Kind = JournalInput::Kind;
     // Only a game that was dealt (or a rematch, whose set-up holds the table's names) is offered.
-    const bool dealt =
-        !read.records.empty() &&
-        (read.records.front().kind == Kind::PlayAgain ||
-         std::any_of(read.records.begin(), read.records.end(),
-                     [](const JournalInput& r) { return r.kind == Kind::Dealt; }));
+    const bool dealt = !read.records.empty() &&
+                       (read.records.front().kind == Kind::PlayAgain ||
+                        std::any_of(read.records.begin(), read.records.end(),
+                                    [](const JournalInput& r) { return r.kind == Kind::Dealt; }));
     const bool resumable = read.outcome == Journal::Outcome::kRead &&
                            read.header.appVersion == content::kAppVersion && dealt;
     Require(Shown(app, "resumeGameButton") == resumable,

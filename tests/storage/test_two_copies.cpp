@@ -51,9 +51,8 @@ bool Dealt(DataFolder& data) {
     const std::optional<std::string> bytes = data.Read(GameJournal::kFileName);
     if (!bytes) return false;
     const Journal journal = journal::Read(*bytes);
-    return std::any_of(journal.records.begin(), journal.records.end(), [](const JournalInput& r) {
-        return r.kind == JournalInput::Kind::Dealt;
-    });
+    return std::any_of(journal.records.begin(), journal.records.end(),
+                       [](const JournalInput& r) { return r.kind == JournalInput::Kind::Dealt; });
 }
 
 void Tell(int fd, uint32_t value) {
