@@ -1,5 +1,7 @@
 #include "platform/Input.h"
 
+#include <cmath>
+
 #include "platform/TextFormat.h"
 #include "platform/Widgets.h"
 
@@ -48,6 +50,9 @@ Status MoveSlider(SceneObject* object, float value) {
     Slider* slider = nullptr;
     Status s = Reach(object, "a slider", slider);
     if (!s.ok()) return s;
+    // No hand moves a slider to NaN or infinity, and the clamp would let NaN through to the
+    // mixer and the settings: such a value (a damaged journal's) is refused.
+    if (!std::isfinite(value)) return Status::Error(slider->name + " takes a finite number");
     slider->Set(value);
     return Status::Ok();
 }

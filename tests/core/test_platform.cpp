@@ -426,6 +426,24 @@ TEST(Input, SliderClampsToItsRangeAndReportsTheClampedValue) {
     }
 }
 
+TEST(Input, ASliderRefusesWhatIsNoFiniteNumberAndKeepsItsValue) {
+    for (const float moveTo :
+         {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+          -std::numeric_limits<float>::infinity()}) {
+        SCOPED_TRACE(testing::Message() << "<- " << moveTo);
+        Scene scene;
+        auto& slider = scene.Add<Slider>("slider", 0.0f);
+        slider.minValue = 0.0f;
+        slider.maxValue = 1.0f;
+        slider.value = 0.5f;
+        int reports = 0;
+        slider.onValueChanged = [&](float) { ++reports; };
+        EXPECT_FALSE(MoveSlider(&slider, moveTo).ok());
+        EXPECT_EQ(slider.value, 0.5f);
+        EXPECT_EQ(reports, 0);
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Frame loop
 
