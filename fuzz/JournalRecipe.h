@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzBytes.h"
 #include "content/AppSettings.h"
 #include "journal/Journal.h"
 
@@ -53,31 +54,9 @@ constexpr uint8_t kTear = 10;
 constexpr uint8_t kSteps = 11;
 constexpr uint8_t kBackFrom = 250;
 
-class Reader {
-public:
-    Reader(const uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-    bool empty() const { return at_ >= size_; }
-    uint8_t Byte() { return empty() ? 0 : data_[at_++]; }
-    uint32_t Word() {
-        uint32_t value = 0;
-        for (int i = 0; i < 4; ++i) value |= static_cast<uint32_t>(Byte()) << (8 * i);
-        return value;
-    }
-    std::string Text(std::size_t length) {
-        std::string text;
-        while (text.size() < length && !empty()) text += static_cast<char>(Byte());
-        return text;
-    }
-
-private:
-    const uint8_t* data_;
-    std::size_t size_;
-    std::size_t at_ = 0;
-};
-
-inline std::string Name(Reader& in, const std::vector<std::string>& names) {
+inline std::string Name(Bytes& in, const std::vector<std::string>& names) {
     const uint8_t first = in.Byte();
-    if (first < 0x80 || names.empty()) return in.Text(first & 0x7Fu);
+    if (first < 0x80 || names.empty()) return in.Raw(first & 0x7Fu);
     const std::size_t index = (first & 0x7Fu) | (static_cast<std::size_t>(in.Byte()) << 7);
     return names[index % names.size()];
 }
@@ -86,7 +65,7 @@ inline std::string Name(Reader& in, const std::vector<std::string>& names) {
 inline JournalRecipe Decode(const uint8_t* data, std::size_t size,
                             const std::vector<std::string>& names) {
     using Kind = JournalInput::Kind;
-    Reader in(data, size);
+    Bytes in(data, size);
     JournalRecipe out;
     const uint8_t flags = in.Byte();
     out.resume = (flags & 1u) != 0;
@@ -132,7 +111,7 @@ inline JournalRecipe Decode(const uint8_t* data, std::size_t size,
                 break;
             case Kind::Type: {
                 std::string name = Name(in, names);
-                record = JournalInput::Type(std::move(name), in.Text(in.Byte()));
+                record = JournalInput::Type(std::move(name), in.Raw(in.Byte()));
                 break;
             }
             case Kind::Toggle: {
@@ -162,7 +141,7 @@ inline JournalRecipe Decode(const uint8_t* data, std::size_t size,
                 break;
             case Kind::PlayAgain: {
                 const std::size_t length = in.Byte() | (static_cast<std::size_t>(in.Byte()) << 8);
-                record = JournalInput::PlayAgain(in.Text(length));
+                record = JournalInput::PlayAgain(in.Raw(length));
                 break;
             }
         }
