@@ -80,7 +80,7 @@ void Observe(App& app, Observation& o) {
     }
     MainScreen& screen = app.main();
     const ButtonManager& b = screen.buttonManager;
-    const UIManager& u = screen.uiManager;
+    const GamePanelView& u = screen.uiManager.panels();
     const GameData& d = screen.gameData;
     const GameManager& g = screen.gameManager;
 

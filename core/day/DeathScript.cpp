@@ -9,30 +9,29 @@
 
 namespace mafia {
 
-void DeathScript::ShowDead(int32_t id) {
+void DeathScript::ShowDead(int32_t id, std::string text) {
     cp = &gameData->players[static_cast<std::size_t>(id)];
-    uiManager->deathPlayerPortrait->ShowPlayer(*gameData, id);
+    Show(std::move(text), id);
     cp->alive = false;
-    uiManager->deathPlayerPortrait->SetActive(true);
+}
+
+void DeathScript::Show(std::string text, std::optional<int32_t> portrait) {
+    shown_ = DeathPanel{.title = gameData->deathScreenTitle,
+                        .text = std::move(text),
+                        .portrait = portrait,
+                        .button = "Next"};
+    uiManager->Show(shown_);
 }
 
 void DeathScript::Start() {
-    uiManager->resetGameUIs();
-    uiManager->deathObject->SetActive(true);
     std::vector<int32_t>& dead = gameData->deadPlayers;
     if (gameData->skipIfNoDeaths && dead.empty()) {
-        gameManager->moveToNextState = true;
+        uiManager->Show(DeathPanel{});
+        gameManager->FinishState();
         return;
     }
-    uiManager->deathTitle->text = gameData->deathScreenTitle;
-    uiManager->deathBottomButtonText->text = "Next";
-    if (dead.empty()) {
-        uiManager->deathText->text = gameData->deathScreenNoDeathText;
-        uiManager->deathPlayerPortrait->SetActive(false);
-        return;
-    }
-    uiManager->deathText->text = gameData->deathScreenDeathText;
-    ShowDead(dead.front());
+    if (dead.empty()) return Show(gameData->deathScreenNoDeathText, std::nullopt);
+    ShowDead(dead.front(), gameData->deathScreenDeathText);
     CheckForDeadLover();
 }
 
@@ -61,22 +60,20 @@ void DeathScript::BottomButton() {
     if (gameData->showFullRolesAtDeath && deathScreen == 0) {
         deathScreen = 1;
         audioManager->playerDeathLine(dead.front());
-        uiManager->deathText->text = cp->name + " was a " + gameData->RoleName(dead.front()) + ".";
+        shown_.text = cp->name + " was a " + gameData->RoleName(dead.front()) + ".";
+        uiManager->Show(shown_);
         return;
     }
     dead.erase(dead.begin());
     if (dead.empty()) return Finish();
     audioManager->PlayAudioClip(audioManager->acSomeoneElseDied);
-    uiManager->deathPlayerPortrait->SetActive(true);
     const int32_t next = dead.front();
-    uiManager->deathText->text =
-        gameData->players[static_cast<std::size_t>(next)].name + " has also died!";
     deathScreen = 0;
-    ShowDead(next);
+    ShowDead(next, gameData->players[static_cast<std::size_t>(next)].name + " has also died!");
 }
 
 void DeathScript::Finish() {
-    if (!gameManager->CheckWinStates()) gameManager->moveToNextState = true;
+    if (!gameManager->CheckWinStates()) gameManager->FinishState();
 }
 
 }  // namespace mafia

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "flow/RoundState.h"
+#include "presentation/GamePanels.h"
 
 namespace mafia {
 
@@ -22,8 +25,13 @@ public:
     void CheckForDeadLover();
 
 private:
-    void ShowDead(int32_t id);
+    // Shows player `id`'s face under `text`, and marks him dead.
+    void ShowDead(int32_t id, std::string text);
+    void Show(std::string text, std::optional<int32_t> portrait);
     void Finish();
+
+    // The death panel as last shown.
+    DeathPanel shown_;
 };
 
 }  // namespace mafia

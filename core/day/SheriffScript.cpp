@@ -9,12 +9,9 @@
 namespace mafia {
 
 void SheriffScript::Start() {
-    uiManager->resetGameUIs();
-    uiManager->chooseObject->SetActive(true);
-    gameManager->createPlayerVoteList(-1, Role::Sheriff, false);
-    uiManager->chooseTitle->text = "Sheriff, choose who you want to shoot:";
-    uiManager->chooseText->text.clear();
-    uiManager->chooseBottomButtonText->text = "Shoot";
+    uiManager->Show(ChoicePanel{.title = "Sheriff, choose who you want to shoot:",
+                                .list = gameManager->ChoiceEntries(-1, Role::Sheriff, false),
+                                .button = "Shoot"});
 }
 
 void SheriffScript::BottomButton() {

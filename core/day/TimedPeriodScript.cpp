@@ -31,20 +31,15 @@ std::string TimedPeriodScript::TimeText(double seconds) {
 
 void TimedPeriodScript::Start() {
     const Period p = Describe();
-    uiManager->resetGameUIs();
-    uiManager->countdownObject->SetActive(true);
     log->Write(p.startLine);
-    if (gameData->PlayerWithRoleAlive(Role::Sheriff) != -1 && !gameData->sheriffHasShot) {
-        uiManager->countdownTopButtonText->text = "Shoot (Sheriff Only)";
-        uiManager->countdownTopButton->SetActive(true);
-    } else {
-        uiManager->countdownTopButton->SetActive(false);
-    }
+    sheriffMayShoot_ =
+        gameData->PlayerWithRoleAlive(Role::Sheriff) != -1 && !gameData->sheriffHasShot;
     gameData->cTime = p.length;
     roundedAway_ = 0.0;
     audioManager->PlayAudioClip(*p.clip);
-    uiManager->gradientLerper->updateGradient(
-        static_cast<GradientLerper::BackgroundType>(p.background));
+    uiManager->Background(static_cast<GradientLerper::BackgroundType>(p.background));
+    // The clock stays empty until the first frame of the period.
+    uiManager->Show(Panel(p, ""));
 }
 
 void TimedPeriodScript::Update(float deltaTime) {
@@ -59,24 +54,27 @@ void TimedPeriodScript::Update(float deltaTime) {
 
 bool TimedPeriodScript::Settled() const {
     if (over_) return true;
-    return gameData->paused && gameData->cTime > 0.0 && Shows(Describe());
+    return gameData->paused && gameData->cTime > 0.0 &&
+           timerSecond_ == WholeSeconds(gameData->cTime);
+}
+
+CountdownPanel TimedPeriodScript::Panel(const Period& p, std::string timer) const {
+    PanelButton shoot;
+    if (sheriffMayShoot_ && !over_) shoot = "Shoot (Sheriff Only)";
+    return {.title = p.title,
+            .text = p.text,
+            .timer = std::move(timer),
+            .topButton = std::move(shoot),
+            .bottomButton = "End Early"};
 }
 
 void TimedPeriodScript::Show(const Period& p) {
-    uiManager->countdownBottomButtonText->text = "End Early";
-    uiManager->countdownTitle->text = p.title;
-    uiManager->countdownText->text = p.text;
+    // The panel changes only with the second its clock reads.
     if (const long long second = WholeSeconds(gameData->cTime); second != timerSecond_) {
         timerSecond_ = second;
         timerText_ = TimeText(gameData->cTime);
+        uiManager->Show(Panel(p, timerText_));
     }
-    uiManager->countdownTimer->text = timerText_;
-}
-
-bool TimedPeriodScript::Shows(const Period& p) const {
-    return uiManager->countdownBottomButtonText->text == "End Early" &&
-           uiManager->countdownTitle->text == p.title && uiManager->countdownText->text == p.text &&
-           uiManager->countdownTimer->text == TimeText(gameData->cTime);
 }
 
 void TimedPeriodScript::CountDown(float deltaTime) {
@@ -89,10 +87,9 @@ void TimedPeriodScript::CountDown(float deltaTime) {
 }
 
 void TimedPeriodScript::End() {
-    uiManager->countdownTimer->text.clear();
-    uiManager->countdownTopButton->SetActive(false);
-    gameManager->moveToNextState = true;
     over_ = true;
+    uiManager->Show(Panel(Describe(), ""));
+    gameManager->FinishState();
 }
 
 void TimedPeriodScript::TopButton() {

@@ -7,7 +7,7 @@
 #include "model/GameData.h"
 #include "platform/Services.h"
 #include "presentation/AudioManager.h"
-#include "presentation/GradientLerper.h"
+#include "presentation/HandOver.h"
 #include "presentation/UIManager.h"
 
 namespace mafia {
@@ -23,14 +23,9 @@ void TrialScript::BottomButton() {
             return;
         case defense:
             if (!allowingDefense) {
-                uiManager->resetGameUIs();
-                uiManager->countdownObject->SetActive(true);
                 defenseTimer = content::kDefense;
                 allowingDefense = true;
-                uiManager->countdownTitle->text = "Defense";
-                uiManager->countdownText->text = "Defend yourself " + Name(playerVoted) + "!";
-                uiManager->countdownTimer->text.clear();
-                uiManager->countdownBottomButtonText->text = "End Early";
+                ShowDefense("");
                 return;
             }
             startSentence();
@@ -38,10 +33,11 @@ void TrialScript::BottomButton() {
         case sentence:
             if (trialhidden) {
                 trialhidden = false;
-                uiManager->trialText->text = Name(trialCurrentPlayer) + ", vote now:";
-                uiManager->trialTopButton->SetActive(true);
-                uiManager->trialTopButtonText->text = "Innocent";
-                uiManager->trialBottomButtonText->text = "Guilty";
+                ShowSentence({.title = "Trial",
+                              .text = PlainText(Name(trialCurrentPlayer) + ", vote now:"),
+                              .accused = playerVoted,
+                              .topButton = "Innocent",
+                              .bottomButton = "Guilty"});
                 return;
             }
             CastSentenceVote(true);
@@ -80,12 +76,20 @@ void TrialScript::Accuse() {
     }
     audioManager->PlayAudioClip(audioManager->acTrialDefense);
     trialState = defense;
-    uiManager->chooseTitle->text = "Trial";
     guiltyVotes = 0;
     innocentVotes = 0;
-    uiManager->chooseText->text =
-        Name(playerVoted) + " recieved the most amount of votes. Prepare to defend yourself!";
-    uiManager->chooseBottomButtonText->text = "Next";
+    uiManager->Show(ChoicePanel{
+        .title = "Trial",
+        .text = PlainText(Name(playerVoted) +
+                          " recieved the most amount of votes. Prepare to defend yourself!"),
+        .button = "Next"});
+}
+
+void TrialScript::ShowDefense(std::string timer) {
+    uiManager->Show(CountdownPanel{.title = "Defense",
+                                   .text = "Defend yourself " + Name(playerVoted) + "!",
+                                   .timer = std::move(timer),
+                                   .bottomButton = "End Early"});
 }
 
 bool TrialScript::Settled() const {
@@ -95,7 +99,7 @@ bool TrialScript::Settled() const {
 void TrialScript::Update(float deltaTime) {
     if (Settled()) return;
     defenseTimer -= deltaTime;
-    uiManager->countdownTimer->text = TimedPeriodScript::TimeText(defenseTimer);
+    ShowDefense(TimedPeriodScript::TimeText(defenseTimer));
     if (defenseTimer <= 0.0) startSentence();
 }
 
@@ -103,12 +107,7 @@ void TrialScript::startSentence() {
     defenseTimer = 0.0;
     audioManager->PlayAudioClip(audioManager->acTrialDefenseOver);
     trialCurrentPlayer = NextLivingSeat(*gameData, 0, true, playerVoted);
-    uiManager->resetGameUIs();
-    uiManager->trialObject->SetActive(true);
-    uiManager->trialTopButton->SetActive(false);
-    uiManager->trialPlayerPortrait->ShowPlayer(*gameData, playerVoted);
-    PassTo(*uiManager->trialText, trialCurrentPlayer);
-    uiManager->trialBottomButtonText->text = "Next";
+    ShowSentenceHandOver();
     trialhidden = true;
     trialState = sentence;
 }
@@ -128,9 +127,7 @@ void TrialScript::CastSentenceVote(bool guilty) {
 void TrialScript::sentenceButtonClick() {
     trialCurrentPlayer = NextLivingSeat(*gameData, trialCurrentPlayer, false, playerVoted);
     if (trialCurrentPlayer < static_cast<int32_t>(gameData->players.size())) {
-        PassTo(*uiManager->trialText, trialCurrentPlayer);
-        uiManager->trialTopButton->SetActive(false);
-        uiManager->trialBottomButtonText->text = "Next";
+        ShowSentenceHandOver();
         return;
     }
     const std::string& accused = Name(playerVoted);
@@ -146,8 +143,22 @@ void TrialScript::sentenceButtonClick() {
         audioManager->PlayAudioClip(audioManager->acSentencedInnocent);
     }
     gameData->ReportDeaths(report);
-    uiManager->trialTopButton->SetActive(false);
+    // The last verdict stays on show, without its Innocent, while the machine moves on.
+    sentencePanel_.topButton.reset();
+    ShowSentence(sentencePanel_);
     HandOver();
+}
+
+void TrialScript::ShowSentenceHandOver() {
+    ShowSentence({.title = "Trial",
+                  .text = HandOverTo(Name(trialCurrentPlayer)),
+                  .accused = playerVoted,
+                  .bottomButton = "Next"});
+}
+
+void TrialScript::ShowSentence(const TrialPanel& panel) {
+    sentencePanel_ = panel;
+    uiManager->Show(panel);
 }
 
 }  // namespace mafia

@@ -4,7 +4,6 @@
 #include "model/DeathReport.h"
 #include "model/GameData.h"
 #include "presentation/AudioManager.h"
-#include "presentation/UIManager.h"
 
 namespace mafia {
 
@@ -14,7 +13,6 @@ void VotingScript::Start() {
 
 void VotingScript::BottomButton() {
     if (!VotePress("")) return;
-    uiManager->chooseVoteDropdown->SetActive(false);
     Count();
 }
 

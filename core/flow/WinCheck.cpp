@@ -55,9 +55,13 @@ bool GameManager::CheckWinStates() {
     gameData->story.Won(won->winner);
     if (journal != nullptr) journal->EndGame();
     audioManager->PlayAudioClip(*won->clip);
-    uiManager->roleTitle->text = won->title;
-    uiManager->roleText->text = won->text;
-    uiManager->roleBottomButtonText->text = "Menu";
+    endOfGame_ = RolePanel{
+        .title = won->title, .text = PlainText(won->text), .button = "Menu", .gameOver = true};
+    // On show at once, so that the press that ended the game leaves no death report behind
+    // it; Play again and What happened come with the end state, which alone answers them.
+    RolePanel announced = endOfGame_;
+    announced.gameOver = false;
+    uiManager->Show(announced);
     OverrideGameLoop(endState);
     return true;
 }

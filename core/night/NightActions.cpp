@@ -145,9 +145,9 @@ void NightScript::MorningResolution() {
         report.deathText = gameData->players[static_cast<std::size_t>(listed.front())].name +
                            " was found dead this morning!";
     }
-    uiManager->gradientLerper->updateGradient(GradientLerper::morning);
+    uiManager->Background(GradientLerper::morning);
     gameData->ReportDeaths(report);
-    gameManager->moveToNextState = true;
+    gameManager->FinishState();
 }
 
 }  // namespace mafia

@@ -6,6 +6,7 @@
 
 #include "flow/RoundState.h"
 #include "model/Role.h"
+#include "presentation/GamePanels.h"
 
 namespace mafia {
 
@@ -83,6 +84,10 @@ protected:
     // text with or without its full stop, the title cleared unless it is kept.
     virtual void CloseEyes(bool fullStop, bool keepTitle);
     void MoveTo(nightScreen screen);
+    // Shows `panel`, and keeps it as the panel the night's next screen starts from.
+    void Show(ChoicePanel panel);
+
+    ChoicePanel shown_;
 
 private:
     // The holder of a blockable role is blocked when he is the one the disabler chose.

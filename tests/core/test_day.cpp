@@ -96,9 +96,9 @@ protected:
     // player in seat order receives the phone and names a player.
     void Accuse(const Picks& picks) {
         for (int32_t voter : Living()) {
-            EXPECT_EQ(t.ui().chooseText->text, "Pass the phone to " + Name(voter) + ".");
+            EXPECT_EQ(t.ui().panels().chooseText->text, "Pass the phone to " + Name(voter) + ".");
             Press("chooseBottomButton");
-            Need(t.ui().chooseTitle->text == Name(voter) + ", vote to put on trial:",
+            Need(t.ui().panels().chooseTitle->text == Name(voter) + ", vote to put on trial:",
                  "the phone did not reach " + Name(voter));
             const auto pick = picks.find(voter);
             PickPlayer(pick == picks.end() ? -1 : pick->second);
@@ -187,13 +187,13 @@ protected:
 TEST_P(PeriodTest, RunsItsClockDownAndHandsOverWhenTimeIsUp) {
     const PeriodCase& c = GetParam();
     Enter(c.state, c.loop, c.index, c.round);
-    UIManager& u = t.ui();
+    const GamePanelView& u = t.ui().panels();
     EXPECT_TRUE(u.countdownObject->IsShown());
     EXPECT_FALSE(u.chooseObject->IsShown());
     EXPECT_FALSE(u.deathObject->IsShown());
     EXPECT_EQ(t.log.lines, std::vector<std::string>{c.startLine});
     EXPECT_EQ(t.audio.played, Clips{c.clip});
-    EXPECT_EQ(u.gradientLerper->nextBackground, c.background);
+    EXPECT_EQ(t.ui().gradientLerper->nextBackground, c.background);
     EXPECT_EQ(u.countdownTitle->text, c.title);
     EXPECT_EQ(u.countdownText->text, c.text);
     EXPECT_EQ(u.countdownBottomButtonText->text, "End Early");
@@ -204,13 +204,13 @@ TEST_P(PeriodTest, RunsItsClockDownAndHandsOverWhenTimeIsUp) {
     EXPECT_EQ(u.countdownTimer->text, "1:05");
     t.app.Frame(65.25f);
     EXPECT_EQ(u.countdownTimer->text, "0:00");
-    EXPECT_FALSE(t.gameManager().moveToNextState);
+    EXPECT_FALSE(t.gameManager().Finishing());
 
     t.app.Frame(0.5f);  // crosses zero
     EXPECT_EQ(u.countdownTimer->text, "") << "a negative time was left on show";
     EXPECT_FALSE(u.countdownTopButton->active);
     EXPECT_EQ(t.log.lines.back(), "Discussion time is up.");
-    EXPECT_TRUE(t.gameManager().moveToNextState);
+    EXPECT_TRUE(t.gameManager().Finishing());
 
     t.app.Frame(kFrame);
     EXPECT_EQ(t.gameManager().currentStateID, c.index + 1);
@@ -222,13 +222,13 @@ TEST_P(PeriodTest, RunsItsClockDownAndHandsOverWhenTimeIsUp) {
 TEST_P(PeriodTest, EndEarlyHandsOverOnceAndHidesTheShootButton) {
     const PeriodCase& c = GetParam();
     Enter(c.state, c.loop, c.index, c.round);
-    ASSERT_TRUE(t.ui().countdownTopButton->active);
+    ASSERT_TRUE(t.ui().panels().countdownTopButton->active);
     t.app.Frame(3.0f);
     Press("countdownBottomButton");
     EXPECT_EQ(t.log.lines.back(), "Skipping discussion.");
-    EXPECT_EQ(t.ui().countdownTimer->text, "");
-    EXPECT_FALSE(t.ui().countdownTopButton->active);
-    EXPECT_TRUE(t.gameManager().moveToNextState);
+    EXPECT_EQ(t.ui().panels().countdownTimer->text, "");
+    EXPECT_FALSE(t.ui().panels().countdownTopButton->active);
+    EXPECT_TRUE(t.gameManager().Finishing());
     t.app.Click("countdownBottomButton");  // a second tap before the machine moves on
     EXPECT_EQ(Count("Skipping discussion.").size(), 1u);
     t.app.Frame(kFrame);
@@ -258,10 +258,10 @@ TEST_F(DayTest, PausedPeriodKeepsItsTime) {
     t.gameData().paused = true;
     t.app.Frame(500.0f);
     EXPECT_EQ(t.gameData().cTime, left);
-    EXPECT_FALSE(t.gameManager().moveToNextState);
+    EXPECT_FALSE(t.gameManager().Finishing());
     t.gameData().paused = false;
     t.app.Frame(static_cast<float>(left - 30.5));
-    EXPECT_EQ(t.ui().countdownTimer->text, "0:30");
+    EXPECT_EQ(t.ui().panels().countdownTimer->text, "0:30");
 }
 
 // Periods as long as the set-up allows: a float clock ran 1.875 times too fast at 5,000
@@ -291,7 +291,7 @@ TEST_P(LongPeriodTest, EveryMinuteOfFramesTakesAMinuteOffToTheEnd) {
     Begin(Civilians(5));
     t.gameData().DisscussionTime = c.minutes * 60.0;
     Enter(RS::DiscussionState, kClassic, 2, c.round);
-    EXPECT_EQ(t.ui().countdownTimer->text, c.firstShown);
+    EXPECT_EQ(t.ui().panels().countdownTimer->text, c.firstShown);
 
     constexpr int kFramesAMinute = 3600;
     const double aMinute = kFramesAMinute * static_cast<double>(kFrame);
@@ -308,7 +308,7 @@ TEST_P(LongPeriodTest, EveryMinuteOfFramesTakesAMinuteOffToTheEnd) {
     ASSERT_GT(last, 29.0);
     const auto due = static_cast<int>(std::ceil(last / static_cast<double>(kFrame)));
     int frames = 0;
-    while (!t.gameManager().moveToNextState && frames <= due) {
+    while (!t.gameManager().Finishing() && frames <= due) {
         t.app.Frame(kFrame);
         ++frames;
     }
@@ -338,12 +338,12 @@ TEST_P(ShootButtonTest, IsOfferedOnlyToALivingSheriffWhoHasNotFired) {
     Kill(c.dead);
     t.gameData().sheriffHasShot = c.hasShot;
     Enter(RS::TownHallState, kModern, 3);
-    EXPECT_EQ(t.ui().countdownTopButton->IsShown(), c.offered);
+    EXPECT_EQ(t.ui().panels().countdownTopButton->IsShown(), c.offered);
     if (c.offered) {
-        EXPECT_EQ(t.ui().countdownTopButtonText->text, "Shoot (Sheriff Only)");
+        EXPECT_EQ(t.ui().panels().countdownTopButtonText->text, "Shoot (Sheriff Only)");
     }
     t.app.Frame(5.0f);
-    EXPECT_EQ(t.ui().countdownTopButton->IsShown(), c.offered);
+    EXPECT_EQ(t.ui().panels().countdownTopButton->IsShown(), c.offered);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sheriff, ShootButtonTest,
@@ -356,7 +356,7 @@ INSTANTIATE_TEST_SUITE_P(Sheriff, ShootButtonTest,
 TEST_F(DayTest, NoSheriffDealtNoShootButton) {
     Begin(Civilians(5));
     Enter(RS::DayPeriodState, kModern, 2);
-    EXPECT_FALSE(t.ui().countdownTopButton->IsShown());
+    EXPECT_FALSE(t.ui().panels().countdownTopButton->IsShown());
     EXPECT_FALSE(t.app.Click("countdownTopButton").ok());
     EXPECT_EQ(t.gameManager().currentState, RS::DayPeriodState);
 }
@@ -386,11 +386,11 @@ protected:
         Need(t.gameManager().currentState == RS::DeathState, "no death report");
         std::vector<std::string> announced;
         for (int guard = 0; guard < 20; ++guard) {
-            const std::string& text = t.ui().deathText->text;
+            const std::string& text = t.ui().panels().deathText->text;
             const auto also = text.find(" has also died!");
             if (also != std::string::npos) announced.push_back(text.substr(0, also));
             Press("deathBottomButton");
-            if (t.gameManager().moveToNextState || t.gameManager().currentState != RS::DeathState) {
+            if (t.gameManager().Finishing() || t.gameManager().currentState != RS::DeathState) {
                 return announced;
             }
         }
@@ -407,7 +407,7 @@ TEST_F(SheriffTest, ShootScreenOffersEveryLivingPlayerButTheSheriff) {
     EXPECT_EQ(gm.currentStateID, 2);
     EXPECT_EQ(gm.LiveState(RS::DiscussionState), nullptr);
     t.app.Frame(kFrame);
-    UIManager& u = t.ui();
+    const GamePanelView& u = t.ui().panels();
     EXPECT_EQ(gm.currentState, RS::SheriffState);
     EXPECT_TRUE(u.chooseObject->IsShown());
     EXPECT_FALSE(u.countdownObject->IsShown());
@@ -443,9 +443,9 @@ TEST_F(SheriffTest, ShotGoesToAReportOfItsOwn) {
     EXPECT_TRUE(Alive(3));
 
     t.app.Frame(kFrame);
-    EXPECT_EQ(t.ui().deathTitle->text, "Trial");
-    EXPECT_EQ(t.ui().deathText->text, "The sheriff shot Dan.");
-    EXPECT_EQ(PortraitOf(*t.ui().deathPlayerPortrait), 3);
+    EXPECT_EQ(t.ui().panels().deathTitle->text, "Trial");
+    EXPECT_EQ(t.ui().panels().deathText->text, "The sheriff shot Dan.");
+    EXPECT_EQ(PortraitOf(*t.ui().panels().deathPlayerPortrait), 3);
     EXPECT_FALSE(Alive(3));
 }
 
@@ -468,7 +468,7 @@ TEST_P(SheriffRestartTest, InterruptedPeriodStartsOverWithoutTheShootButton) {
     EXPECT_EQ(t.gameManager().currentStateID, c.index - 1);
     const std::vector<std::string> announced = RunReport();
     EXPECT_TRUE(announced.empty());
-    EXPECT_TRUE(t.gameManager().moveToNextState) << "the shot of a civilian ended the game";
+    EXPECT_TRUE(t.gameManager().Finishing()) << "the shot of a civilian ended the game";
 
     t.audio.played.clear();
     t.app.Frame(kFrame);
@@ -478,9 +478,9 @@ TEST_P(SheriffRestartTest, InterruptedPeriodStartsOverWithoutTheShootButton) {
     EXPECT_EQ(t.gameData().roundNumber, c.round);
     t.app.Frame(kFrame);
     ASSERT_NE(gm.LiveState(c.state), nullptr);
-    EXPECT_TRUE(t.ui().countdownObject->IsShown());
+    EXPECT_TRUE(t.ui().panels().countdownObject->IsShown());
     EXPECT_DOUBLE_EQ(t.gameData().cTime, c.length - kFrame);
-    EXPECT_FALSE(t.ui().countdownTopButton->IsShown());
+    EXPECT_FALSE(t.ui().panels().countdownTopButton->IsShown());
     EXPECT_FALSE(t.audio.played.empty());
 }
 
@@ -508,15 +508,15 @@ TEST_P(SheriffWinTest, ShootingTheLastMafiaEndsTheGameFromTheReport) {
     Shoot(0);
     RunReport();
     GameManager& gm = t.gameManager();
-    EXPECT_EQ(t.ui().roleTitle->text, "Civilians Win");
+    EXPECT_EQ(t.ui().panels().roleTitle->text, "Civilians Win");
     EXPECT_EQ(gm.currentState, RS::WinScreenState);
-    EXPECT_FALSE(gm.moveToNextState);
+    EXPECT_FALSE(gm.Finishing());
     EXPECT_EQ(gm.LiveState(RS::DeathState), nullptr) << "the death report was left running";
     t.app.Advance(1.0);
     EXPECT_EQ(gm.currentState, RS::WinScreenState);
     EXPECT_EQ(gm.LiveState(c.state), nullptr) << "the period started over after the game ended";
-    EXPECT_TRUE(t.ui().roleObject->IsShown());
-    EXPECT_FALSE(t.ui().countdownObject->IsShown());
+    EXPECT_TRUE(t.ui().panels().roleObject->IsShown());
+    EXPECT_FALSE(t.ui().panels().countdownObject->IsShown());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -620,16 +620,16 @@ TEST_P(DeathReportTest, AnnouncesEachDeadPlayerInTurn) {
     d.deathScreenTitle = "Morning";
     d.deathScreenDeathText = "Ann did not wake up.";
     Enter(RS::DeathState, kClassic, 1);
-    EXPECT_TRUE(t.ui().deathObject->IsShown());
-    EXPECT_EQ(t.ui().deathTitle->text, "Morning");
-    EXPECT_EQ(t.ui().deathBottomButtonText->text, "Next");
+    EXPECT_TRUE(t.ui().panels().deathObject->IsShown());
+    EXPECT_EQ(t.ui().panels().deathTitle->text, "Morning");
+    EXPECT_EQ(t.ui().panels().deathBottomButtonText->text, "Next");
 
     std::vector<ReportScreen> seen;
     std::size_t heard = 0;
-    for (int guard = 0; guard < 10 && !t.gameManager().moveToNextState; ++guard) {
-        const playerPortrait& portrait = *t.ui().deathPlayerPortrait;
-        seen.push_back({t.ui().deathText->text, portrait.IsShown() ? PortraitOf(portrait) : -1,
-                        Alive(0), Alive(2),
+    for (int guard = 0; guard < 10 && !t.gameManager().Finishing(); ++guard) {
+        const playerPortrait& portrait = *t.ui().panels().deathPlayerPortrait;
+        seen.push_back({t.ui().panels().deathText->text,
+                        portrait.IsShown() ? PortraitOf(portrait) : -1, Alive(0), Alive(2),
                         Clips(t.audio.played.begin() + static_cast<std::ptrdiff_t>(heard),
                               t.audio.played.end())});
         heard = t.audio.played.size();
@@ -671,7 +671,7 @@ TEST_P(RoleLineTest, NamesTheRoleWithItsOwnLine) {
     t.gameData().deadPlayers = {2};
     Enter(RS::DeathState, kClassic, 1);
     Press("deathBottomButton");
-    EXPECT_EQ(t.ui().deathText->text, std::string("Cat was a ") + GetParam().shown + ".");
+    EXPECT_EQ(t.ui().panels().deathText->text, std::string("Cat was a ") + GetParam().shown + ".");
     EXPECT_EQ(t.audio.played, Clips{GetParam().clip});
 }
 
@@ -692,13 +692,13 @@ TEST_F(DayTest, ReportWithoutDeathsSaysSoAndMovesOn) {
     d.deathScreenNoDeathText = "Nobody was found guilty!";
     d.skipIfNoDeaths = false;
     Enter(RS::DeathState, kClassic, 4);
-    EXPECT_TRUE(t.ui().deathObject->IsShown());
-    EXPECT_EQ(t.ui().deathTitle->text, "Trial");
-    EXPECT_EQ(t.ui().deathText->text, "Nobody was found guilty!");
-    EXPECT_FALSE(t.ui().deathPlayerPortrait->active);
-    EXPECT_FALSE(t.gameManager().moveToNextState);
+    EXPECT_TRUE(t.ui().panels().deathObject->IsShown());
+    EXPECT_EQ(t.ui().panels().deathTitle->text, "Trial");
+    EXPECT_EQ(t.ui().panels().deathText->text, "Nobody was found guilty!");
+    EXPECT_FALSE(t.ui().panels().deathPlayerPortrait->active);
+    EXPECT_FALSE(t.gameManager().Finishing());
     Press("deathBottomButton");
-    EXPECT_TRUE(t.gameManager().moveToNextState);
+    EXPECT_TRUE(t.gameManager().Finishing());
     EXPECT_TRUE(t.audio.played.empty());
 }
 
@@ -711,7 +711,7 @@ TEST_F(DayTest, SkippedEmptyReportNeverLooksForAWinner) {
     EXPECT_EQ(gm.currentState, RS::NightState);
     EXPECT_EQ(gm.currentStateID, 0);
     EXPECT_EQ(t.gameData().roundNumber, 2);
-    EXPECT_EQ(t.ui().roleTitle->text, "");
+    EXPECT_EQ(t.ui().panels().roleTitle->text, "");
     EXPECT_TRUE(t.audio.played.empty());
 }
 
@@ -723,7 +723,7 @@ TEST_F(DayTest, SkipFlagDoesNotHideARealDeath) {
     t.gameData().deathScreenDeathText = "Bob was killed.";
     Enter(RS::DeathState, kClassic, 1);
     EXPECT_EQ(t.gameManager().currentState, RS::DeathState);
-    EXPECT_EQ(t.ui().deathText->text, "Bob was killed.");
+    EXPECT_EQ(t.ui().panels().deathText->text, "Bob was killed.");
     EXPECT_FALSE(Alive(1));
 }
 
@@ -746,8 +746,8 @@ TEST_P(LoverRuleTest, LovedOnesDieTogether) {
     Enter(RS::DeathState, kClassic, 1);
     EXPECT_EQ(d.deadPlayers, c.announced);
     Ids shown;
-    for (int guard = 0; guard < 10 && !t.gameManager().moveToNextState; ++guard) {
-        shown.push_back(PortraitOf(*t.ui().deathPlayerPortrait));
+    for (int guard = 0; guard < 10 && !t.gameManager().Finishing(); ++guard) {
+        shown.push_back(PortraitOf(*t.ui().panels().deathPlayerPortrait));
         Press("deathBottomButton");
     }
     EXPECT_EQ(shown, c.announced);
@@ -784,9 +784,9 @@ TEST_F(VoteTest, PhoneGoesRoundTheLivingAndEachVoteIsSecret) {
         {Role::Mafia, Role::Civilian, Role::Civilian, Role::Mayor, Role::Civilian, Role::Civilian});
     Kill({0});
     Enter(RS::VotingState, kClassic, 3);
-    UIManager& u = t.ui();
+    const GamePanelView& u = t.ui().panels();
     EXPECT_TRUE(u.chooseObject->IsShown());
-    EXPECT_EQ(u.gradientLerper->nextBackground, GradientLerper::trial);
+    EXPECT_EQ(t.ui().gradientLerper->nextBackground, GradientLerper::trial);
     EXPECT_EQ(t.audio.played, Clips{"acTrialStart"});
     EXPECT_EQ(u.chooseTitle->text, "Trial");
     EXPECT_EQ(u.chooseText->text, "Pass the phone to Bob.");
@@ -846,7 +846,7 @@ protected:
         Picks picks;
         for (int32_t v = 1; v <= votes; ++v) picks[v] = 0;
         Accuse(picks);
-        Need(t.gameManager().moveToNextState, "the vote did not end");
+        Need(t.gameManager().Finishing(), "the vote did not end");
         return t.gameData().deadPlayers == Ids{0};
     }
 };
@@ -881,7 +881,7 @@ TEST_P(MayorVoteTest, MayorCountsTwice) {
     Begin(c.roles);
     Enter(RS::VotingState, kClassic, 3);
     Accuse(c.picks);
-    ASSERT_TRUE(t.gameManager().moveToNextState);
+    ASSERT_TRUE(t.gameManager().Finishing());
     EXPECT_EQ(vote().playerVoted, c.condemned);
     EXPECT_EQ(t.gameData().deadPlayers, c.condemned == -1 ? Ids{} : Ids{c.condemned});
 }
@@ -908,7 +908,7 @@ TEST_F(VoteTest, CondemnedPlayerGoesToTheReportAndLaterPressesDoNothing) {
     Enter(RS::VotingState, kClassic, 3);
     Accuse({{1, 2}, {3, 2}, {4, 2}, {5, 2}});
     GameData& d = t.gameData();
-    UIManager& u = t.ui();
+    const GamePanelView& u = t.ui().panels();
     const std::string title = u.chooseTitle->text;
     const std::string text = u.chooseText->text;
     EXPECT_EQ(t.audio.played, (Clips{"acTrialStart", "acFoundGuilty"}));
@@ -920,7 +920,7 @@ TEST_F(VoteTest, CondemnedPlayerGoesToTheReportAndLaterPressesDoNothing) {
     EXPECT_EQ(d.deathScreenNoDeathText, "Nobody was found guilty!");
     EXPECT_FALSE(d.skipIfNoDeaths);
     EXPECT_EQ(d.deathCause, DeathCause::Condemned);
-    EXPECT_TRUE(t.gameManager().moveToNextState);
+    EXPECT_TRUE(t.gameManager().Finishing());
 
     t.app.Click("chooseBottomButton");
     t.app.Click("chooseBottomButton");
@@ -934,7 +934,8 @@ TEST_F(VoteTest, CondemnedPlayerGoesToTheReportAndLaterPressesDoNothing) {
     t.app.Frame(kFrame);
     t.app.Frame(kFrame);
     EXPECT_EQ(t.gameManager().currentState, RS::DeathState);
-    EXPECT_EQ(t.ui().deathText->text, "Cat was found guilty by the people! Any last words?");
+    EXPECT_EQ(t.ui().panels().deathText->text,
+              "Cat was found guilty by the people! Any last words?");
     EXPECT_FALSE(Alive(2));
 }
 
@@ -950,7 +951,7 @@ TEST_F(VoteTest, NoMajorityCondemnsNobody) {
     EXPECT_EQ(d.deathScreenNoDeathText, "Nobody was found guilty!");
     EXPECT_FALSE(d.skipIfNoDeaths);
     EXPECT_EQ(d.deathCause, DeathCause::Condemned);
-    EXPECT_TRUE(t.gameManager().moveToNextState);
+    EXPECT_TRUE(t.gameManager().Finishing());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -978,7 +979,7 @@ protected:
 
     // Every living player but the accused, in seat order, votes guilty (true) or innocent.
     void Sentence(int32_t accused, const std::map<int32_t, bool>& guilty) {
-        UIManager& u = t.ui();
+        const GamePanelView& u = t.ui().panels();
         for (int32_t voter : Living(accused)) {
             EXPECT_EQ(u.trialText->text, "Pass the phone to " + Name(voter) + ".");
             EXPECT_FALSE(u.trialTopButton->IsShown());
@@ -1012,11 +1013,11 @@ TEST_F(TrialTest, OpensLikeTheVoteWithItsOwnLine) {
     EnterTrial();
     EXPECT_EQ(t.audio.played, Clips{"acTrialFromTownHall"});
     EXPECT_EQ(t.ui().gradientLerper->nextBackground, GradientLerper::trial);
-    EXPECT_EQ(t.ui().chooseTitle->text, "Trial");
-    EXPECT_EQ(t.ui().chooseText->text, "Pass the phone to Bob.");
+    EXPECT_EQ(t.ui().panels().chooseTitle->text, "Trial");
+    EXPECT_EQ(t.ui().panels().chooseText->text, "Pass the phone to Bob.");
     Press("chooseBottomButton");
     EXPECT_EQ(Offered(), (Ids{-1, 2, 3, 4}));
-    EXPECT_EQ(t.ui().chooseBottomButtonText->text, "Vote");
+    EXPECT_EQ(t.ui().panels().chooseBottomButtonText->text, "Vote");
 }
 
 struct AccuseCase : test::NamedCase {
@@ -1034,7 +1035,7 @@ TEST_P(AccusationTest, MostVotesWithoutADrawIsAccused) {
     EnterTrial();
     Accuse(c.picks);
     GameData& d = t.gameData();
-    UIManager& u = t.ui();
+    const GamePanelView& u = t.ui().panels();
     if (c.accused == -1) {
         EXPECT_EQ(t.audio.played.back(), "acTrialNobody");
         EXPECT_EQ(d.deathScreenTitle, "Trial");
@@ -1043,10 +1044,10 @@ TEST_P(AccusationTest, MostVotesWithoutADrawIsAccused) {
         EXPECT_EQ(d.lastKilled, -1);
         EXPECT_EQ(d.deathCause, DeathCause::Condemned);
         EXPECT_TRUE(d.deadPlayers.empty());
-        EXPECT_TRUE(t.gameManager().moveToNextState);
+        EXPECT_TRUE(t.gameManager().Finishing());
         return;
     }
-    EXPECT_FALSE(t.gameManager().moveToNextState);
+    EXPECT_FALSE(t.gameManager().Finishing());
     EXPECT_EQ(trial().trialState, TrialScript::defense);
     EXPECT_EQ(trial().playerVoted, c.accused);
     EXPECT_EQ(t.audio.played.back(), "acTrialDefense");
@@ -1085,7 +1086,7 @@ TEST_F(TrialTest, DefenceRunsThirtySecondsUnlessPaused) {
     Accuse({{0, 2}});
     ASSERT_EQ(trial().trialState, TrialScript::defense);
     Press("chooseBottomButton");
-    UIManager& u = t.ui();
+    const GamePanelView& u = t.ui().panels();
     EXPECT_TRUE(u.countdownObject->IsShown());
     EXPECT_FALSE(u.chooseObject->IsShown());
     EXPECT_EQ(u.countdownTitle->text, "Defense");
@@ -1140,8 +1141,8 @@ TEST_F(TrialTest, EndEarlyGoesStraightToTheSentence) {
     ToSentence(0);
     EXPECT_EQ(trial().trialState, TrialScript::sentence);
     EXPECT_EQ(t.audio.played.back(), "acTrialDefenseOver");
-    EXPECT_EQ(PortraitOf(*t.ui().trialPlayerPortrait), 0);
-    EXPECT_EQ(t.ui().trialText->text, "Pass the phone to Bob.");
+    EXPECT_EQ(PortraitOf(*t.ui().panels().trialPlayerPortrait), 0);
+    EXPECT_EQ(t.ui().panels().trialText->text, "Pass the phone to Bob.");
 }
 
 struct SentenceCase : test::NamedCase {
@@ -1173,8 +1174,8 @@ TEST_P(SentenceTest, MoreGuiltyThanInnocentCondemns) {
     EXPECT_EQ(d.deathScreenNoDeathText, name + " was found innocent by the people!");
     EXPECT_FALSE(d.skipIfNoDeaths);
     EXPECT_EQ(d.deathCause, DeathCause::Condemned);
-    EXPECT_FALSE(t.ui().trialTopButton->IsShown());
-    EXPECT_TRUE(t.gameManager().moveToNextState);
+    EXPECT_FALSE(t.ui().panels().trialTopButton->IsShown());
+    EXPECT_TRUE(t.gameManager().Finishing());
 }
 
 const std::vector<Role> kFiveMayorSecond = {Role::Mafia, Role::Mayor, Role::Civilian,
@@ -1220,8 +1221,9 @@ TEST_F(TrialTest, CondemnedDiesAtTheReportThatFollows) {
     t.app.Frame(kFrame);
     EXPECT_EQ(t.gameManager().currentState, RS::DeathState);
     EXPECT_EQ(t.gameManager().currentStateID, 5);
-    EXPECT_EQ(t.ui().deathTitle->text, "Sentence");
-    EXPECT_EQ(t.ui().deathText->text, "Dan was found guilty by the people! Any last words?");
+    EXPECT_EQ(t.ui().panels().deathTitle->text, "Sentence");
+    EXPECT_EQ(t.ui().panels().deathText->text,
+              "Dan was found guilty by the people! Any last words?");
     EXPECT_FALSE(Alive(3));
 }
 

@@ -64,7 +64,7 @@ protected:
     // The next night of the same game, with what the game data remembers.
     void NextNight() {
         GameManager& gm = t.gameManager();
-        gm.moveToNextState = false;
+        gm.StandStill();
         gm.DestroyStateScript(RoundScripts::NightState);
         gm.CreateStateScript(RoundScripts::NightState);
         t.audio.played.clear();
@@ -333,7 +333,7 @@ TEST_F(NightTest, FullNightShowsEachScreenAndPlaysItsLines) {
            }});
 
     EXPECT_EQ(Shown(), (View{"Night", "Place the phone in the middle.", "-", false, {}}));
-    EXPECT_TRUE(t.ui().chooseObject->IsShown());
+    EXPECT_TRUE(t.ui().panels().chooseObject->IsShown());
     EXPECT_EQ(t.ui().gradientLerper->nextBackground, GradientLerper::night);
     EXPECT_TRUE(t.audio.musicOn);
     EXPECT_EQ(Played(), Clips{"acTurningNightTime"});
@@ -455,7 +455,7 @@ TEST_F(NightTest, FullNightShowsEachScreenAndPlaysItsLines) {
     EXPECT_EQ(d.doctorLastSaveId, 10);
     EXPECT_EQ(d.disablerLastDisabledId, 10) << "a None block replaced the last block";
     EXPECT_EQ(t.ui().gradientLerper->nextBackground, GradientLerper::morning);
-    EXPECT_TRUE(t.gameManager().moveToNextState);
+    EXPECT_TRUE(t.gameManager().Finishing());
     for (const auto& p : d.players) EXPECT_TRUE(p.alive) << p.name << " died during the night";
     EXPECT_TRUE(std::find(t.log.lines.begin(), t.log.lines.end(), "ran lover set code") !=
                 t.log.lines.end());
@@ -546,7 +546,7 @@ TEST_P(NightTickTest, EndsOnTheTickItsSecondsRunOut) {
         const auto heard = [&] { return std::count(Played().begin(), Played().end(), c.after); };
         for (int step = 0; heard() < c.times; ++step) {
             ASSERT_LT(step, 60 * 60) << c.after << " was not heard";
-            if (t.ui().chooseBottomButton->IsShown()) {
+            if (t.ui().panels().chooseBottomButton->IsShown()) {
                 Press();
             } else {
                 t.app.Tick();
@@ -638,7 +638,7 @@ TEST_P(BlockTest, BlockedHolderSeesTheNoticeAndDoesNothing) {
         [&](Screen s) {
             if (s == c.screen) {
                 atBlocked = Shown();
-                blockedListEmpty = t.ui().chooseVoteDropdownContent->children.empty();
+                blockedListEmpty = t.ui().panels().chooseVoteDropdownContent->children.empty();
             }
             if (pressed) afterBlocked.push_back(s);
         },
@@ -828,7 +828,7 @@ TEST_P(SituationTest, MorningCountsTheRightDead) {
     t.gameData().deathCause = DeathCause::Condemned;  // as the day's verdict left it
     std::string lookoutText;
     PlayNight(c.picks, {}, [&](Screen s) {
-        if (s == N::lookoutChoseScreen) lookoutText = t.ui().chooseText->text;
+        if (s == N::lookoutChoseScreen) lookoutText = t.ui().panels().chooseText->text;
     });
     const GameData& d = t.gameData();
     EXPECT_EQ(night().deathList, c.deathList);
@@ -841,7 +841,8 @@ TEST_P(SituationTest, MorningCountsTheRightDead) {
     EXPECT_EQ(Played().back(), c.dead.empty() ? "acNobodyDied" : "acSomebodyKilled");
     // The save is kept secret: no text of the night or morning tells of it.
     const std::string* const texts[] = {&d.deathScreenDeathText, &d.deathScreenNoDeathText,
-                                        &t.ui().chooseText->text, &t.ui().chooseTitle->text};
+                                        &t.ui().panels().chooseText->text,
+                                        &t.ui().panels().chooseTitle->text};
     for (const std::string* text : texts) {
         EXPECT_EQ(text->find("save"), std::string::npos) << *text;
     }
@@ -862,7 +863,7 @@ TEST_F(NightTest, LookoutListsVisitorsInTheOrderOfTheirDrawnKeys) {
             drawsBefore = t.random.floatDraws;
         },
         [&](Screen s) {
-            if (s == N::lookoutChoseScreen) text = t.ui().chooseText->text;
+            if (s == N::lookoutChoseScreen) text = t.ui().panels().chooseText->text;
         });
     EXPECT_EQ(text, "Dan was visited by:\nBob\nAnn\nCat");
     EXPECT_EQ(t.random.floatDraws - drawsBefore, 3);
@@ -919,7 +920,7 @@ TEST_P(InvestigationTest, DetectiveReadsTheResultAndVisits) {
     PlayNight({{N::framerScreen, c.framed}, {N::detectiveChoseScreen, c.target}}, {},
               [&](Screen s) {
                   if (s != N::detectiveChoseScreen) return;
-                  text = t.ui().chooseText->text;
+                  text = t.ui().panels().chooseText->text;
                   clipsAtResult = Played();
               });
     EXPECT_EQ(text, c.text);

@@ -64,18 +64,18 @@ protected:
         GameManager& gm = t.gameManager();
         for (int guard = 0; guard < 20; ++guard) {
             Need(t.app.Click("deathBottomButton").ok(), "no death report on show");
-            if (gm.moveToNextState || gm.currentState != RS::DeathState) return;
+            if (gm.Finishing() || gm.currentState != RS::DeathState) return;
         }
         Need(false, "the report did not end");
     }
 
     void ExpectWinner(Winner w) {
         GameManager& gm = t.gameManager();
-        UIManager& u = t.ui();
+        const GamePanelView& u = t.ui().panels();
         const auto wins = std::count_if(t.audio.played.begin(), t.audio.played.end(), IsWinClip);
         if (w == Winner::None) {
             EXPECT_EQ(wins, 0);
-            EXPECT_TRUE(gm.moveToNextState);
+            EXPECT_TRUE(gm.Finishing());
             EXPECT_EQ(gm.currentState, RS::DeathState);
             EXPECT_EQ(u.roleTitle->text, "");
             EXPECT_EQ(u.roleBottomButtonText->text, "");
@@ -87,7 +87,7 @@ protected:
         EXPECT_EQ(u.roleTitle->text, a.title);
         EXPECT_EQ(u.roleText->text, a.text);
         EXPECT_EQ(u.roleBottomButtonText->text, "Menu");
-        EXPECT_FALSE(gm.moveToNextState);
+        EXPECT_FALSE(gm.Finishing());
         EXPECT_EQ(gm.currentState, RS::WinScreenState);
         EXPECT_NE(gm.LiveState(RS::WinScreenState), nullptr);
         EXPECT_EQ(gm.LiveState(RS::DeathState), nullptr);
@@ -398,13 +398,13 @@ TEST_F(WinTest, WinnerScreenShowsOnRedAndItsButtonStartsAFreshGame) {
     RunReport();
     ASSERT_EQ(t.gameManager().currentState, RS::WinScreenState);
     t.app.Frame(kFrame);
-    UIManager& u = t.ui();
+    const GamePanelView& u = t.ui().panels();
     EXPECT_TRUE(u.roleObject->IsShown());
     EXPECT_FALSE(u.deathObject->IsShown());
     EXPECT_FALSE(u.chooseObject->IsShown());
     EXPECT_FALSE(u.countdownObject->IsShown());
     EXPECT_FALSE(u.trialObject->IsShown());
-    EXPECT_EQ(u.gradientLerper->nextBackground, GradientLerper::red);
+    EXPECT_EQ(t.ui().gradientLerper->nextBackground, GradientLerper::red);
     EXPECT_EQ(u.roleTitle->text, "Civilians Win");
     t.app.Advance(2.0);
     EXPECT_EQ(t.gameManager().currentState, RS::WinScreenState);
@@ -418,7 +418,7 @@ TEST_F(WinTest, WinnerScreenShowsOnRedAndItsButtonStartsAFreshGame) {
     // The winner's line is cut off with the game it belonged to.
     EXPECT_FALSE(t.audio.voiceOn);
     EXPECT_FALSE(t.audio.musicOn);
-    EXPECT_EQ(t.ui().roleTitle->text, "");
+    EXPECT_EQ(t.ui().panels().roleTitle->text, "");
     t.app.Advance(1.0);
     EXPECT_EQ(t.gameManager().LiveState(RS::WinScreenState), nullptr);
 }
@@ -430,7 +430,7 @@ TEST_F(WinTest, JesterCondemnedByTheClassicVoteWinsAtTheReport) {
     for (int32_t voter = 0; voter < 5; ++voter) {
         Need(t.app.Click("chooseBottomButton").ok(), "pass");
         int entry = 0;
-        const auto& list = t.ui().chooseVoteDropdownContent->children;
+        const auto& list = t.ui().panels().chooseVoteDropdownContent->children;
         for (std::size_t i = 0; i < list.size(); ++i) {
             auto* e = dynamic_cast<const playerVoteButton*>(list[i].get());
             if (e != nullptr && e->playerID == (voter == 2 ? -1 : 2)) entry = static_cast<int>(i);
