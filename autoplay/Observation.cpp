@@ -137,7 +137,7 @@ void Observe(App& app, Observation& o) {
         seen.eyes = p.eyes;
         seen.hair = p.hair;
     }
-    o.deadPlayers.assign(d.deadPlayers.begin(), d.deadPlayers.end());
+    o.deadPlayers.assign(d.deathReport.dead.begin(), d.deathReport.dead.end());
     o.roundNumber = d.roundNumber;
 
     GameRecord& r = o.record;

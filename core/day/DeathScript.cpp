@@ -16,7 +16,7 @@ void DeathScript::ShowDead(int32_t id, std::string text) {
 }
 
 void DeathScript::Show(std::string text, std::optional<int32_t> portrait) {
-    shown_ = DeathPanel{.title = gameData->deathScreenTitle,
+    shown_ = DeathPanel{.title = gameData->deathReport.title,
                         .text = std::move(text),
                         .portrait = portrait,
                         .button = "Next"};
@@ -24,19 +24,19 @@ void DeathScript::Show(std::string text, std::optional<int32_t> portrait) {
 }
 
 void DeathScript::Start() {
-    std::vector<int32_t>& dead = gameData->deadPlayers;
+    std::vector<int32_t>& dead = gameData->deathReport.dead;
     if (gameData->skipIfNoDeaths && dead.empty()) {
         uiManager->Show(DeathPanel{});
         gameManager->FinishState();
         return;
     }
-    if (dead.empty()) return Show(gameData->deathScreenNoDeathText, std::nullopt);
-    ShowDead(dead.front(), gameData->deathScreenDeathText);
+    if (dead.empty()) return Show(gameData->deathReport.noDeathText, std::nullopt);
+    ShowDead(dead.front(), gameData->deathReport.deathText);
     CheckForDeadLover();
 }
 
 void DeathScript::CheckForDeadLover() {
-    std::vector<int32_t>& dead = gameData->deadPlayers;
+    std::vector<int32_t>& dead = gameData->deathReport.dead;
     const auto& players = gameData->players;
     const auto loved = std::find_if(dead.begin(), dead.end(), [&](int32_t id) {
         return players[static_cast<std::size_t>(id)].love;
@@ -55,7 +55,7 @@ void DeathScript::CheckForDeadLover() {
 }
 
 void DeathScript::BottomButton() {
-    std::vector<int32_t>& dead = gameData->deadPlayers;
+    std::vector<int32_t>& dead = gameData->deathReport.dead;
     if (dead.empty()) return Finish();
     if (gameData->showFullRolesAtDeath && deathScreen == 0) {
         deathScreen = 1;

@@ -11,7 +11,7 @@ namespace mafia {
 
 class PlayerClass;
 
-// The death report: announces each player in GameData.deadPlayers, one screen at a time, names
+// The death report: announces each player GameData.deathReport lists, one screen at a time, names
 // their role when the game is set to, takes the loved one along, and runs the win check after
 // the last screen. It is the only place where a player is marked dead.
 class DeathScript : public RoundState {

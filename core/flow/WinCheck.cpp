@@ -25,7 +25,7 @@ bool GameManager::JesterWasExecuted() const {
     if (d.PlayerWithRoleAlive(Role::Jester) != -1) return false;
     const int32_t jester = d.PlayerWithRole(Role::Jester);
     // After a verdict `lastKilled` is the condemned, not a Jester the lover rule took along.
-    return jester != -1 && d.deathCause == DeathCause::Condemned && d.lastKilled == jester;
+    return jester != -1 && d.deathReport.cause == DeathCause::Condemned && d.lastKilled == jester;
 }
 
 bool GameManager::CheckWinStates() {

@@ -120,7 +120,7 @@ void NightScript::LoversBond(int32_t v) {
 
 void NightScript::MorningResolution() {
     // Anyone listed already stays first; the saved and anyone killed twice are left out.
-    std::vector<int32_t> listed = gameData->deadPlayers;
+    std::vector<int32_t> listed = gameData->deathReport.dead;
     const auto before = static_cast<std::ptrdiff_t>(listed.size());
     bool saved = false;
     for (int32_t id : deathList) {

@@ -427,14 +427,14 @@ TEST_F(SheriffTest, ShotGoesToAReportOfItsOwn) {
     t.app.Click("chooseBottomButton");  // a second tap fires nothing more
     GameData& d = t.gameData();
     GameManager& gm = t.gameManager();
-    EXPECT_EQ(d.deadPlayers, Ids{3});
+    EXPECT_EQ(d.deathReport.dead, Ids{3});
     EXPECT_EQ(t.audio.played.back(), "acSheriffShot");
     EXPECT_EQ(std::count(t.audio.played.begin(), t.audio.played.end(), "acSheriffShot"), 1);
-    EXPECT_EQ(d.deathScreenTitle, "Trial");
-    EXPECT_EQ(d.deathScreenDeathText, "The sheriff shot Dan.");
-    EXPECT_EQ(d.deathScreenNoDeathText, "idk how you managed to do this");
+    EXPECT_EQ(d.deathReport.title, "Trial");
+    EXPECT_EQ(d.deathReport.deathText, "The sheriff shot Dan.");
+    EXPECT_EQ(d.deathReport.noDeathText, "idk how you managed to do this");
     EXPECT_FALSE(d.skipIfNoDeaths);
-    EXPECT_EQ(d.deathCause, DeathCause::SheriffShot);
+    EXPECT_EQ(d.deathReport.cause, DeathCause::SheriffShot);
     EXPECT_EQ(d.lastKilled, 4) << "the shot is no verdict of the town";
     EXPECT_TRUE(d.sheriffHasShot);
     EXPECT_EQ(gm.currentState, RS::DeathState);
@@ -556,21 +556,22 @@ TEST_P(ReportDeathsTest, ListsTheDeadBehindThoseListedAndSaysWhoWasKilledLast) {
     const ReportDeathsCase& c = GetParam();
     Begin(Civilians(5));
     GameData& d = t.gameData();
-    d.deadPlayers = c.listed;
+    d.deathReport.dead = c.listed;
     d.lastKilled = 1;
     d.skipIfNoDeaths = true;
-    d.deathCause = c.cause == DeathCause::Condemned ? DeathCause::Night : DeathCause::Condemned;
+    d.deathReport.cause =
+        c.cause == DeathCause::Condemned ? DeathCause::Night : DeathCause::Condemned;
     d.ReportDeaths({.cause = c.cause,
                     .dead = c.dead,
                     .title = "Title",
                     .deathText = "Death",
                     .noDeathText = "No death"});
-    EXPECT_EQ(d.deadPlayers, c.deadPlayers);
+    EXPECT_EQ(d.deathReport.dead, c.deadPlayers);
     EXPECT_EQ(d.lastKilled, c.lastKilled);
-    EXPECT_EQ(d.deathCause, c.cause);
-    EXPECT_EQ(d.deathScreenTitle, "Title");
-    EXPECT_EQ(d.deathScreenDeathText, "Death");
-    EXPECT_EQ(d.deathScreenNoDeathText, "No death");
+    EXPECT_EQ(d.deathReport.cause, c.cause);
+    EXPECT_EQ(d.deathReport.title, "Title");
+    EXPECT_EQ(d.deathReport.deathText, "Death");
+    EXPECT_EQ(d.deathReport.noDeathText, "No death");
     EXPECT_FALSE(d.skipIfNoDeaths);
 }
 
@@ -616,9 +617,9 @@ TEST_P(DeathReportTest, AnnouncesEachDeadPlayerInTurn) {
     Begin({Role::Mafia, Role::Civilian, Role::Doctor, Role::Civilian, Role::Civilian, Role::Mafia});
     GameData& d = t.gameData();
     d.showFullRolesAtDeath = c.fullRoles;
-    d.deadPlayers = {0, 2};
-    d.deathScreenTitle = "Morning";
-    d.deathScreenDeathText = "Ann did not wake up.";
+    d.deathReport.dead = {0, 2};
+    d.deathReport.title = "Morning";
+    d.deathReport.deathText = "Ann did not wake up.";
     Enter(RS::DeathState, kClassic, 1);
     EXPECT_TRUE(t.ui().panels().deathObject->IsShown());
     EXPECT_EQ(t.ui().panels().deathTitle->text, "Morning");
@@ -637,7 +638,7 @@ TEST_P(DeathReportTest, AnnouncesEachDeadPlayerInTurn) {
     }
     EXPECT_EQ(seen, c.screens);
     EXPECT_EQ(t.gameManager().currentState, RS::DeathState) << "a win was found";
-    EXPECT_TRUE(d.deadPlayers.empty());
+    EXPECT_TRUE(d.deathReport.dead.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -668,7 +669,7 @@ class RoleLineTest : public DayTest, public ::testing::WithParamInterface<RoleLi
 
 TEST_P(RoleLineTest, NamesTheRoleWithItsOwnLine) {
     Begin({Role::Mafia, Role::Civilian, GetParam().role, Role::Civilian, Role::Mafia});
-    t.gameData().deadPlayers = {2};
+    t.gameData().deathReport.dead = {2};
     Enter(RS::DeathState, kClassic, 1);
     Press("deathBottomButton");
     EXPECT_EQ(t.ui().panels().deathText->text, std::string("Cat was a ") + GetParam().shown + ".");
@@ -688,8 +689,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DayTest, ReportWithoutDeathsSaysSoAndMovesOn) {
     Begin({Role::Mafia, Role::Civilian, Role::Civilian, Role::Civilian});
     GameData& d = t.gameData();
-    d.deathScreenTitle = "Trial";
-    d.deathScreenNoDeathText = "Nobody was found guilty!";
+    d.deathReport.title = "Trial";
+    d.deathReport.noDeathText = "Nobody was found guilty!";
     d.skipIfNoDeaths = false;
     Enter(RS::DeathState, kClassic, 4);
     EXPECT_TRUE(t.ui().panels().deathObject->IsShown());
@@ -719,8 +720,8 @@ TEST_F(DayTest, SkipFlagDoesNotHideARealDeath) {
     Begin(Civilians(5));
     t.gameData().players[4].role = Role::Mafia;
     t.gameData().skipIfNoDeaths = true;
-    t.gameData().deadPlayers = {1};
-    t.gameData().deathScreenDeathText = "Bob was killed.";
+    t.gameData().deathReport.dead = {1};
+    t.gameData().deathReport.deathText = "Bob was killed.";
     Enter(RS::DeathState, kClassic, 1);
     EXPECT_EQ(t.gameManager().currentState, RS::DeathState);
     EXPECT_EQ(t.ui().panels().deathText->text, "Bob was killed.");
@@ -742,9 +743,9 @@ TEST_P(LoverRuleTest, LovedOnesDieTogether) {
     GameData& d = t.gameData();
     for (int32_t s : c.inLove) d.players[static_cast<std::size_t>(s)].love = true;
     d.showFullRolesAtDeath = false;
-    d.deadPlayers = c.listed;
+    d.deathReport.dead = c.listed;
     Enter(RS::DeathState, kClassic, 1);
-    EXPECT_EQ(d.deadPlayers, c.announced);
+    EXPECT_EQ(d.deathReport.dead, c.announced);
     Ids shown;
     for (int guard = 0; guard < 10 && !t.gameManager().Finishing(); ++guard) {
         shown.push_back(PortraitOf(*t.ui().panels().deathPlayerPortrait));
@@ -847,7 +848,7 @@ protected:
         for (int32_t v = 1; v <= votes; ++v) picks[v] = 0;
         Accuse(picks);
         Need(t.gameManager().Finishing(), "the vote did not end");
-        return t.gameData().deadPlayers == Ids{0};
+        return t.gameData().deathReport.dead == Ids{0};
     }
 };
 
@@ -857,7 +858,7 @@ TEST_P(VoteThresholdTest, MoreThanHalfTheLivingCondemn) {
 
 TEST_P(VoteThresholdTest, OneVoteShortCondemnsNobody) {
     EXPECT_FALSE(Condemns(GetParam().needed - 1));
-    EXPECT_TRUE(t.gameData().deadPlayers.empty());
+    EXPECT_TRUE(t.gameData().deathReport.dead.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Living, VoteThresholdTest,
@@ -883,7 +884,7 @@ TEST_P(MayorVoteTest, MayorCountsTwice) {
     Accuse(c.picks);
     ASSERT_TRUE(t.gameManager().Finishing());
     EXPECT_EQ(vote().playerVoted, c.condemned);
-    EXPECT_EQ(t.gameData().deadPlayers, c.condemned == -1 ? Ids{} : Ids{c.condemned});
+    EXPECT_EQ(t.gameData().deathReport.dead, c.condemned == -1 ? Ids{} : Ids{c.condemned});
 }
 
 const std::vector<Role> kMayorFirst = {Role::Mayor, Role::Civilian, Role::Civilian, Role::Mafia,
@@ -913,20 +914,20 @@ TEST_F(VoteTest, CondemnedPlayerGoesToTheReportAndLaterPressesDoNothing) {
     const std::string text = u.chooseText->text;
     EXPECT_EQ(t.audio.played, (Clips{"acTrialStart", "acFoundGuilty"}));
     EXPECT_EQ(d.lastKilled, 2);
-    EXPECT_EQ(d.deadPlayers, Ids{2});
+    EXPECT_EQ(d.deathReport.dead, Ids{2});
     EXPECT_TRUE(Alive(2)) << "the condemned must live until his report";
-    EXPECT_EQ(d.deathScreenTitle, "Trial");
-    EXPECT_EQ(d.deathScreenDeathText, "Cat was found guilty by the people! Any last words?");
-    EXPECT_EQ(d.deathScreenNoDeathText, "Nobody was found guilty!");
+    EXPECT_EQ(d.deathReport.title, "Trial");
+    EXPECT_EQ(d.deathReport.deathText, "Cat was found guilty by the people! Any last words?");
+    EXPECT_EQ(d.deathReport.noDeathText, "Nobody was found guilty!");
     EXPECT_FALSE(d.skipIfNoDeaths);
-    EXPECT_EQ(d.deathCause, DeathCause::Condemned);
+    EXPECT_EQ(d.deathReport.cause, DeathCause::Condemned);
     EXPECT_TRUE(t.gameManager().Finishing());
 
     t.app.Click("chooseBottomButton");
     t.app.Click("chooseBottomButton");
-    EXPECT_EQ(d.deadPlayers, Ids{2});
+    EXPECT_EQ(d.deathReport.dead, Ids{2});
     EXPECT_EQ(t.audio.played.size(), 2u);
-    EXPECT_EQ(d.deathScreenDeathText, "Cat was found guilty by the people! Any last words?");
+    EXPECT_EQ(d.deathReport.deathText, "Cat was found guilty by the people! Any last words?");
     EXPECT_EQ(u.chooseTitle->text, title);
     EXPECT_EQ(u.chooseText->text, text);
     EXPECT_FALSE(u.chooseVoteDropdown->IsShown());
@@ -947,10 +948,10 @@ TEST_F(VoteTest, NoMajorityCondemnsNobody) {
     GameData& d = t.gameData();
     EXPECT_EQ(t.audio.played.back(), "acTrialNobody");
     EXPECT_EQ(d.lastKilled, -1);
-    EXPECT_TRUE(d.deadPlayers.empty());
-    EXPECT_EQ(d.deathScreenNoDeathText, "Nobody was found guilty!");
+    EXPECT_TRUE(d.deathReport.dead.empty());
+    EXPECT_EQ(d.deathReport.noDeathText, "Nobody was found guilty!");
     EXPECT_FALSE(d.skipIfNoDeaths);
-    EXPECT_EQ(d.deathCause, DeathCause::Condemned);
+    EXPECT_EQ(d.deathReport.cause, DeathCause::Condemned);
     EXPECT_TRUE(t.gameManager().Finishing());
 }
 
@@ -1038,12 +1039,12 @@ TEST_P(AccusationTest, MostVotesWithoutADrawIsAccused) {
     const GamePanelView& u = t.ui().panels();
     if (c.accused == -1) {
         EXPECT_EQ(t.audio.played.back(), "acTrialNobody");
-        EXPECT_EQ(d.deathScreenTitle, "Trial");
-        EXPECT_EQ(d.deathScreenNoDeathText, "The town could not come to a consensus.");
+        EXPECT_EQ(d.deathReport.title, "Trial");
+        EXPECT_EQ(d.deathReport.noDeathText, "The town could not come to a consensus.");
         EXPECT_FALSE(d.skipIfNoDeaths);
         EXPECT_EQ(d.lastKilled, -1);
-        EXPECT_EQ(d.deathCause, DeathCause::Condemned);
-        EXPECT_TRUE(d.deadPlayers.empty());
+        EXPECT_EQ(d.deathReport.cause, DeathCause::Condemned);
+        EXPECT_TRUE(d.deathReport.dead.empty());
         EXPECT_TRUE(t.gameManager().Finishing());
         return;
     }
@@ -1055,7 +1056,7 @@ TEST_P(AccusationTest, MostVotesWithoutADrawIsAccused) {
     EXPECT_EQ(u.chooseText->text,
               Name(c.accused) + " recieved the most amount of votes. Prepare to defend yourself!");
     EXPECT_EQ(u.chooseBottomButtonText->text, "Next");
-    EXPECT_TRUE(d.deadPlayers.empty());
+    EXPECT_TRUE(d.deathReport.dead.empty());
 }
 
 const std::vector<Role> kFive = {Role::Mafia, Role::Civilian, Role::Civilian, Role::Civilian,
@@ -1167,13 +1168,13 @@ TEST_P(SentenceTest, MoreGuiltyThanInnocentCondemns) {
     const std::string name = Name(c.accused);
     EXPECT_EQ(t.audio.played, Clips{c.condemned ? "acSentencedGuilty" : "acSentencedInnocent"});
     EXPECT_EQ(d.lastKilled, c.condemned ? c.accused : -1);
-    EXPECT_EQ(d.deadPlayers, c.condemned ? Ids{c.accused} : Ids{});
+    EXPECT_EQ(d.deathReport.dead, c.condemned ? Ids{c.accused} : Ids{});
     EXPECT_TRUE(Alive(c.accused));
-    EXPECT_EQ(d.deathScreenTitle, "Sentence");
-    EXPECT_EQ(d.deathScreenDeathText, name + " was found guilty by the people! Any last words?");
-    EXPECT_EQ(d.deathScreenNoDeathText, name + " was found innocent by the people!");
+    EXPECT_EQ(d.deathReport.title, "Sentence");
+    EXPECT_EQ(d.deathReport.deathText, name + " was found guilty by the people! Any last words?");
+    EXPECT_EQ(d.deathReport.noDeathText, name + " was found innocent by the people!");
     EXPECT_FALSE(d.skipIfNoDeaths);
-    EXPECT_EQ(d.deathCause, DeathCause::Condemned);
+    EXPECT_EQ(d.deathReport.cause, DeathCause::Condemned);
     EXPECT_FALSE(t.ui().panels().trialTopButton->IsShown());
     EXPECT_TRUE(t.gameManager().Finishing());
 }
@@ -1215,7 +1216,7 @@ TEST_F(TrialTest, CondemnedDiesAtTheReportThatFollows) {
     ToSentence(3);
     Sentence(3, {{0, true}, {1, true}, {2, true}, {4, true}, {5, false}});
     t.app.Click("trialBottomButton");  // a late tap changes nothing
-    EXPECT_EQ(t.gameData().deadPlayers, Ids{3});
+    EXPECT_EQ(t.gameData().deathReport.dead, Ids{3});
     EXPECT_TRUE(Alive(3));
     t.app.Frame(kFrame);
     t.app.Frame(kFrame);

@@ -445,11 +445,11 @@ TEST_F(NightTest, FullNightShowsEachScreenAndPlaysItsLines) {
 
     const GameData& d = t.gameData();
     EXPECT_EQ(night().deathList, (Ids{9, 10}));
-    EXPECT_EQ(d.deadPlayers, Ids{9});
+    EXPECT_EQ(d.deathReport.dead, Ids{9});
     EXPECT_EQ(d.lastKilled, 9);
-    EXPECT_EQ(d.deathScreenDeathText, "Jon was found dead this morning!");
-    EXPECT_EQ(d.deathScreenTitle, "Morning");
-    EXPECT_EQ(d.deathScreenNoDeathText, "Everybody survived the night.");
+    EXPECT_EQ(d.deathReport.deathText, "Jon was found dead this morning!");
+    EXPECT_EQ(d.deathReport.title, "Morning");
+    EXPECT_EQ(d.deathReport.noDeathText, "Everybody survived the night.");
     EXPECT_FALSE(d.skipIfNoDeaths);
     EXPECT_TRUE(d.players[3].love);
     EXPECT_EQ(d.doctorLastSaveId, 10);
@@ -666,7 +666,7 @@ TEST_P(BlockTest, BlockedHolderSeesTheNoticeAndDoesNothing) {
     EXPECT_EQ(n.doctorSavingID, -1);
     EXPECT_EQ(t.gameData().doctorLastSaveId, 5);
     EXPECT_FALSE(t.gameData().vigilanteHasShot);
-    EXPECT_EQ(t.gameData().deadPlayers, Ids{4});
+    EXPECT_EQ(t.gameData().deathReport.dead, Ids{4});
 }
 
 INSTANTIATE_TEST_SUITE_P(Roles, BlockTest, ::testing::ValuesIn(kBlocks), test::CaseName());
@@ -825,22 +825,22 @@ class SituationTest : public NightTest, public ::testing::WithParamInterface<Sit
 TEST_P(SituationTest, MorningCountsTheRightDead) {
     const Situation& c = GetParam();
     Begin(c.roster);
-    t.gameData().deathCause = DeathCause::Condemned;  // as the day's verdict left it
+    t.gameData().deathReport.cause = DeathCause::Condemned;  // as the day's verdict left it
     std::string lookoutText;
     PlayNight(c.picks, {}, [&](Screen s) {
         if (s == N::lookoutChoseScreen) lookoutText = t.ui().panels().chooseText->text;
     });
     const GameData& d = t.gameData();
     EXPECT_EQ(night().deathList, c.deathList);
-    EXPECT_EQ(d.deadPlayers, c.dead);
+    EXPECT_EQ(d.deathReport.dead, c.dead);
     EXPECT_EQ(d.lastKilled, c.dead.empty() ? -1 : c.dead.front());
-    EXPECT_EQ(d.deathCause, DeathCause::Night);
-    EXPECT_EQ(d.deathScreenDeathText, c.deathText);
+    EXPECT_EQ(d.deathReport.cause, DeathCause::Night);
+    EXPECT_EQ(d.deathReport.deathText, c.deathText);
     EXPECT_EQ(d.vigilanteHasShot, c.vigilanteShot);
     EXPECT_EQ(lookoutText, c.lookoutText);
     EXPECT_EQ(Played().back(), c.dead.empty() ? "acNobodyDied" : "acSomebodyKilled");
     // The save is kept secret: no text of the night or morning tells of it.
-    const std::string* const texts[] = {&d.deathScreenDeathText, &d.deathScreenNoDeathText,
+    const std::string* const texts[] = {&d.deathReport.deathText, &d.deathReport.noDeathText,
                                         &t.ui().panels().chooseText->text,
                                         &t.ui().panels().chooseTitle->text};
     for (const std::string* text : texts) {

@@ -368,7 +368,7 @@ TEST_F(GameScreenTest, PauseCoversTheGameAndResumeReturnsToTheSamePanel) {
 TEST_F(GameScreenTest, QuitBuildsTheMainScreenAfresh) {
     t.gameData().roundNumber = 2;
     t.gameData().lastKilled = 3;
-    t.gameData().deadPlayers = {3};
+    t.gameData().deathReport.dead = {3};
     t.gameData().sheriffHasShot = true;
     ASSERT_TRUE(t.app.Click("PauseButton").ok());
     ASSERT_TRUE(t.gameData().paused);
@@ -380,7 +380,7 @@ TEST_F(GameScreenTest, QuitBuildsTheMainScreenAfresh) {
     EXPECT_EQ(d.roundNumber, 0);
     EXPECT_FALSE(d.paused);
     EXPECT_EQ(d.lastKilled, -1);
-    EXPECT_TRUE(d.deadPlayers.empty());
+    EXPECT_TRUE(d.deathReport.dead.empty());
     EXPECT_FALSE(d.sheriffHasShot);
     EXPECT_EQ(d.cTime, 0.0);
     EXPECT_EQ(d.DisscussionTime, 300.0);

@@ -88,7 +88,7 @@ protected:
         GameManager& gm = t.gameManager();
         gm.StandStill();
         gm.DestroyStateScript(RoundScripts::NightRandomizerState);
-        t.gameData().deadPlayers.clear();
+        t.gameData().deathReport.dead.clear();
         events.clear();
         frames.clear();
         heard = 0;
@@ -509,7 +509,7 @@ TEST_F(RandomizerNightTest, PresentScreensOfferTheirChoiceAndEveryPressClearsThe
 
     // The vigilante shot every earlier visitor of the mafia's target.
     EXPECT_EQ(night().deathList, (Ids{9, 0, 2, 5}));
-    EXPECT_EQ(t.gameData().deadPlayers, (Ids{9, 0, 2, 5}));
+    EXPECT_EQ(t.gameData().deathReport.dead, (Ids{9, 0, 2, 5}));
     EXPECT_EQ(t.gameData().doctorLastSaveId, 3);
     EXPECT_TRUE(t.gameData().players[3].love);
 }
@@ -649,9 +649,9 @@ TEST_P(RandomizerSituationTest, MorningCountsTheDeadAsTheClassicNightDoes) {
         }
     });
     const GameData& d = t.gameData();
-    EXPECT_EQ(d.deadPlayers, c.dead);
+    EXPECT_EQ(d.deathReport.dead, c.dead);
     EXPECT_EQ(d.lastKilled, c.dead.empty() ? -1 : c.dead.front());
-    EXPECT_EQ(d.deathScreenDeathText, c.deathText);
+    EXPECT_EQ(d.deathReport.deathText, c.deathText);
     EXPECT_EQ(finding, c.finding);
     EXPECT_EQ(Played().back(), c.dead.empty() ? "acNobodyDied" : "acSomebodyKilled");
 }
@@ -669,11 +669,11 @@ TEST_F(RandomizerNightTest, MorningHandsTheDeadToTheReportAndTheDayIsNoLongerRou
     PlayNight({{N::mafiaScreen, 2}, {N::doctorScreen, 3}});
     GameData& d = t.gameData();
     EXPECT_EQ(d.roundNumber, 1);
-    EXPECT_EQ(d.deadPlayers, Ids{2});
+    EXPECT_EQ(d.deathReport.dead, Ids{2});
     EXPECT_EQ(d.lastKilled, 2);
-    EXPECT_EQ(d.deathScreenTitle, "Morning");
-    EXPECT_EQ(d.deathScreenDeathText, "Cat was found dead this morning!");
-    EXPECT_EQ(d.deathScreenNoDeathText, "Everybody survived the night.");
+    EXPECT_EQ(d.deathReport.title, "Morning");
+    EXPECT_EQ(d.deathReport.deathText, "Cat was found dead this morning!");
+    EXPECT_EQ(d.deathReport.noDeathText, "Everybody survived the night.");
     EXPECT_FALSE(d.skipIfNoDeaths);
     EXPECT_EQ(t.ui().gradientLerper->nextBackground, GradientLerper::morning);
     EXPECT_EQ(Shown(), (View{"Night", "Everybody wake up!", "Next", false, {}}));

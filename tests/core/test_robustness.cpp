@@ -242,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
         BreakCase{"ReportListsTwice",
                   {},
                   [](auto& t) {
-                      t.gameData().deadPlayers = {1, 1};
+                      t.gameData().deathReport.dead = {1, 1};
                   },
                   "a death report names each of its dead once, each at the table"},
         BreakCase{"MachineOffItsLoop",

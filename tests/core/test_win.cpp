@@ -117,10 +117,10 @@ TEST_P(WinCheckTest, FirstOutcomeThatHoldsEndsTheGame) {
     GameData& d = t.gameData();
     for (int32_t s : c.alreadyDead) d.players[static_cast<std::size_t>(s)].alive = false;
     for (int32_t s : c.inLove) d.players[static_cast<std::size_t>(s)].love = true;
-    d.deadPlayers = c.reported;
+    d.deathReport.dead = c.reported;
     d.skipIfNoDeaths = false;
     d.lastKilled = c.lastKilled;
-    d.deathCause = c.cause;
+    d.deathReport.cause = c.cause;
     Enter(RS::DeathState, c.loop, c.reportAt);
     RunReport();
     ExpectWinner(c.winner);
@@ -356,7 +356,7 @@ TEST_P(JesterTest, OnlyTheTownsVerdictOnHimCounts) {
     Begin({R::Mafia, c.seatOne, R::Civilian, R::Civilian});
     t.gameData().players[1].alive = c.seatOneAlive;
     t.gameData().lastKilled = c.lastKilled;
-    t.gameData().deathCause = c.cause;
+    t.gameData().deathReport.cause = c.cause;
     t.gameManager().gameLoop = c.loop;
     t.gameManager().currentStateID = c.currentStateID;
     EXPECT_EQ(t.gameManager().JesterWasExecuted(), c.executed);
@@ -393,7 +393,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(WinTest, WinnerScreenShowsOnRedAndItsButtonStartsAFreshGame) {
     Begin({R::Mafia, R::Civilian, R::Civilian, R::Civilian});
     t.ui().gradientLerper->updateGradient(GradientLerper::trial);
-    t.gameData().deadPlayers = {0};
+    t.gameData().deathReport.dead = {0};
     Enter(RS::DeathState, kClassic, 4);
     RunReport();
     ASSERT_EQ(t.gameManager().currentState, RS::WinScreenState);
@@ -438,7 +438,7 @@ TEST_F(WinTest, JesterCondemnedByTheClassicVoteWinsAtTheReport) {
         Need(t.app.Pick(entry).ok(), "pick");
         Need(t.app.Click("chooseBottomButton").ok(), "vote");
     }
-    ASSERT_EQ(t.gameData().deadPlayers, Ids{2});
+    ASSERT_EQ(t.gameData().deathReport.dead, Ids{2});
     t.app.Frame(kFrame);
     t.app.Frame(kFrame);
     ASSERT_EQ(t.gameManager().currentState, RS::DeathState);
@@ -449,7 +449,7 @@ TEST_F(WinTest, JesterCondemnedByTheClassicVoteWinsAtTheReport) {
 
 TEST_F(WinTest, NoWinnerLeavesTheRoundGoing) {
     Begin({R::Mafia, R::Civilian, R::Civilian, R::Civilian, R::Mafia});
-    t.gameData().deadPlayers = {1};
+    t.gameData().deathReport.dead = {1};
     Enter(RS::DeathState, kClassic, 1);
     RunReport();
     ExpectWinner(Winner::None);
