@@ -1,6 +1,7 @@
 #include "day/DeathScript.h"
 
 #include <algorithm>
+#include "content/GameTexts.h"
 
 #include "flow/GameManager.h"
 #include "model/GameData.h"
@@ -19,7 +20,7 @@ void DeathScript::Show(std::string text, std::optional<int32_t> portrait) {
     shown_ = DeathPanel{.title = gameData->deathReport.title,
                         .text = std::move(text),
                         .portrait = portrait,
-                        .button = "Next"};
+                        .button = content::kNext};
     uiManager->Show(shown_);
 }
 
@@ -60,7 +61,7 @@ void DeathScript::BottomButton() {
     if (gameData->showFullRolesAtDeath && deathScreen == 0) {
         deathScreen = 1;
         audioManager->playerDeathLine(dead.front());
-        shown_.text = cp->name + " was a " + gameData->RoleName(dead.front()) + ".";
+        shown_.text = content::WasA(cp->name, gameData->RoleName(dead.front()));
         uiManager->Show(shown_);
         return;
     }
@@ -69,7 +70,7 @@ void DeathScript::BottomButton() {
     audioManager->PlayAudioClip(audioManager->acSomeoneElseDied);
     const int32_t next = dead.front();
     deathScreen = 0;
-    ShowDead(next, gameData->players[static_cast<std::size_t>(next)].name + " has also died!");
+    ShowDead(next, content::HasAlsoDied(gameData->players[static_cast<std::size_t>(next)].name));
 }
 
 void DeathScript::Finish() {

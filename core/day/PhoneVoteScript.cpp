@@ -1,5 +1,6 @@
 #include "day/PhoneVoteScript.h"
 
+#include "content/GameTexts.h"
 #include "day/Seats.h"
 #include "flow/GameManager.h"
 #include "model/GameData.h"
@@ -16,7 +17,7 @@ const std::string& PhoneVoteScript::Name(int32_t seat) const {
 
 bool PhoneVoteScript::BeginVote(const AudioClip& clip) {
     if (gameData->roundNumber == 0) {
-        uiManager->Show(ChoicePanel{.title = "Trial"});
+        uiManager->Show(ChoicePanel{.title = content::kTrialTitle});
         // Nobody can be dead of it, so the death report after it skips itself.
         gameData->SkipReportIfNoDeaths();
         gameData->story.NoVote();
@@ -29,7 +30,7 @@ bool PhoneVoteScript::BeginVote(const AudioClip& clip) {
     trialhidden = true;
     trialVotes.assign(gameData->players.size() + 1, 0);
     trialCurrentPlayer = NextLivingSeat(*gameData, 0, true);
-    ShowHandOver("Trial");
+    ShowHandOver(content::kTrialTitle);
     return true;
 }
 
@@ -37,9 +38,9 @@ bool PhoneVoteScript::VotePress(const char* titleBetween) {
     if (trialhidden) {
         trialhidden = false;
         uiManager->Show(
-            ChoicePanel{.title = Name(trialCurrentPlayer) + ", vote to put on trial:",
+            ChoicePanel{.title = content::VoteToPutOnTrial(Name(trialCurrentPlayer)),
                         .list = gameManager->ChoiceEntries(trialCurrentPlayer, Role::None, true),
-                        .button = "Vote"});
+                        .button = content::kVoteButton});
         return false;
     }
     trialhidden = true;
@@ -60,7 +61,7 @@ bool PhoneVoteScript::VotePress(const char* titleBetween) {
 
 void PhoneVoteScript::ShowHandOver(const std::string& title) {
     uiManager->Show(ChoicePanel{
-        .title = title, .text = HandOverTo(Name(trialCurrentPlayer)), .button = "Next"});
+        .title = title, .text = HandOverTo(Name(trialCurrentPlayer)), .button = content::kNext});
 }
 
 void PhoneVoteScript::HandOver() {

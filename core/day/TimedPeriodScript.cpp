@@ -1,6 +1,7 @@
 #include "day/TimedPeriodScript.h"
 
 #include <cmath>
+#include "content/GameTexts.h"
 
 #include "flow/GameManager.h"
 #include "model/GameData.h"
@@ -60,12 +61,12 @@ bool TimedPeriodScript::Settled() const {
 
 CountdownPanel TimedPeriodScript::Panel(const Period& p, std::string timer) const {
     PanelButton shoot;
-    if (sheriffMayShoot_ && !over_) shoot = "Shoot (Sheriff Only)";
+    if (sheriffMayShoot_ && !over_) shoot = content::kSheriffShootButton;
     return {.title = p.title,
             .text = p.text,
             .timer = std::move(timer),
             .topButton = std::move(shoot),
-            .bottomButton = "End Early"};
+            .bottomButton = content::kEndEarly};
 }
 
 void TimedPeriodScript::Show(const Period& p) {
@@ -103,27 +104,23 @@ void TimedPeriodScript::BottomButton() {
 
 TimedPeriodScript::Period DiscussionScript::Describe() const {
     const double length = gameData->DisscussionTime * (gameData->roundNumber == 0 ? 0.5 : 1.0);
-    return {"Starting Discussion period.", length, &audioManager->acDiscussionStart,
-            GradientLerper::day,           "Day",  ""};
+    return {"Starting Discussion period.",
+            length,
+            &audioManager->acDiscussionStart,
+            GradientLerper::day,
+            content::kDayTitle,
+            ""};
 }
 
 TimedPeriodScript::Period DayPeriodScript::Describe() const {
-    return {"Starting Day period.",
-            gameData->DisscussionTime,
-            &audioManager->acDiscussionStart,
-            GradientLerper::day,
-            "Day",
-            "Feel free to walk around the room and talk to groups or specific people at this "
-            "time."};
+    return {"Starting Day period.", gameData->DisscussionTime, &audioManager->acDiscussionStart,
+            GradientLerper::day,    content::kDayTitle,        content::kDayPeriodText};
 }
 
 TimedPeriodScript::Period TownHallScript::Describe() const {
-    return {"Starting Town hall meeting.",
-            gameData->TownHallTime,
-            &audioManager->acTownHallStarting,
-            GradientLerper::trial,
-            "Town Hall",
-            "Discuss as a group"};
+    return {"Starting Town hall meeting.",     gameData->TownHallTime,
+            &audioManager->acTownHallStarting, GradientLerper::trial,
+            content::kTownHallTitle,           content::kTownHallText};
 }
 
 }  // namespace mafia

@@ -1,5 +1,6 @@
 #include "day/TrialScript.h"
 
+#include "content/GameTexts.h"
 #include "day/Seats.h"
 #include "day/TimedPeriodScript.h"
 #include "flow/GameManager.h"
@@ -19,7 +20,7 @@ void TrialScript::Start() {
 void TrialScript::BottomButton() {
     switch (trialState) {
         case initialvoting:
-            if (VotePress("Trial")) Accuse();
+            if (VotePress(content::kTrialTitle)) Accuse();
             return;
         case defense:
             if (!allowingDefense) {
@@ -33,11 +34,11 @@ void TrialScript::BottomButton() {
         case sentence:
             if (trialhidden) {
                 trialhidden = false;
-                ShowSentence({.title = "Trial",
-                              .text = PlainText(Name(trialCurrentPlayer) + ", vote now:"),
+                ShowSentence({.title = content::kTrialTitle,
+                              .text = PlainText(content::VoteNow(Name(trialCurrentPlayer))),
                               .accused = playerVoted,
-                              .topButton = "Innocent",
-                              .bottomButton = "Guilty"});
+                              .topButton = content::kInnocent,
+                              .bottomButton = content::kGuilty});
                 return;
             }
             CastSentenceVote(true);
@@ -68,9 +69,9 @@ void TrialScript::Accuse() {
     if (playerVoted == -1) {
         audioManager->PlayAudioClip(audioManager->acTrialNobody);
         gameData->ReportDeaths({.cause = DeathCause::Condemned,
-                                .title = "Trial",
-                                .deathText = "this text should never show",
-                                .noDeathText = "The town could not come to a consensus."});
+                                .title = content::kTrialTitle,
+                                .deathText = content::kNoTrialDeath,
+                                .noDeathText = content::kNoConsensus});
         HandOver();
         return;
     }
@@ -78,18 +79,16 @@ void TrialScript::Accuse() {
     trialState = defense;
     guiltyVotes = 0;
     innocentVotes = 0;
-    uiManager->Show(ChoicePanel{
-        .title = "Trial",
-        .text = PlainText(Name(playerVoted) +
-                          " recieved the most amount of votes. Prepare to defend yourself!"),
-        .button = "Next"});
+    uiManager->Show(ChoicePanel{.title = content::kTrialTitle,
+                                .text = PlainText(content::MostVotes(Name(playerVoted))),
+                                .button = content::kNext});
 }
 
 void TrialScript::ShowDefense(std::string timer) {
-    uiManager->Show(CountdownPanel{.title = "Defense",
-                                   .text = "Defend yourself " + Name(playerVoted) + "!",
+    uiManager->Show(CountdownPanel{.title = content::kDefenseTitle,
+                                   .text = content::DefendYourself(Name(playerVoted)),
                                    .timer = std::move(timer),
-                                   .bottomButton = "End Early"});
+                                   .bottomButton = content::kEndEarly});
 }
 
 bool TrialScript::Settled() const {
@@ -132,9 +131,9 @@ void TrialScript::sentenceButtonClick() {
     }
     const std::string& accused = Name(playerVoted);
     DeathReport report{.cause = DeathCause::Condemned,
-                       .title = "Sentence",
-                       .deathText = accused + " was found guilty by the people! Any last words?",
-                       .noDeathText = accused + " was found innocent by the people!"};
+                       .title = content::kSentenceTitle,
+                       .deathText = content::FoundGuilty(accused),
+                       .noDeathText = content::FoundInnocent(accused)};
     gameData->story.TrialSentenced(playerVoted, guiltyVotes, innocentVotes);
     if (guiltyVotes > innocentVotes) {
         audioManager->PlayAudioClip(audioManager->acSentencedGuilty);
@@ -150,10 +149,10 @@ void TrialScript::sentenceButtonClick() {
 }
 
 void TrialScript::ShowSentenceHandOver() {
-    ShowSentence({.title = "Trial",
+    ShowSentence({.title = content::kTrialTitle,
                   .text = HandOverTo(Name(trialCurrentPlayer)),
                   .accused = playerVoted,
-                  .bottomButton = "Next"});
+                  .bottomButton = content::kNext});
 }
 
 void TrialScript::ShowSentence(const TrialPanel& panel) {

@@ -1,6 +1,7 @@
 // The player choice list of GameManager.
 #include "flow/GameManager.h"
 
+#include "content/GameTexts.h"
 #include "model/GameData.h"
 #include "presentation/UIManager.h"
 
@@ -9,7 +10,7 @@ namespace mafia {
 std::vector<ChoiceEntry> GameManager::ChoiceEntries(int32_t excludePlayer, Role excludeRole,
                                                     bool optionNone) const {
     std::vector<ChoiceEntry> entries;
-    if (optionNone) entries.push_back({-1, "None", ""});
+    if (optionNone) entries.push_back({-1, content::kNobodyEntry, ""});
     for (std::size_t i = 0; i < gameData->players.size(); ++i) {
         const GameData::PlayerClass& p = gameData->players[i];
         const auto id = static_cast<int32_t>(i);

@@ -1,5 +1,6 @@
 #include "flow/RolesScript.h"
 
+#include "content/GameTexts.h"
 #include "flow/GameManager.h"
 #include "model/GameData.h"
 #include "model/RoleTable.h"
@@ -13,9 +14,9 @@ namespace mafia {
 
 void RoleRevealScript::PassTo(int32_t player) {
     uiManager->Show(
-        RolePanel{.title = "Roles",
+        RolePanel{.title = content::kRolesTitle,
                   .text = HandOverTo(gameData->players[static_cast<std::size_t>(player)].name),
-                  .button = "Show Role"});
+                  .button = content::kShowRole});
 }
 
 void RoleRevealScript::Start() {
@@ -31,10 +32,10 @@ void RoleRevealScript::BottomButton() {
         const RoleInfo* row =
             FindRole(gameData->players[static_cast<std::size_t>(roleShowCurrentNumber)].role);
         uiManager->Show(
-            RolePanel{.title = "Roles",
+            RolePanel{.title = content::kRolesTitle,
                       .text = RevealedRole(words.lead, words.role,
                                            row != nullptr ? row->side : Side::Town, words.rest),
-                      .button = "Next"});
+                      .button = content::kNext});
         return;
     }
     roleShowHidden = true;
@@ -44,18 +45,18 @@ void RoleRevealScript::BottomButton() {
         return;
     }
     // The last reveal is hidden while the machine moves on.
-    uiManager->Show(RolePanel{.title = "Roles", .button = "Next"});
+    uiManager->Show(RolePanel{.title = content::kRolesTitle, .button = content::kNext});
     log->Write("Moving on from rolescript");
     gameManager->FinishState();
 }
 
 RoleRevealScript::RevealWords RolesScript::Reveal(int32_t player) const {
-    return {"You are a ", gameData->RoleName(player) + ".", "\n\n" + gameData->Desc(player)};
+    return {content::kYouAreA, gameData->RoleName(player) + ".", "\n\n" + gameData->Desc(player)};
 }
 
 RoleRevealScript::RevealWords RoleDoubleRoleScript::Reveal(int32_t player) const {
-    return {"To the public you are a: " + gameData->players[static_cast<std::size_t>(player)].job +
-                "\n and your private role is: ",
+    return {content::kToThePublicYouAreA + gameData->players[static_cast<std::size_t>(player)].job +
+                content::kAndYourPrivateRoleIs,
             gameData->RoleName(player), "\n\n" + gameData->Desc(player)};
 }
 

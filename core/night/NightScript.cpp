@@ -1,7 +1,7 @@
 // The night's screens as the table of NightSteps.cpp gives them: what skips them, the waits,
 // and the presses.
 #include "night/NightScript.h"
-
+#include "content/GameTexts.h"
 #include "content/Waits.h"
 #include "flow/GameManager.h"
 #include "model/GameData.h"
@@ -13,20 +13,13 @@
 #include "presentation/UIManager.h"
 
 namespace mafia {
-namespace {
-
-constexpr const char* kTextA = "Set the phone in the middle and close your eyes.";
-constexpr const char* kTextB = "Set the phone in the middle and close your eyes";
-
-}  // namespace
-
 void NightScript::Start() {
     BeginNight();
     skipScreensWithoutPlayers();
 }
 
 void NightScript::BeginNight() {
-    Show({.title = "Night", .text = PlainText("Place the phone in the middle.")});
+    Show({.title = content::kNightTitle, .text = PlainText(content::kPlaceThePhone)});
     audioManager->PlayAudioClip(audioManager->acTurningNightTime);
     uiManager->Background(GradientLerper::night);
     doctorSavingID = -1;
@@ -99,15 +92,15 @@ void NightScript::OpenTurn(const NightStep& step) {
 
 void NightScript::OpenBlocked() {
     ChoicePanel panel = shown_;
-    panel.text = PlainText("You were role blocked by the mafia.");
-    panel.button = "Next";
+    panel.text = PlainText(content::kBlockedText);
+    panel.button = content::kNext;
     Show(std::move(panel));
 }
 
 void NightScript::OpenDawn() {
     WakeEveryone();
     ChoicePanel panel = shown_;
-    panel.title = "Morning";
+    panel.title = content::kMorningTitle;
     Show(std::move(panel));
 }
 
@@ -116,13 +109,13 @@ void NightScript::WakeEveryone() {
     runFirstFrame = true;
     roleOn = morningScreen;
     waitTimer = content::kBeforeMorning;
-    Show({.title = shown_.title, .text = PlainText("Everybody wake up!")});
+    Show({.title = shown_.title, .text = PlainText(content::kEverybodyWakeUp)});
     audioManager->StopMusic();
 }
 
 void NightScript::OpenMorning() {
     ChoicePanel panel = shown_;
-    panel.button = "Next";
+    panel.button = content::kNext;
     Show(std::move(panel));
     MorningResolution();
 }
@@ -132,14 +125,14 @@ void NightScript::ShowFinding(const std::string& text) {
     panel.list.reset();
     // A finding of nothing leaves the panel's text as it was.
     if (!text.empty()) panel.text = PlainText(text);
-    panel.button = "Next";
+    panel.button = content::kNext;
     Show(std::move(panel));
 }
 
 void NightScript::CloseEyes(bool fullStop, bool keepTitle) {
     audioManager->PlayAudioClip(audioManager->acCloseEyes);
     Show({.title = keepTitle ? shown_.title : std::string(),
-          .text = PlainText(fullStop ? kTextA : kTextB)});
+          .text = PlainText(fullStop ? content::kCloseYourEyes : content::kCloseYourEyesNoStop)});
     waitTimer = content::kBetweenRoles;
     runFirstFrame = true;
 }

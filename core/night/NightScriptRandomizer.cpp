@@ -1,6 +1,7 @@
 // What the randomizer night does differently from the classic one.
 #include "night/NightScriptRandomizer.h"
 
+#include "content/GameTexts.h"
 #include "content/Waits.h"
 #include "flow/GameManager.h"
 #include "model/GameData.h"
@@ -60,7 +61,7 @@ void NightScriptRandomizer::OpenBlocked() {
 
 void NightScriptRandomizer::OpenAbsent() {
     ChoicePanel panel = shown_;
-    panel.text = PlainText("Nobody should have their eyes open.");
+    panel.text = PlainText(content::kNobodyAwake);
     Show(std::move(panel));
     waitTimer = random->RandomFloat(content::kShortestAbsence, content::kLongestAbsence);
     runFirstFrame = true;

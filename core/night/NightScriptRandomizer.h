@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/GameTexts.h"
 #include "night/NightScript.h"
 
 namespace mafia {
@@ -30,7 +31,7 @@ protected:
     void CloseEyes(bool fullStop, bool keepTitle) override;
 
 private:
-    static constexpr const char* kTitle = "Night";
+    static constexpr const char* kTitle = content::kNightTitle;
 
     void OpenAbsent();
     void EndAbsent();
