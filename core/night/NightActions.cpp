@@ -62,8 +62,8 @@ void NightScript::Save(int32_t v) {
     Visit(v, doctor);
 }
 
-std::string NightScript::Investigate(int32_t v) {
-    if (v == -1) return {};
+std::optional<std::string> NightScript::Investigate(int32_t v) {
+    if (v == -1) return std::nullopt;
     const std::string reading = gameData->DetectiveRoleName(v, framedID);
     std::string result = content::IsA(gameData->players[static_cast<std::size_t>(v)].name, reading);
     const int32_t detective = gameData->PlayerWithRoleAlive(Role::Detective);
@@ -84,11 +84,11 @@ void NightScript::VigilanteWatch(int32_t v) {
     Visit(v, vigilante);
 }
 
-std::string NightScript::LookoutWatch(int32_t v) {
+std::optional<std::string> NightScript::LookoutWatch(int32_t v) {
     const int32_t lookout = gameData->PlayerWithRoleAlive(Role::Lookout);
     if (v == -1) {
         gameData->story.LookoutWatched(lookout, -1, {});
-        return {};
+        return std::nullopt;
     }
     Visit(v, lookout);
     const std::vector<int32_t>& seen = visitors[static_cast<std::size_t>(v)];

@@ -120,11 +120,10 @@ void NightScript::OpenMorning() {
     MorningResolution();
 }
 
-void NightScript::ShowFinding(const std::string& text) {
+void NightScript::ShowFinding(const std::optional<std::string>& finding) {
     ChoicePanel panel = shown_;
     panel.list.reset();
-    // A finding of nothing leaves the panel's text as it was.
-    if (!text.empty()) panel.text = PlainText(text);
+    if (finding) panel.text = PlainText(*finding);
     panel.button = content::kNext;
     Show(std::move(panel));
 }

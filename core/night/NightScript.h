@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,9 +64,10 @@ public:
     void Frame(int32_t v);
     void SerialKillerKill(int32_t v);
     void Save(int32_t v);
-    std::string Investigate(int32_t v);
+    // What the holder learns of player `v`; nothing for "None".
+    std::optional<std::string> Investigate(int32_t v);
     void VigilanteWatch(int32_t v);
-    std::string LookoutWatch(int32_t v);
+    std::optional<std::string> LookoutWatch(int32_t v);
     void LoversBond(int32_t v);
     void MorningResolution();
 
@@ -94,7 +96,8 @@ private:
     bool Blocked(Role role) const;
     void Visit(int32_t target, int32_t visitor);
     void OpenMorning();
-    void ShowFinding(const std::string& text);
+    // A finding of nothing leaves the panel's text as it was.
+    void ShowFinding(const std::optional<std::string>& finding);
 };
 
 }  // namespace mafia
