@@ -30,7 +30,7 @@ bool PhoneVoteScript::BeginVote(const AudioClip& clip) {
     trialhidden = true;
     trialVotes.assign(gameData->players.size() + 1, 0);
     trialCurrentPlayer = NextLivingSeat(*gameData, 0, true);
-    ShowHandOver(content::kTrialTitle);
+    ShowVoterHandOver(content::kTrialTitle);
     return true;
 }
 
@@ -55,11 +55,11 @@ bool PhoneVoteScript::VotePress(const char* titleBetween) {
         trialVotes[static_cast<std::size_t>(choice)] += voter == mayor ? 2 : 1;
     }
     if (trialCurrentPlayer >= seats) return true;
-    ShowHandOver(titleBetween);
+    ShowVoterHandOver(titleBetween);
     return false;
 }
 
-void PhoneVoteScript::ShowHandOver(const std::string& title) {
+void PhoneVoteScript::ShowVoterHandOver(const std::string& title) {
     uiManager->Show(ChoicePanel{
         .title = title, .text = HandOverTo(Name(trialCurrentPlayer)), .button = content::kNext});
 }

@@ -30,7 +30,7 @@ protected:
 
     const std::string& Name(int32_t seat) const;
     // The choose panel handing the phone to `trialCurrentPlayer`, under `title`.
-    void ShowHandOver(const std::string& title);
+    void ShowVoterHandOver(const std::string& title);
 };
 
 }  // namespace mafia

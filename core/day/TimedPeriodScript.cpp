@@ -40,7 +40,7 @@ void TimedPeriodScript::Start() {
     audioManager->PlayAudioClip(*p.clip);
     uiManager->Background(static_cast<GradientLerper::BackgroundType>(p.background));
     // The clock stays empty until the first frame of the period.
-    uiManager->Show(Panel(p, ""));
+    uiManager->Show(Countdown(p, ""));
 }
 
 void TimedPeriodScript::Update(float deltaTime) {
@@ -59,7 +59,7 @@ bool TimedPeriodScript::Settled() const {
            timerSecond_ == WholeSeconds(gameData->cTime);
 }
 
-CountdownPanel TimedPeriodScript::Panel(const Period& p, std::string timer) const {
+CountdownPanel TimedPeriodScript::Countdown(const Period& p, std::string timer) const {
     PanelButton shoot;
     if (sheriffMayShoot_ && !over_) shoot = content::kSheriffShootButton;
     return {.title = p.title,
@@ -74,7 +74,7 @@ void TimedPeriodScript::Show(const Period& p) {
     if (const long long second = WholeSeconds(gameData->cTime); second != timerSecond_) {
         timerSecond_ = second;
         timerText_ = TimeText(gameData->cTime);
-        uiManager->Show(Panel(p, timerText_));
+        uiManager->Show(Countdown(p, timerText_));
     }
 }
 
@@ -89,7 +89,7 @@ void TimedPeriodScript::CountDown(float deltaTime) {
 
 void TimedPeriodScript::End() {
     over_ = true;
-    uiManager->Show(Panel(Describe(), ""));
+    uiManager->Show(Countdown(Describe(), ""));
     gameManager->FinishState();
 }
 

@@ -38,7 +38,7 @@ protected:
 private:
     // The countdown panel with its clock reading `timer`, and the sheriff's button while he may
     // still shoot and the period runs.
-    CountdownPanel Panel(const Period& p, std::string timer) const;
+    CountdownPanel Countdown(const Period& p, std::string timer) const;
     // Shows the panel whenever the whole second left has changed since it was last shown.
     void Show(const Period& p);
     void CountDown(float deltaTime);
