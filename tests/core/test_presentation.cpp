@@ -306,6 +306,28 @@ TEST_F(GameScreenTest, APanelShownClearsWhatItsValueLeavesOut) {
     }
 }
 
+// The randomizer night shows its panel again a frame after a role's list opens, to put its
+// title back: a pick made in between must stand. Another list is made afresh, first entry on.
+TEST_F(GameScreenTest, TheSameListShownAgainKeepsThePickAndAnotherStartsAfresh) {
+    UIManager& ui = t.ui();
+    const std::vector<ChoiceEntry> everybody = t.gameManager().ChoiceEntries(-1, Role::None, false);
+    ui.Show(ChoicePanel{.title = "Mafia", .list = everybody, .button = "Kill"});
+    ASSERT_TRUE(t.app.Pick(2).ok());
+
+    ui.Show(ChoicePanel{.title = "Night", .list = everybody, .button = "Kill"});
+    EXPECT_EQ(ui.panels().chooseTitle->text, "Night");
+    EXPECT_EQ(ui.TakeChoice(), 2) << "showing the same list again undid the pick";
+    EXPECT_FALSE(ui.panels().chooseVoteDropdown->IsShown());
+
+    ui.Show(ChoicePanel{.title = "Mafia", .list = everybody, .button = "Kill"});
+    ASSERT_TRUE(t.app.Pick(3).ok());
+    ui.Show(ChoicePanel{.title = "Doctor",
+                        .list = t.gameManager().ChoiceEntries(1, Role::None, true),
+                        .button = "Save"});
+    EXPECT_EQ(ui.panels().chooseVoteDropdownContent->children.size(), 4u);
+    EXPECT_EQ(ui.TakeChoice(), -1) << "another list kept the last one's pick";
+}
+
 TEST(PopUpTest, ShowsTheLatestMessageUntilClosed) {
     test::TestApp t;
     ASSERT_TRUE(t.app.Click("StartGameClassicButton").ok());
