@@ -80,7 +80,7 @@ void Observe(App& app, Observation& o) {
     }
     MainScreen& screen = app.main();
     const ButtonManager& b = screen.buttonManager;
-    const UIManager& u = screen.uiManager;
+    const GamePanelView& u = screen.uiManager.panels();
     const GameData& d = screen.gameData;
     const GameManager& g = screen.gameManager;
 
@@ -137,7 +137,7 @@ void Observe(App& app, Observation& o) {
         seen.eyes = p.eyes;
         seen.hair = p.hair;
     }
-    o.deadPlayers.assign(d.deadPlayers.begin(), d.deadPlayers.end());
+    o.deadPlayers.assign(d.deathReport.dead.begin(), d.deathReport.dead.end());
     o.roundNumber = d.roundNumber;
 
     GameRecord& r = o.record;

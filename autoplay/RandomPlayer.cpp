@@ -84,7 +84,7 @@ RandomPlayer::Where RandomPlayer::Locate(App& app) const {
     MainScreen& screen = app.main();
     const ButtonManager& b = screen.buttonManager;
     if (b.GameMenu->IsShown()) {
-        return screen.uiManager.pauseScreenObject->IsShown() ? Where::Paused : Where::Game;
+        return screen.uiManager.panels().pauseScreenObject->IsShown() ? Where::Paused : Where::Game;
     }
     if (b.playerNamesMenu->IsShown()) return Where::Names;
     if (ShownSetUp(app)) return Where::SetUp;
@@ -103,7 +103,7 @@ void RandomPlayer::Play(App& app, Step& step) {
     // the phone as here: the pop-up over the settings over the notice, as the screen stacks them.
     MainScreen& screen = app.main();
     SceneObject* top = &app.scene();
-    for (SceneObject* overlay : {static_cast<SceneObject*>(screen.uiManager.popUpMenu),
+    for (SceneObject* overlay : {app.scene().Find("popUpMenu"),
                                  static_cast<SceneObject*>(screen.buttonManager.settingsMenu),
                                  static_cast<SceneObject*>(screen.buttonManager.gameUpdatesMenu)}) {
         if (overlay->IsShown() && !(style_.straight && where == Where::Menus)) {

@@ -56,7 +56,7 @@ void BM_ClassicSetUpAndReveal15(benchmark::State& state) {
             app.Click("roleBottomButton");  // show the role
             app.Click("roleBottomButton");  // pass the phone on
         }
-        if (!app.main().gameManager.moveToNextState) {
+        if (!app.main().gameManager.Finishing()) {
             state.SkipWithError("the reveal did not finish");
             break;
         }
@@ -77,7 +77,7 @@ void BM_PlayerChoiceList15(benchmark::State& state) {
     }
     GameManager& manager = app.main().gameManager;
     for (auto _ : state) {
-        manager.createPlayerVoteList(-1, Role::None, true);
+        app.main().uiManager.Show(ChoicePanel{.list = manager.ChoiceEntries(-1, Role::None, true)});
         benchmark::DoNotOptimize(manager.PlayerVotedFor());
         app.main().Flush();  // the read-back ends the entries; this frees them
     }

@@ -106,7 +106,7 @@ bool DealFifteen(Table& t, int minutes) {
 
 // The night with the Mafia's choice of fifteen on show.
 bool ReachTheMafiasChoice(Table& t) {
-    mafia::UIManager& ui = t.host.app.main().uiManager;
+    const mafia::GamePanelView& ui = t.host.app.main().uiManager.panels();
     return DealFifteen(t, 3) && t.StepUntil([&] { return ui.chooseBottomButton->IsShown(); });
 }
 
@@ -122,7 +122,7 @@ BENCHMARK(BM_NightTick15)->Unit(benchmark::kMicrosecond);
 void BM_DayTick15(benchmark::State& state) {
     Table t;
     mafia::GameManager& gm = t.host.app.main().gameManager;
-    mafia::UIManager& ui = t.host.app.main().uiManager;
+    const mafia::GamePanelView& ui = t.host.app.main().uiManager.panels();
     // A long day, so that the clock never runs out under the benchmark.
     bool ok = DealFifteen(t, 600) && t.StepUntil([&] { return ui.chooseBottomButton->IsShown(); });
     // The Mafia, then every other role, passes; then the morning's deaths are read.
@@ -152,8 +152,8 @@ void BM_PickPress15(benchmark::State& state) {
     Table t;
     if (!ReachTheMafiasChoice(t)) return state.SkipWithError("the night never came");
     t.LayOut();
-    const auto rows =
-        static_cast<int>(t.host.app.main().uiManager.chooseVoteDropdownContent->children.size());
+    const auto rows = static_cast<int>(
+        t.host.app.main().uiManager.panels().chooseVoteDropdownContent->children.size());
     int row = 0;
     for (auto _ : state) {
         row = (row + 1) % rows;

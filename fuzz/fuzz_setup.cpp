@@ -239,7 +239,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         if (!started) {
             table.Give(autoplay::Step::Click("popUpClose"));
             table.Give(autoplay::Step::Ticks(0.6));
-            Require(!app.main().uiManager.popUpMenu->IsShown(), "the pop-up stays up");
+            Require(!app.main().uiManager.panels().popUpMenu->IsShown(), "the pop-up stays up");
             continue;
         }
         if ((in.Byte() & 1) != 0 && filling + 1 < kFillings) {

@@ -1,7 +1,6 @@
 #include "bridge/LabelItem.h"
 
 #include "platform/Widgets.h"
-#include "presentation/HandOver.h"
 #include "presentation/RoleReveal.h"
 
 namespace {
@@ -21,19 +20,18 @@ void LabelItem::Sync() {
     SceneItem::Sync();
     const auto* label = core<mafia::Label>();
     static const std::optional<mafia::Label::Revealed> kNoReveal;
-    // What the hand-over and the reveal are read from; unchanged, they are as they were.
+    // The hand-over and the reveal come as data beside the text; unchanged, they are as they
+    // were.
     const std::string& text = label != nullptr ? label->text : kNone;
     const bool passToMoved = Changed(corePassTo_, label != nullptr ? label->passTo : kNone);
     const bool revealMoved = Changed(coreRevealed_, label != nullptr ? label->revealed : kNoReveal);
     if (text == text_.core && !passToMoved && !revealMoved) return;
     Refresh(text_, text, &LabelItem::textChanged);
-    const std::optional<mafia::HandOverParts> handOver =
-        label != nullptr ? mafia::HandOverOn(*label) : std::nullopt;
     // The three change together, so one signal serves them.
-    const QString name = handOver ? QString::fromStdString(handOver->name) : QString();
-    passLead_ = handOver ? QString::fromStdString(handOver->lead) : QString();
-    passEnd_ = handOver ? QString::fromStdString(handOver->end) : QString();
-    Refresh(passTo_, name, &LabelItem::passToChanged);
+    passLead_ = label != nullptr ? QString::fromStdString(label->passLead) : QString();
+    passEnd_ = label != nullptr ? QString::fromStdString(label->passEnd) : QString();
+    Refresh(passTo_, label != nullptr ? QString::fromStdString(label->passTo) : QString(),
+            &LabelItem::passToChanged);
     Refresh(reveal_, ViewOf(label != nullptr ? mafia::RevealedRoleOn(*label) : std::nullopt),
             &LabelItem::revealChanged);
 }

@@ -1,6 +1,7 @@
 #include "day/DeathScript.h"
 
 #include <algorithm>
+#include "content/GameTexts.h"
 
 #include "flow/GameManager.h"
 #include "model/GameData.h"
@@ -9,35 +10,34 @@
 
 namespace mafia {
 
-void DeathScript::ShowDead(int32_t id) {
+void DeathScript::ShowDead(int32_t id, std::string text) {
     cp = &gameData->players[static_cast<std::size_t>(id)];
-    uiManager->deathPlayerPortrait->ShowPlayer(*gameData, id);
+    Show(std::move(text), id);
     cp->alive = false;
-    uiManager->deathPlayerPortrait->SetActive(true);
+}
+
+void DeathScript::Show(std::string text, std::optional<int32_t> portrait) {
+    shown_ = DeathPanel{.title = gameData->deathReport.title,
+                        .text = std::move(text),
+                        .portrait = portrait,
+                        .button = content::kNext};
+    uiManager->Show(shown_);
 }
 
 void DeathScript::Start() {
-    uiManager->resetGameUIs();
-    uiManager->deathObject->SetActive(true);
-    std::vector<int32_t>& dead = gameData->deadPlayers;
+    std::vector<int32_t>& dead = gameData->deathReport.dead;
     if (gameData->skipIfNoDeaths && dead.empty()) {
-        gameManager->moveToNextState = true;
+        uiManager->Show(DeathPanel{});
+        gameManager->FinishState();
         return;
     }
-    uiManager->deathTitle->text = gameData->deathScreenTitle;
-    uiManager->deathBottomButtonText->text = "Next";
-    if (dead.empty()) {
-        uiManager->deathText->text = gameData->deathScreenNoDeathText;
-        uiManager->deathPlayerPortrait->SetActive(false);
-        return;
-    }
-    uiManager->deathText->text = gameData->deathScreenDeathText;
-    ShowDead(dead.front());
+    if (dead.empty()) return Show(gameData->deathReport.noDeathText, std::nullopt);
+    ShowDead(dead.front(), gameData->deathReport.deathText);
     CheckForDeadLover();
 }
 
 void DeathScript::CheckForDeadLover() {
-    std::vector<int32_t>& dead = gameData->deadPlayers;
+    std::vector<int32_t>& dead = gameData->deathReport.dead;
     const auto& players = gameData->players;
     const auto loved = std::find_if(dead.begin(), dead.end(), [&](int32_t id) {
         return players[static_cast<std::size_t>(id)].love;
@@ -56,27 +56,25 @@ void DeathScript::CheckForDeadLover() {
 }
 
 void DeathScript::BottomButton() {
-    std::vector<int32_t>& dead = gameData->deadPlayers;
+    std::vector<int32_t>& dead = gameData->deathReport.dead;
     if (dead.empty()) return Finish();
     if (gameData->showFullRolesAtDeath && deathScreen == 0) {
         deathScreen = 1;
         audioManager->playerDeathLine(dead.front());
-        uiManager->deathText->text = cp->name + " was a " + gameData->RoleName(dead.front()) + ".";
+        shown_.text = content::WasA(cp->name, gameData->RoleName(dead.front()));
+        uiManager->Show(shown_);
         return;
     }
     dead.erase(dead.begin());
     if (dead.empty()) return Finish();
     audioManager->PlayAudioClip(audioManager->acSomeoneElseDied);
-    uiManager->deathPlayerPortrait->SetActive(true);
     const int32_t next = dead.front();
-    uiManager->deathText->text =
-        gameData->players[static_cast<std::size_t>(next)].name + " has also died!";
     deathScreen = 0;
-    ShowDead(next);
+    ShowDead(next, content::HasAlsoDied(gameData->players[static_cast<std::size_t>(next)].name));
 }
 
 void DeathScript::Finish() {
-    if (!gameManager->CheckWinStates()) gameManager->moveToNextState = true;
+    if (!gameManager->CheckWinStates()) gameManager->FinishState();
 }
 
 }  // namespace mafia

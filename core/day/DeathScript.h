@@ -1,14 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "flow/RoundState.h"
+#include "presentation/GamePanels.h"
 
 namespace mafia {
 
 class PlayerClass;
 
-// The death report: announces each player in GameData.deadPlayers, one screen at a time, names
+// The death report: announces each player GameData.deathReport lists, one screen at a time, names
 // their role when the game is set to, takes the loved one along, and runs the win check after
 // the last screen. It is the only place where a player is marked dead.
 class DeathScript : public RoundState {
@@ -22,8 +25,13 @@ public:
     void CheckForDeadLover();
 
 private:
-    void ShowDead(int32_t id);
+    // Shows player `id`'s face under `text`, and marks him dead.
+    void ShowDead(int32_t id, std::string text);
+    void Show(std::string text, std::optional<int32_t> portrait);
     void Finish();
+
+    // The death panel as last shown.
+    DeathPanel shown_;
 };
 
 }  // namespace mafia

@@ -1,5 +1,6 @@
 #include "day/PhoneVoteScript.h"
 
+#include "content/GameTexts.h"
 #include "day/Seats.h"
 #include "flow/GameManager.h"
 #include "model/GameData.h"
@@ -15,34 +16,31 @@ const std::string& PhoneVoteScript::Name(int32_t seat) const {
 }
 
 bool PhoneVoteScript::BeginVote(const AudioClip& clip) {
-    uiManager->resetGameUIs();
-    uiManager->chooseObject->SetActive(true);
     if (gameData->roundNumber == 0) {
+        uiManager->Show(ChoicePanel{.title = content::kTrialTitle});
         // Nobody can be dead of it, so the death report after it skips itself.
         gameData->SkipReportIfNoDeaths();
         gameData->story.NoVote();
         HandOver();
         return false;
     }
-    uiManager->gradientLerper->updateGradient(GradientLerper::trial);
+    uiManager->Background(GradientLerper::trial);
     audioManager->PlayAudioClip(clip);
     trialCurrentPlayer = 0;
     trialhidden = true;
     trialVotes.assign(gameData->players.size() + 1, 0);
-    uiManager->chooseTitle->text = "Trial";
     trialCurrentPlayer = NextLivingSeat(*gameData, 0, true);
-    PassTo(*uiManager->chooseText, trialCurrentPlayer);
-    uiManager->chooseBottomButtonText->text = "Next";
+    ShowVoterHandOver(content::kTrialTitle);
     return true;
 }
 
 bool PhoneVoteScript::VotePress(const char* titleBetween) {
     if (trialhidden) {
         trialhidden = false;
-        gameManager->createPlayerVoteList(trialCurrentPlayer, Role::None, true);
-        uiManager->chooseTitle->text = Name(trialCurrentPlayer) + ", vote to put on trial:";
-        uiManager->chooseText->text.clear();
-        uiManager->chooseBottomButtonText->text = "Vote";
+        uiManager->Show(
+            ChoicePanel{.title = content::VoteToPutOnTrial(Name(trialCurrentPlayer)),
+                        .list = gameManager->ChoiceEntries(trialCurrentPlayer, Role::None, true),
+                        .button = content::kVoteButton});
         return false;
     }
     trialhidden = true;
@@ -57,18 +55,17 @@ bool PhoneVoteScript::VotePress(const char* titleBetween) {
         trialVotes[static_cast<std::size_t>(choice)] += voter == mayor ? 2 : 1;
     }
     if (trialCurrentPlayer >= seats) return true;
-    PassTo(*uiManager->chooseText, trialCurrentPlayer);
-    uiManager->chooseTitle->text = titleBetween;
-    uiManager->chooseBottomButtonText->text = "Next";
+    ShowVoterHandOver(titleBetween);
     return false;
 }
 
-void PhoneVoteScript::PassTo(Label& label, int32_t seat) const {
-    ShowHandOver(label, Name(seat));
+void PhoneVoteScript::ShowVoterHandOver(const std::string& title) {
+    uiManager->Show(ChoicePanel{
+        .title = title, .text = HandOverTo(Name(trialCurrentPlayer)), .button = content::kNext});
 }
 
 void PhoneVoteScript::HandOver() {
-    gameManager->moveToNextState = true;
+    gameManager->FinishState();
 }
 
 }  // namespace mafia

@@ -8,7 +8,6 @@
 
 namespace mafia {
 
-class Label;
 struct AudioClip;
 
 // A day state that passes the phone round the living in seat order for a secret vote: each
@@ -30,8 +29,8 @@ protected:
     void HandOver();
 
     const std::string& Name(int32_t seat) const;
-    // The hand-over to `seat` on `label`.
-    void PassTo(Label& label, int32_t seat) const;
+    // The choose panel handing the phone to `trialCurrentPlayer`, under `title`.
+    void ShowVoterHandOver(const std::string& title);
 };
 
 }  // namespace mafia

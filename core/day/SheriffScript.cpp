@@ -1,5 +1,6 @@
 #include "day/SheriffScript.h"
 
+#include "content/GameTexts.h"
 #include "flow/GameManager.h"
 #include "model/DeathReport.h"
 #include "model/GameData.h"
@@ -9,25 +10,21 @@
 namespace mafia {
 
 void SheriffScript::Start() {
-    uiManager->resetGameUIs();
-    uiManager->chooseObject->SetActive(true);
-    gameManager->createPlayerVoteList(-1, Role::Sheriff, false);
-    uiManager->chooseTitle->text = "Sheriff, choose who you want to shoot:";
-    uiManager->chooseText->text.clear();
-    uiManager->chooseBottomButtonText->text = "Shoot";
+    uiManager->Show(ChoicePanel{.title = content::kSheriffChoiceTitle,
+                                .list = gameManager->ChoiceEntries(-1, Role::Sheriff, false),
+                                .button = content::kShootButton});
 }
 
 void SheriffScript::BottomButton() {
     const int32_t target = gameManager->PlayerVotedFor();
     audioManager->PlayAudioClip(audioManager->acSheriffShot);
     gameData->story.SheriffShot(gameData->PlayerWithRoleAlive(Role::Sheriff), target);
-    gameData->ReportDeaths(
-        {.cause = DeathCause::SheriffShot,
-         .dead = {target},
-         .title = "Trial",
-         .deathText =
-             "The sheriff shot " + gameData->players[static_cast<std::size_t>(target)].name + ".",
-         .noDeathText = "idk how you managed to do this"});
+    gameData->ReportDeaths({.cause = DeathCause::SheriffShot,
+                            .dead = {target},
+                            .title = content::kTrialTitle,
+                            .deathText = content::SheriffShot(
+                                gameData->players[static_cast<std::size_t>(target)].name),
+                            .noDeathText = content::kNoSheriffShot});
     gameData->sheriffHasShot = true;
     gameManager->InterruptWithDeathReport();
 }

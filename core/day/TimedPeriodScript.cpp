@@ -1,6 +1,7 @@
 #include "day/TimedPeriodScript.h"
 
 #include <cmath>
+#include "content/GameTexts.h"
 
 #include "flow/GameManager.h"
 #include "model/GameData.h"
@@ -31,20 +32,15 @@ std::string TimedPeriodScript::TimeText(double seconds) {
 
 void TimedPeriodScript::Start() {
     const Period p = Describe();
-    uiManager->resetGameUIs();
-    uiManager->countdownObject->SetActive(true);
     log->Write(p.startLine);
-    if (gameData->PlayerWithRoleAlive(Role::Sheriff) != -1 && !gameData->sheriffHasShot) {
-        uiManager->countdownTopButtonText->text = "Shoot (Sheriff Only)";
-        uiManager->countdownTopButton->SetActive(true);
-    } else {
-        uiManager->countdownTopButton->SetActive(false);
-    }
+    sheriffMayShoot_ =
+        gameData->PlayerWithRoleAlive(Role::Sheriff) != -1 && !gameData->sheriffHasShot;
     gameData->cTime = p.length;
     roundedAway_ = 0.0;
     audioManager->PlayAudioClip(*p.clip);
-    uiManager->gradientLerper->updateGradient(
-        static_cast<GradientLerper::BackgroundType>(p.background));
+    uiManager->Background(static_cast<GradientLerper::BackgroundType>(p.background));
+    // The clock stays empty until the first frame of the period.
+    uiManager->Show(Countdown(p, ""));
 }
 
 void TimedPeriodScript::Update(float deltaTime) {
@@ -59,24 +55,27 @@ void TimedPeriodScript::Update(float deltaTime) {
 
 bool TimedPeriodScript::Settled() const {
     if (over_) return true;
-    return gameData->paused && gameData->cTime > 0.0 && Shows(Describe());
+    return gameData->paused && gameData->cTime > 0.0 &&
+           timerSecond_ == WholeSeconds(gameData->cTime);
+}
+
+CountdownPanel TimedPeriodScript::Countdown(const Period& p, std::string timer) const {
+    PanelButton shoot;
+    if (sheriffMayShoot_ && !over_) shoot = content::kSheriffShootButton;
+    return {.title = p.title,
+            .text = p.text,
+            .timer = std::move(timer),
+            .topButton = std::move(shoot),
+            .bottomButton = content::kEndEarly};
 }
 
 void TimedPeriodScript::Show(const Period& p) {
-    uiManager->countdownBottomButtonText->text = "End Early";
-    uiManager->countdownTitle->text = p.title;
-    uiManager->countdownText->text = p.text;
+    // The panel changes only with the second its clock reads.
     if (const long long second = WholeSeconds(gameData->cTime); second != timerSecond_) {
         timerSecond_ = second;
         timerText_ = TimeText(gameData->cTime);
+        uiManager->Show(Countdown(p, timerText_));
     }
-    uiManager->countdownTimer->text = timerText_;
-}
-
-bool TimedPeriodScript::Shows(const Period& p) const {
-    return uiManager->countdownBottomButtonText->text == "End Early" &&
-           uiManager->countdownTitle->text == p.title && uiManager->countdownText->text == p.text &&
-           uiManager->countdownTimer->text == TimeText(gameData->cTime);
 }
 
 void TimedPeriodScript::CountDown(float deltaTime) {
@@ -89,10 +88,9 @@ void TimedPeriodScript::CountDown(float deltaTime) {
 }
 
 void TimedPeriodScript::End() {
-    uiManager->countdownTimer->text.clear();
-    uiManager->countdownTopButton->SetActive(false);
-    gameManager->moveToNextState = true;
     over_ = true;
+    uiManager->Show(Countdown(Describe(), ""));
+    gameManager->FinishState();
 }
 
 void TimedPeriodScript::TopButton() {
@@ -106,27 +104,23 @@ void TimedPeriodScript::BottomButton() {
 
 TimedPeriodScript::Period DiscussionScript::Describe() const {
     const double length = gameData->DisscussionTime * (gameData->roundNumber == 0 ? 0.5 : 1.0);
-    return {"Starting Discussion period.", length, &audioManager->acDiscussionStart,
-            GradientLerper::day,           "Day",  ""};
+    return {"Starting Discussion period.",
+            length,
+            &audioManager->acDiscussionStart,
+            GradientLerper::day,
+            content::kDayTitle,
+            ""};
 }
 
 TimedPeriodScript::Period DayPeriodScript::Describe() const {
-    return {"Starting Day period.",
-            gameData->DisscussionTime,
-            &audioManager->acDiscussionStart,
-            GradientLerper::day,
-            "Day",
-            "Feel free to walk around the room and talk to groups or specific people at this "
-            "time."};
+    return {"Starting Day period.", gameData->DisscussionTime, &audioManager->acDiscussionStart,
+            GradientLerper::day,    content::kDayTitle,        content::kDayPeriodText};
 }
 
 TimedPeriodScript::Period TownHallScript::Describe() const {
-    return {"Starting Town hall meeting.",
-            gameData->TownHallTime,
-            &audioManager->acTownHallStarting,
-            GradientLerper::trial,
-            "Town Hall",
-            "Discuss as a group"};
+    return {"Starting Town hall meeting.",     gameData->TownHallTime,
+            &audioManager->acTownHallStarting, GradientLerper::trial,
+            content::kTownHallTitle,           content::kTownHallText};
 }
 
 }  // namespace mafia

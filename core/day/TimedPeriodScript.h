@@ -3,6 +3,7 @@
 #include <string>
 
 #include "flow/RoundState.h"
+#include "presentation/GamePanels.h"
 
 namespace mafia {
 
@@ -14,7 +15,7 @@ class TimedPeriodScript : public RoundState {
 public:
     void Start() override;
     void Update(float deltaTime) override;
-    // Over, or paused with the panel already showing what a frame would write.
+    // Over, or paused with the panel's clock already showing the time left.
     bool Settled() const override;
     void TopButton() override;
     void BottomButton() override;
@@ -35,9 +36,11 @@ protected:
     virtual Period Describe() const = 0;
 
 private:
-    // The countdown panel's words and clock, as every frame of the period writes them.
+    // The countdown panel with its clock reading `timer`, and the sheriff's button while he may
+    // still shoot and the period runs.
+    CountdownPanel Countdown(const Period& p, std::string timer) const;
+    // Shows the panel whenever the whole second left has changed since it was last shown.
     void Show(const Period& p);
-    bool Shows(const Period& p) const;
     void CountDown(float deltaTime);
     void End();
     // What subtracting a frame from the time left rounded away, taken off with the next frame:
@@ -45,7 +48,10 @@ private:
     double roundedAway_ = 0.0;
     // Once the time is up the period waits, silent, for the machine to move on.
     bool over_ = false;
-    // The timer's text and the whole second it reads, made anew only when the second changes.
+    // Whether the sheriff's button is offered, as the period began.
+    bool sheriffMayShoot_ = false;
+    // The timer's text and the whole second the panel's clock reads, made anew only when the
+    // second changes; -1 before the first frame.
     std::string timerText_;
     long long timerSecond_ = -1;
 };

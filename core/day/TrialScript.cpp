@@ -1,5 +1,6 @@
 #include "day/TrialScript.h"
 
+#include "content/GameTexts.h"
 #include "day/Seats.h"
 #include "day/TimedPeriodScript.h"
 #include "flow/GameManager.h"
@@ -7,7 +8,7 @@
 #include "model/GameData.h"
 #include "platform/Services.h"
 #include "presentation/AudioManager.h"
-#include "presentation/GradientLerper.h"
+#include "presentation/HandOver.h"
 #include "presentation/UIManager.h"
 
 namespace mafia {
@@ -19,18 +20,13 @@ void TrialScript::Start() {
 void TrialScript::BottomButton() {
     switch (trialState) {
         case initialvoting:
-            if (VotePress("Trial")) Accuse();
+            if (VotePress(content::kTrialTitle)) Accuse();
             return;
         case defense:
             if (!allowingDefense) {
-                uiManager->resetGameUIs();
-                uiManager->countdownObject->SetActive(true);
                 defenseTimer = content::kDefense;
                 allowingDefense = true;
-                uiManager->countdownTitle->text = "Defense";
-                uiManager->countdownText->text = "Defend yourself " + Name(playerVoted) + "!";
-                uiManager->countdownTimer->text.clear();
-                uiManager->countdownBottomButtonText->text = "End Early";
+                ShowDefense("");
                 return;
             }
             startSentence();
@@ -38,10 +34,11 @@ void TrialScript::BottomButton() {
         case sentence:
             if (trialhidden) {
                 trialhidden = false;
-                uiManager->trialText->text = Name(trialCurrentPlayer) + ", vote now:";
-                uiManager->trialTopButton->SetActive(true);
-                uiManager->trialTopButtonText->text = "Innocent";
-                uiManager->trialBottomButtonText->text = "Guilty";
+                ShowSentence({.title = content::kTrialTitle,
+                              .text = PlainText(content::VoteNow(Name(trialCurrentPlayer))),
+                              .accused = playerVoted,
+                              .topButton = content::kInnocent,
+                              .bottomButton = content::kGuilty});
                 return;
             }
             CastSentenceVote(true);
@@ -72,20 +69,26 @@ void TrialScript::Accuse() {
     if (playerVoted == -1) {
         audioManager->PlayAudioClip(audioManager->acTrialNobody);
         gameData->ReportDeaths({.cause = DeathCause::Condemned,
-                                .title = "Trial",
-                                .deathText = "this text should never show",
-                                .noDeathText = "The town could not come to a consensus."});
+                                .title = content::kTrialTitle,
+                                .deathText = content::kNoTrialDeath,
+                                .noDeathText = content::kNoConsensus});
         HandOver();
         return;
     }
     audioManager->PlayAudioClip(audioManager->acTrialDefense);
     trialState = defense;
-    uiManager->chooseTitle->text = "Trial";
     guiltyVotes = 0;
     innocentVotes = 0;
-    uiManager->chooseText->text =
-        Name(playerVoted) + " recieved the most amount of votes. Prepare to defend yourself!";
-    uiManager->chooseBottomButtonText->text = "Next";
+    uiManager->Show(ChoicePanel{.title = content::kTrialTitle,
+                                .text = PlainText(content::MostVotes(Name(playerVoted))),
+                                .button = content::kNext});
+}
+
+void TrialScript::ShowDefense(std::string timer) {
+    uiManager->Show(CountdownPanel{.title = content::kDefenseTitle,
+                                   .text = content::DefendYourself(Name(playerVoted)),
+                                   .timer = std::move(timer),
+                                   .bottomButton = content::kEndEarly});
 }
 
 bool TrialScript::Settled() const {
@@ -95,7 +98,7 @@ bool TrialScript::Settled() const {
 void TrialScript::Update(float deltaTime) {
     if (Settled()) return;
     defenseTimer -= deltaTime;
-    uiManager->countdownTimer->text = TimedPeriodScript::TimeText(defenseTimer);
+    ShowDefense(TimedPeriodScript::TimeText(defenseTimer));
     if (defenseTimer <= 0.0) startSentence();
 }
 
@@ -103,12 +106,7 @@ void TrialScript::startSentence() {
     defenseTimer = 0.0;
     audioManager->PlayAudioClip(audioManager->acTrialDefenseOver);
     trialCurrentPlayer = NextLivingSeat(*gameData, 0, true, playerVoted);
-    uiManager->resetGameUIs();
-    uiManager->trialObject->SetActive(true);
-    uiManager->trialTopButton->SetActive(false);
-    uiManager->trialPlayerPortrait->ShowPlayer(*gameData, playerVoted);
-    PassTo(*uiManager->trialText, trialCurrentPlayer);
-    uiManager->trialBottomButtonText->text = "Next";
+    ShowSentenceHandOver();
     trialhidden = true;
     trialState = sentence;
 }
@@ -128,16 +126,14 @@ void TrialScript::CastSentenceVote(bool guilty) {
 void TrialScript::sentenceButtonClick() {
     trialCurrentPlayer = NextLivingSeat(*gameData, trialCurrentPlayer, false, playerVoted);
     if (trialCurrentPlayer < static_cast<int32_t>(gameData->players.size())) {
-        PassTo(*uiManager->trialText, trialCurrentPlayer);
-        uiManager->trialTopButton->SetActive(false);
-        uiManager->trialBottomButtonText->text = "Next";
+        ShowSentenceHandOver();
         return;
     }
     const std::string& accused = Name(playerVoted);
     DeathReport report{.cause = DeathCause::Condemned,
-                       .title = "Sentence",
-                       .deathText = accused + " was found guilty by the people! Any last words?",
-                       .noDeathText = accused + " was found innocent by the people!"};
+                       .title = content::kSentenceTitle,
+                       .deathText = content::FoundGuilty(accused),
+                       .noDeathText = content::FoundInnocent(accused)};
     gameData->story.TrialSentenced(playerVoted, guiltyVotes, innocentVotes);
     if (guiltyVotes > innocentVotes) {
         audioManager->PlayAudioClip(audioManager->acSentencedGuilty);
@@ -146,8 +142,22 @@ void TrialScript::sentenceButtonClick() {
         audioManager->PlayAudioClip(audioManager->acSentencedInnocent);
     }
     gameData->ReportDeaths(report);
-    uiManager->trialTopButton->SetActive(false);
+    // The last verdict stays on show, without its Innocent, while the machine moves on.
+    sentencePanel_.topButton.reset();
+    ShowSentence(sentencePanel_);
     HandOver();
+}
+
+void TrialScript::ShowSentenceHandOver() {
+    ShowSentence({.title = content::kTrialTitle,
+                  .text = HandOverTo(Name(trialCurrentPlayer)),
+                  .accused = playerVoted,
+                  .bottomButton = content::kNext});
+}
+
+void TrialScript::ShowSentence(const TrialPanel& panel) {
+    sentencePanel_ = panel;
+    uiManager->Show(panel);
 }
 
 }  // namespace mafia

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "content/Waits.h"
 #include "day/PhoneVoteScript.h"
+#include "presentation/GamePanels.h"
 
 namespace mafia {
 
@@ -29,6 +31,13 @@ public:
 
 private:
     void Accuse();
+    // The countdown panel of the defence, its clock reading `timer`.
+    void ShowDefense(std::string timer);
+    // The trial panel handing the phone to `trialCurrentPlayer` for his verdict.
+    void ShowSentenceHandOver();
+    void ShowSentence(const TrialPanel& panel);
+    // The trial panel as last shown.
+    TrialPanel sentencePanel_;
     void CastSentenceVote(bool guilty);
 };
 

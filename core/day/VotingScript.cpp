@@ -1,10 +1,10 @@
 #include "day/VotingScript.h"
 
+#include "content/GameTexts.h"
 #include "flow/GameManager.h"
 #include "model/DeathReport.h"
 #include "model/GameData.h"
 #include "presentation/AudioManager.h"
-#include "presentation/UIManager.h"
 
 namespace mafia {
 
@@ -14,7 +14,6 @@ void VotingScript::Start() {
 
 void VotingScript::BottomButton() {
     if (!VotePress("")) return;
-    uiManager->chooseVoteDropdown->SetActive(false);
     Count();
 }
 
@@ -26,8 +25,8 @@ void VotingScript::Count() {
         if (trialVotes[seat] > half) playerVoted = static_cast<int32_t>(seat);
     }
     DeathReport report{.cause = DeathCause::Condemned,
-                       .title = "Trial",
-                       .noDeathText = "Nobody was found guilty!"};
+                       .title = content::kTrialTitle,
+                       .noDeathText = content::kNobodyGuilty};
     gameData->story.VoteCounted(TallyOf(trialVotes), playerVoted);
     std::string name;
     if (playerVoted == -1) {
@@ -37,7 +36,7 @@ void VotingScript::Count() {
         report.dead.push_back(playerVoted);
         name = Name(playerVoted);
     }
-    report.deathText = name + " was found guilty by the people! Any last words?";
+    report.deathText = content::FoundGuilty(name);
     gameData->ReportDeaths(report);
     HandOver();
 }

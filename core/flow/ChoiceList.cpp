@@ -1,30 +1,16 @@
 // The player choice list of GameManager.
 #include "flow/GameManager.h"
 
-#include <vector>
-
+#include "content/GameTexts.h"
 #include "model/GameData.h"
-#include "platform/Scene.h"
 #include "presentation/UIManager.h"
-#include "presentation/playerVoteButton.h"
 
 namespace mafia {
 
-void GameManager::createPlayerVoteList(int32_t excludePlayer, Role excludeRole, bool optionNone) {
-    uiManager->chooseVoteDropdown->SetActive(true);
-    ListContainer& list = *uiManager->chooseVoteDropdownContent;
-    // The group keeps exactly one entry on, starting with the first, so an untouched list
-    // reads back as an entry that was really offered.
-    list.group.allowSwitchOff = false;
-    if (optionNone) {
-        playerVoteButton& entry = playerVoteButton::MakeIn(list);
-        entry.playerID = -1;
-        entry.pName = "None";
-        entry.job = "";
-        entry.profilepic->SetActive(false);
-        list.group.Join(entry);
-        entry.updateInfo();
-    }
+std::vector<ChoiceEntry> GameManager::ChoiceEntries(int32_t excludePlayer, Role excludeRole,
+                                                    bool optionNone) const {
+    std::vector<ChoiceEntry> entries;
+    if (optionNone) entries.push_back({-1, content::kNobodyEntry, ""});
     for (std::size_t i = 0; i < gameData->players.size(); ++i) {
         const GameData::PlayerClass& p = gameData->players[i];
         const auto id = static_cast<int32_t>(i);
@@ -32,34 +18,13 @@ void GameManager::createPlayerVoteList(int32_t excludePlayer, Role excludeRole, 
         if (excludeRole == Role::ALLMAFIA && GameData::rolesFaction(p.role) == Faction::Mafia) {
             continue;
         }
-        playerVoteButton& entry = playerVoteButton::MakeIn(list);
-        entry.pName = p.name;
-        entry.job = p.job;
-        entry.playerID = id;
-        entry.profilepic->ShowPlayer(*gameData, id);
-        list.group.Join(entry);
-        entry.updateInfo();
+        entries.push_back({id, p.name, p.job});
     }
+    return entries;
 }
 
 int32_t GameManager::PlayerVotedFor() {
-    int32_t result = 0;
-    ListContainer& list = *uiManager->chooseVoteDropdownContent;
-    // The entries live in the list alone, so the list is read rather than the whole scene. They
-    // are taken first, since each leaves the list as it is shelved; the next list made remakes
-    // them.
-    std::vector<playerVoteButton*> entries;
-    entries.reserve(list.children.size());
-    for (const auto& child : list.children) {
-        auto* entry = dynamic_cast<playerVoteButton*>(child.get());
-        if (entry != nullptr && entry->tag == "PlayerNameButton") entries.push_back(entry);
-    }
-    for (playerVoteButton* entry : entries) {
-        if (entry->isOn) result = entry->playerID;
-        list.Shelve(*entry);
-    }
-    uiManager->chooseVoteDropdown->SetActive(false);
-    return result;
+    return uiManager->TakeChoice();
 }
 
 }  // namespace mafia

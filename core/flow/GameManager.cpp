@@ -72,6 +72,10 @@ void GameManager::InterruptWithDeathReport() {
     --currentStateID;
 }
 
+void GameManager::CountNightAsRound() {
+    ++gameData->roundNumber;
+}
+
 void GameManager::Update(float /*deltaTime*/) {
     if (!moveToNextState) return;
     moveToNextState = false;

@@ -10,6 +10,7 @@
 #include "flow/RoundState.h"
 #include "model/Role.h"
 #include "platform/FrameLoop.h"
+#include "presentation/GamePanels.h"
 
 namespace mafia {
 
@@ -51,14 +52,13 @@ public:
     // Told when a side has won, which ends the game's journal.
     GameJournal* journal = nullptr;
     // Others read the loop fields but move them only through ChooseLoop, StartGame and
-    // InterruptWithDeathReport; a round state says it is done by setting `moveToNextState`.
+    // InterruptWithDeathReport; a round state says it is done by FinishState.
     // -2: a game is about to start; -1: the first state is current; else the loop entry reached.
     int32_t currentStateID = 0;
     std::vector<RoundScripts> gameLoop;
     RoundScripts currentState = RoleState;
     RoundScripts firstState = RoleState;
     RoundScripts endState = RoleState;
-    bool moveToNextState = false;
     StateRef<RolesScript> roleScript;
     StateRef<DiscussionScript> discussionScript;
     StateRef<VotingScript> votingScript;
@@ -84,6 +84,19 @@ public:
     // runs the interrupted period again from its start.
     void InterruptWithDeathReport();
 
+    // The current state is done: the next one begins on the next tick.
+    void FinishState() { moveToNextState = true; }
+    // The machine does not move on at the next tick after all: for a host that enters a state
+    // by hand and means it to stay.
+    void StandStill() { moveToNextState = false; }
+    // A state has finished and the machine has not moved on yet.
+    bool Finishing() const { return moveToNextState; }
+    // A round besides the one the loop counts as it wraps: the randomizer's night counts one as
+    // everybody wakes, so that the day after the first night is not round 0 any more.
+    void CountNightAsRound();
+    // The role panel the end state shows: who won, as the win check found it.
+    const RolePanel& EndOfGame() const { return endOfGame_; }
+
     void Update(float deltaTime) override;
     bool Settled() const override { return !moveToNextState; }
     void CreateStateScript(RoundScripts state);
@@ -95,10 +108,11 @@ public:
     void topButtonPressed();
     void BottomButtonPressed();
 
-    // The player choice list. Leaves out `excludePlayer` (or nobody for -1), the holders of
-    // `excludeRole` (`None`: nobody; `ALLMAFIA`: the whole Mafia faction) and the dead, and
-    // may begin with a "None" entry, id -1.
-    void createPlayerVoteList(int32_t excludePlayer, Role excludeRole, bool optionNone);
+    // The entries of the player choice list. Leaves out `excludePlayer` (or nobody for -1), the
+    // holders of `excludeRole` (`None`: nobody; `ALLMAFIA`: the whole Mafia faction) and the
+    // dead, and may begin with a "None" entry, id -1.
+    std::vector<ChoiceEntry> ChoiceEntries(int32_t excludePlayer, Role excludeRole,
+                                           bool optionNone) const;
     // The id of the entry switched on (-1 for "None", 0 if none is on); empties and hides
     // the list.
     int32_t PlayerVotedFor();
@@ -117,6 +131,8 @@ private:
     RoundState** Slot(RoundScripts state);
     bool AcceptsPresses(const RoundState* state) const;
 
+    bool moveToNextState = false;
+    RolePanel endOfGame_;
     FrameLoop& frameLoop_;
     DebugLog& log_;
     std::array<StateFactory, kRoundScriptsCount> factories_;

@@ -1,9 +1,11 @@
 #include "flow/RolesScript.h"
 
+#include "content/GameTexts.h"
 #include "flow/GameManager.h"
 #include "model/GameData.h"
 #include "model/RoleTable.h"
 #include "platform/Services.h"
+#include "presentation/GamePanels.h"
 #include "presentation/HandOver.h"
 #include "presentation/RoleReveal.h"
 #include "presentation/UIManager.h"
@@ -11,16 +13,15 @@
 namespace mafia {
 
 void RoleRevealScript::PassTo(int32_t player) {
-    ShowHandOver(*uiManager->roleText, gameData->players[static_cast<std::size_t>(player)].name);
+    uiManager->Show(
+        RolePanel{.title = content::kRolesTitle,
+                  .text = HandOverTo(gameData->players[static_cast<std::size_t>(player)].name),
+                  .button = content::kShowRole});
 }
 
 void RoleRevealScript::Start() {
-    uiManager->resetGameUIs();
-    uiManager->roleObject->SetActive(true);
     log->Write("starting role state.");
     gameData->story.Dealt(gameData->players);
-    uiManager->roleBottomButtonText->text = "Show Role";
-    uiManager->roleTitle->text = "Roles";
     PassTo(0);
 }
 
@@ -30,31 +31,32 @@ void RoleRevealScript::BottomButton() {
         const RevealWords words = Reveal(roleShowCurrentNumber);
         const RoleInfo* row =
             FindRole(gameData->players[static_cast<std::size_t>(roleShowCurrentNumber)].role);
-        ShowRevealedRole(*uiManager->roleText, words.lead, words.role,
-                         row != nullptr ? row->side : Side::Town, words.rest);
-        uiManager->roleBottomButtonText->text = "Next";
+        uiManager->Show(
+            RolePanel{.title = content::kRolesTitle,
+                      .text = RevealedRole(words.lead, words.role,
+                                           row != nullptr ? row->side : Side::Town, words.rest),
+                      .button = content::kNext});
         return;
     }
     roleShowHidden = true;
-    uiManager->roleText->text.clear();
-    uiManager->roleText->revealed.reset();
     ++roleShowCurrentNumber;
     if (roleShowCurrentNumber < static_cast<int32_t>(gameData->players.size())) {
         PassTo(roleShowCurrentNumber);
-        uiManager->roleBottomButtonText->text = "Show Role";
         return;
     }
+    // The last reveal is hidden while the machine moves on.
+    uiManager->Show(RolePanel{.title = content::kRolesTitle, .button = content::kNext});
     log->Write("Moving on from rolescript");
-    gameManager->moveToNextState = true;
+    gameManager->FinishState();
 }
 
 RoleRevealScript::RevealWords RolesScript::Reveal(int32_t player) const {
-    return {"You are a ", gameData->RoleName(player) + ".", "\n\n" + gameData->Desc(player)};
+    return {content::kYouAreA, gameData->RoleName(player) + ".", "\n\n" + gameData->Desc(player)};
 }
 
 RoleRevealScript::RevealWords RoleDoubleRoleScript::Reveal(int32_t player) const {
-    return {"To the public you are a: " + gameData->players[static_cast<std::size_t>(player)].job +
-                "\n and your private role is: ",
+    return {content::kToThePublicYouAreA + gameData->players[static_cast<std::size_t>(player)].job +
+                content::kAndYourPrivateRoleIs,
             gameData->RoleName(player), "\n\n" + gameData->Desc(player)};
 }
 

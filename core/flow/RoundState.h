@@ -13,8 +13,9 @@ class UIManager;
 
 // The contract of every round state. The machine creates the object and fills in the
 // references before its first frame; Start sets up its screen, Update runs its timers, and
-// the two buttons of the visible game panel arrive through the machine. A state finishes by
-// setting `gameManager->moveToNextState` or by `gameManager->OverrideGameLoop`.
+// the two buttons of the visible game panel arrive through the machine. A state shows its
+// panel as one value through `uiManager` and finishes by `gameManager->FinishState()` or by
+// `gameManager->OverrideGameLoop`.
 class RoundState : public Behaviour {
 public:
     GameManager* gameManager = nullptr;

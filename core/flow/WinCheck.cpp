@@ -2,6 +2,8 @@
 #include <optional>
 
 #include "flow/GameManager.h"
+
+#include "content/GameTexts.h"
 #include "journal/GameJournal.h"
 #include "model/DeathReport.h"
 #include "model/GameData.h"
@@ -25,7 +27,7 @@ bool GameManager::JesterWasExecuted() const {
     if (d.PlayerWithRoleAlive(Role::Jester) != -1) return false;
     const int32_t jester = d.PlayerWithRole(Role::Jester);
     // After a verdict `lastKilled` is the condemned, not a Jester the lover rule took along.
-    return jester != -1 && d.deathCause == DeathCause::Condemned && d.lastKilled == jester;
+    return jester != -1 && d.deathReport.cause == DeathCause::Condemned && d.lastKilled == jester;
 }
 
 bool GameManager::CheckWinStates() {
@@ -35,29 +37,35 @@ bool GameManager::CheckWinStates() {
     const bool serialKillerAlive = d.PlayerWithRoleAlive(Role::SerialKiller) != -1;
     std::optional<Outcome> won;
     if (alive == 0) {
-        won = Outcome{Winner::Nobody, "Nobody Wins", "Everybody died!", &a.acWinNobody};
+        won =
+            Outcome{Winner::Nobody, content::kNobodyWins, content::kNobodyWinsText, &a.acWinNobody};
     } else if (d.PlayerWithRoleAlive(Role::Lover) != -1 && d.PlayerLovedAlive() && alive == 2) {
-        won = Outcome{Winner::Lovers, "Lovers Wins", "The lovers are the last two alive!",
-                      &a.acWinLovers};
+        won = Outcome{Winner::Lovers, content::kLoversWin, content::kLoversWinText, &a.acWinLovers};
     } else if (d.MafiaAlive() == 0 && !serialKillerAlive) {
-        won = Outcome{Winner::Civilians, "Civilians Win", "All mafia members have been killed!",
+        won = Outcome{Winner::Civilians, content::kCiviliansWin, content::kCiviliansWinText,
                       &a.acWinCivilians};
     } else if (d.MafiaAlive() == alive) {
-        won = Outcome{Winner::Mafia, "Mafia Win", "All civilians have been killed!", &a.acWinMafia};
+        won = Outcome{Winner::Mafia, content::kMafiaWin, content::kMafiaWinText, &a.acWinMafia};
     } else if (JesterWasExecuted()) {
-        won = Outcome{Winner::Jester, "Jester Wins", "The jester got himself put on trial!",
-                      &a.acWinJester};
+        won =
+            Outcome{Winner::Jester, content::kJesterWins, content::kJesterWinsText, &a.acWinJester};
     } else if (serialKillerAlive && alive == 1) {
-        won = Outcome{Winner::SerialKiller, "Serial Killer Wins",
-                      "The serial killer is the last one remaining!", &a.acWinSerialKiller};
+        won = Outcome{Winner::SerialKiller, content::kSerialKillerWins,
+                      content::kSerialKillerWinsText, &a.acWinSerialKiller};
     }
     if (!won) return false;
     gameData->story.Won(won->winner);
     if (journal != nullptr) journal->EndGame();
     audioManager->PlayAudioClip(*won->clip);
-    uiManager->roleTitle->text = won->title;
-    uiManager->roleText->text = won->text;
-    uiManager->roleBottomButtonText->text = "Menu";
+    endOfGame_ = RolePanel{.title = won->title,
+                           .text = PlainText(won->text),
+                           .button = content::kEndMenu,
+                           .gameOver = true};
+    // On show at once, so that the press that ended the game leaves no death report behind
+    // it; Play again and What happened come with the end state, which alone answers them.
+    RolePanel announced = endOfGame_;
+    announced.gameOver = false;
+    uiManager->Show(announced);
     OverrideGameLoop(endState);
     return true;
 }

@@ -7,11 +7,8 @@
 namespace mafia {
 
 void WinnerScript::Start() {
-    uiManager->resetGameUIs();
-    uiManager->roleObject->SetActive(true);
-    uiManager->playAgainButton->SetActive(true);
-    uiManager->whatHappenedButton->SetActive(true);
-    uiManager->gradientLerper->updateGradient(GradientLerper::red);
+    uiManager->Show(gameManager->EndOfGame());
+    uiManager->Background(GradientLerper::red);
 }
 
 void WinnerScript::BottomButton() {

@@ -29,16 +29,15 @@ GameData::GameData(RandomSource& random) : random_(random) {
 }
 
 void GameData::ReportDeaths(const DeathReport& report) {
-    deadPlayers.insert(deadPlayers.end(), report.dead.begin(), report.dead.end());
-    deathScreenTitle = report.title;
-    deathScreenDeathText = report.deathText;
-    deathScreenNoDeathText = report.noDeathText;
+    DeathReport next = report;
+    next.dead = deathReport.dead;
+    next.dead.insert(next.dead.end(), report.dead.begin(), report.dead.end());
+    deathReport = std::move(next);
     skipIfNoDeaths = false;
-    deathCause = report.cause;
     story.Died(report.cause, report.dead);
     switch (report.cause) {
         case DeathCause::Night:
-            lastKilled = deadPlayers.empty() ? -1 : deadPlayers.front();
+            lastKilled = deathReport.dead.empty() ? -1 : deathReport.dead.front();
             break;
         case DeathCause::Condemned:
             lastKilled = report.dead.empty() ? -1 : report.dead.front();

@@ -49,17 +49,14 @@ public:
     bool sheriffHasShot = false;
     bool vigilanteHasShot = false;
     int32_t lastKilled = -1;
-    std::vector<int32_t> deadPlayers;
+    // The death report, whole: the dead still to be announced, in order, the death panel's
+    // texts, and why they died, which stays once the report is done for the win check to ask.
+    DeathReport deathReport;
     int32_t doctorLastSaveId = -1;
     int32_t disablerLastDisabledId = -1;
     bool showFullRolesAtDeath = true;
     bool paused = false;
-    std::string deathScreenTitle;
-    std::string deathScreenDeathText;
-    std::string deathScreenNoDeathText;
     bool skipIfNoDeaths = false;
-    // Why the players of the last report handed over died.
-    DeathCause deathCause = DeathCause::Night;
     std::vector<std::string> characterEyes;
     std::vector<std::string> characterNoses;
     std::vector<std::string> characterMouths;
@@ -73,7 +70,8 @@ public:
     // What has happened so far, told once the game is over.
     GameStory story;
 
-    // Hands the next death report its deaths, texts and cause, and tells the story who died.
+    // Hands the next death report its deaths (after anyone listed already), texts and cause,
+    // and tells the story who died.
     // `lastKilled` becomes the first listed after the night and the condemned (or -1) after the
     // town's verdict; the sheriff's shot leaves it as it was.
     void ReportDeaths(const DeathReport& report);

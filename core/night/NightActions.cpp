@@ -3,6 +3,8 @@
 #include <numeric>
 
 #include "flow/GameManager.h"
+
+#include "content/GameTexts.h"
 #include "model/DeathReport.h"
 #include "model/GameData.h"
 #include "night/NightScript.h"
@@ -60,10 +62,10 @@ void NightScript::Save(int32_t v) {
     Visit(v, doctor);
 }
 
-std::string NightScript::Investigate(int32_t v) {
-    if (v == -1) return {};
+std::optional<std::string> NightScript::Investigate(int32_t v) {
+    if (v == -1) return std::nullopt;
     const std::string reading = gameData->DetectiveRoleName(v, framedID);
-    std::string result = gameData->players[static_cast<std::size_t>(v)].name + " is a " + reading;
+    std::string result = content::IsA(gameData->players[static_cast<std::size_t>(v)].name, reading);
     const int32_t detective = gameData->PlayerWithRoleAlive(Role::Detective);
     Visit(v, detective);
     gameData->story.Investigated(detective, v, reading, v == framedID);
@@ -82,11 +84,11 @@ void NightScript::VigilanteWatch(int32_t v) {
     Visit(v, vigilante);
 }
 
-std::string NightScript::LookoutWatch(int32_t v) {
+std::optional<std::string> NightScript::LookoutWatch(int32_t v) {
     const int32_t lookout = gameData->PlayerWithRoleAlive(Role::Lookout);
     if (v == -1) {
         gameData->story.LookoutWatched(lookout, -1, {});
-        return {};
+        return std::nullopt;
     }
     Visit(v, lookout);
     const std::vector<int32_t>& seen = visitors[static_cast<std::size_t>(v)];
@@ -95,7 +97,7 @@ std::string NightScript::LookoutWatch(int32_t v) {
     for (int32_t id : seen) keyed.emplace_back(random->RandomFloat(0.0f, 1.0f), id);
     std::stable_sort(keyed.begin(), keyed.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::string text = gameData->players[static_cast<std::size_t>(v)].name + " was visited by:";
+    std::string text = content::WasVisitedBy(gameData->players[static_cast<std::size_t>(v)].name);
     std::vector<int32_t> shown;
     for (const auto& [key, id] : keyed) {
         text += "\n" + gameData->players[static_cast<std::size_t>(id)].name;
@@ -120,7 +122,7 @@ void NightScript::LoversBond(int32_t v) {
 
 void NightScript::MorningResolution() {
     // Anyone listed already stays first; the saved and anyone killed twice are left out.
-    std::vector<int32_t> listed = gameData->deadPlayers;
+    std::vector<int32_t> listed = gameData->deathReport.dead;
     const auto before = static_cast<std::ptrdiff_t>(listed.size());
     bool saved = false;
     for (int32_t id : deathList) {
@@ -135,19 +137,19 @@ void NightScript::MorningResolution() {
     }
     DeathReport report{.cause = DeathCause::Night,
                        .dead = std::vector<int32_t>(listed.begin() + before, listed.end()),
-                       .title = "Morning",
-                       .noDeathText = "Everybody survived the night."};
+                       .title = content::kMorningTitle,
+                       .noDeathText = content::kEverybodySurvived};
     if (listed.empty()) {
         audioManager->PlayAudioClip(audioManager->acNobodyDied);
-        report.deathText = "how did you get here?";
+        report.deathText = content::kNoMorningDeath;
     } else {
         audioManager->PlayAudioClip(audioManager->acSomebodyKilled);
-        report.deathText = gameData->players[static_cast<std::size_t>(listed.front())].name +
-                           " was found dead this morning!";
+        report.deathText = content::FoundDeadThisMorning(
+            gameData->players[static_cast<std::size_t>(listed.front())].name);
     }
-    uiManager->gradientLerper->updateGradient(GradientLerper::morning);
+    uiManager->Background(GradientLerper::morning);
     gameData->ReportDeaths(report);
-    gameManager->moveToNextState = true;
+    gameManager->FinishState();
 }
 
 }  // namespace mafia

@@ -1,7 +1,7 @@
 // The night's screens as the table of NightSteps.cpp gives them: what skips them, the waits,
 // and the presses.
 #include "night/NightScript.h"
-
+#include "content/GameTexts.h"
 #include "content/Waits.h"
 #include "flow/GameManager.h"
 #include "model/GameData.h"
@@ -13,29 +13,18 @@
 #include "presentation/UIManager.h"
 
 namespace mafia {
-namespace {
-
-constexpr const char* kTextA = "Set the phone in the middle and close your eyes.";
-constexpr const char* kTextB = "Set the phone in the middle and close your eyes";
-
-}  // namespace
-
 void NightScript::Start() {
     BeginNight();
-    uiManager->chooseTitle->text = "Night";
     skipScreensWithoutPlayers();
 }
 
 void NightScript::BeginNight() {
-    uiManager->resetGameUIs();
-    uiManager->chooseObject->SetActive(true);
+    Show({.title = content::kNightTitle, .text = PlainText(content::kPlaceThePhone)});
     audioManager->PlayAudioClip(audioManager->acTurningNightTime);
-    uiManager->gradientLerper->updateGradient(GradientLerper::night);
+    uiManager->Background(GradientLerper::night);
     doctorSavingID = -1;
     disablerID = -1;
     framedID = -1;
-    uiManager->chooseBottomButton->SetActive(false);
-    uiManager->chooseText->text = "Place the phone in the middle.";
     audioManager->StartMusic();
     runFirstFrame = true;
     roleOn = mafiaScreen;
@@ -90,28 +79,29 @@ void NightScript::OpenChoice(const NightStep& step) {
 
 void NightScript::OpenTurn(const NightStep& step) {
     if (step.blockable && Blocked(step.role)) return OpenBlocked();
-    uiManager->chooseBottomButton->SetActive(true);
     int32_t excluded = -1;
     if (step.excludePlayer == NightStep::Excluded::LastBlocked) {
         excluded = gameData->disablerLastDisabledId;
     } else if (step.excludePlayer == NightStep::Excluded::LastSaved) {
         excluded = gameData->doctorLastSaveId;
     }
-    gameManager->createPlayerVoteList(excluded, step.excludeRole, step.optionNone);
-    uiManager->chooseBottomButtonText->text = step.button;
-    uiManager->chooseTitle->text = step.title;
-    uiManager->chooseText->text.clear();
+    Show({.title = step.title,
+          .list = gameManager->ChoiceEntries(excluded, step.excludeRole, step.optionNone),
+          .button = step.button});
 }
 
 void NightScript::OpenBlocked() {
-    uiManager->chooseBottomButton->SetActive(true);
-    uiManager->chooseBottomButtonText->text = "Next";
-    uiManager->chooseText->text = "You were role blocked by the mafia.";
+    ChoicePanel panel = shown_;
+    panel.text = PlainText(content::kBlockedText);
+    panel.button = content::kNext;
+    Show(std::move(panel));
 }
 
 void NightScript::OpenDawn() {
     WakeEveryone();
-    uiManager->chooseTitle->text = "Morning";
+    ChoicePanel panel = shown_;
+    panel.title = content::kMorningTitle;
+    Show(std::move(panel));
 }
 
 void NightScript::WakeEveryone() {
@@ -119,33 +109,36 @@ void NightScript::WakeEveryone() {
     runFirstFrame = true;
     roleOn = morningScreen;
     waitTimer = content::kBeforeMorning;
-    uiManager->chooseText->text = "Everybody wake up!";
+    Show({.title = shown_.title, .text = PlainText(content::kEverybodyWakeUp)});
     audioManager->StopMusic();
-    uiManager->chooseVoteDropdown->SetActive(false);
-    uiManager->chooseBottomButton->SetActive(false);
 }
 
 void NightScript::OpenMorning() {
-    uiManager->chooseBottomButton->SetActive(true);
-    uiManager->chooseBottomButtonText->text = "Next";
-    uiManager->chooseVoteDropdown->SetActive(false);
+    ChoicePanel panel = shown_;
+    panel.button = content::kNext;
+    Show(std::move(panel));
     MorningResolution();
 }
 
-void NightScript::ShowFinding(const std::string& text) {
-    uiManager->chooseVoteDropdown->SetActive(false);
-    if (!text.empty()) uiManager->chooseText->text = text;
-    uiManager->chooseBottomButtonText->text = "Next";
+void NightScript::ShowFinding(const std::optional<std::string>& finding) {
+    ChoicePanel panel = shown_;
+    panel.list.reset();
+    if (finding) panel.text = PlainText(*finding);
+    panel.button = content::kNext;
+    Show(std::move(panel));
 }
 
 void NightScript::CloseEyes(bool fullStop, bool keepTitle) {
     audioManager->PlayAudioClip(audioManager->acCloseEyes);
-    uiManager->chooseVoteDropdown->SetActive(false);
-    uiManager->chooseText->text = fullStop ? kTextA : kTextB;
-    if (!keepTitle) uiManager->chooseTitle->text.clear();
-    uiManager->chooseBottomButton->SetActive(false);
+    Show({.title = keepTitle ? shown_.title : std::string(),
+          .text = PlainText(fullStop ? content::kCloseYourEyes : content::kCloseYourEyesNoStop)});
     waitTimer = content::kBetweenRoles;
     runFirstFrame = true;
+}
+
+void NightScript::Show(ChoicePanel panel) {
+    shown_ = std::move(panel);
+    uiManager->Show(shown_);
 }
 
 void NightScript::MoveTo(nightScreen screen) {

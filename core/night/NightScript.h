@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "flow/RoundState.h"
 #include "model/Role.h"
+#include "presentation/GamePanels.h"
 
 namespace mafia {
 
@@ -62,9 +64,10 @@ public:
     void Frame(int32_t v);
     void SerialKillerKill(int32_t v);
     void Save(int32_t v);
-    std::string Investigate(int32_t v);
+    // What the holder learns of player `v`; nothing for "None".
+    std::optional<std::string> Investigate(int32_t v);
     void VigilanteWatch(int32_t v);
-    std::string LookoutWatch(int32_t v);
+    std::optional<std::string> LookoutWatch(int32_t v);
     void LoversBond(int32_t v);
     void MorningResolution();
 
@@ -83,13 +86,18 @@ protected:
     // text with or without its full stop, the title cleared unless it is kept.
     virtual void CloseEyes(bool fullStop, bool keepTitle);
     void MoveTo(nightScreen screen);
+    // Shows `panel`, and keeps it as the panel the night's next screen starts from.
+    void Show(ChoicePanel panel);
+
+    ChoicePanel shown_;
 
 private:
     // The holder of a blockable role is blocked when he is the one the disabler chose.
     bool Blocked(Role role) const;
     void Visit(int32_t target, int32_t visitor);
     void OpenMorning();
-    void ShowFinding(const std::string& text);
+    // A finding of nothing leaves the panel's text as it was.
+    void ShowFinding(const std::optional<std::string>& finding);
 };
 
 }  // namespace mafia

@@ -1,14 +1,15 @@
 // What the randomizer night does differently from the classic one.
 #include "night/NightScriptRandomizer.h"
 
+#include "content/GameTexts.h"
 #include "content/Waits.h"
+#include "flow/GameManager.h"
 #include "model/GameData.h"
 #include "model/RoleTable.h"
 #include "night/NightSteps.h"
 #include "platform/RandomSource.h"
 #include "platform/Services.h"
 #include "presentation/AudioManager.h"
-#include "presentation/UIManager.h"
 
 namespace mafia {
 
@@ -19,8 +20,13 @@ void NightScriptRandomizer::Start() {
 
 void NightScriptRandomizer::Update(float deltaTime) {
     if (runFirstFrame && !gameData->paused) waitTimer -= deltaTime;
-    // Every frame: whatever a screen writes in the title stands for one frame at most.
-    uiManager->chooseTitle->text = "Night";
+    // Whatever title a screen showed stands for one frame at most.
+    if (titleToRestore_) {
+        titleToRestore_ = false;
+        ChoicePanel panel = shown_;
+        panel.title = kTitle;
+        Show(std::move(panel));
+    }
     if (waitTimer > 0.0 || !runFirstFrame) return;
     if (!countdownShowRoleScreen) return EndAbsent();
     runFirstFrame = false;
@@ -29,7 +35,7 @@ void NightScriptRandomizer::Update(float deltaTime) {
 }
 
 bool NightScriptRandomizer::Settled() const {
-    return uiManager->chooseTitle->text == "Night" && NightScript::Settled();
+    return !titleToRestore_ && NightScript::Settled();
 }
 
 void NightScriptRandomizer::skipScreensWithoutPlayers() {
@@ -43,10 +49,20 @@ void NightScriptRandomizer::OpenChoice(const NightStep& step) {
     audioManager->PlayAudioClip(audioManager->Clip(*FindRole(step.role)->wakeIfPresentClip));
     if (!RoleIsPresent(step, *gameData)) return OpenAbsent();
     OpenTurn(step);
+    titleToRestore_ = true;
+}
+
+void NightScriptRandomizer::OpenBlocked() {
+    NightScript::OpenBlocked();
+    ChoicePanel panel = shown_;
+    panel.title.clear();
+    Show(std::move(panel));
 }
 
 void NightScriptRandomizer::OpenAbsent() {
-    uiManager->chooseText->text = "Nobody should have their eyes open.";
+    ChoicePanel panel = shown_;
+    panel.text = PlainText(content::kNobodyAwake);
+    Show(std::move(panel));
     waitTimer = random->RandomFloat(content::kShortestAbsence, content::kLongestAbsence);
     runFirstFrame = true;
 }
@@ -57,23 +73,17 @@ void NightScriptRandomizer::EndAbsent() {
     MoveTo(AfterTurn(NightStepOf(roleOn)));
 }
 
-void NightScriptRandomizer::OpenBlocked() {
-    NightScript::OpenBlocked();
-    uiManager->chooseTitle->text.clear();
-}
-
 void NightScriptRandomizer::OpenDawn() {
     WakeEveryone();
     countdownShowRoleScreen = true;
-    // Besides the machine's count when the loop wraps: the day after the first night is not
-    // round 0 any more.
-    ++gameData->roundNumber;
+    gameManager->CountNightAsRound();
 }
 
 // Every title goes, the vigilante's too.
 void NightScriptRandomizer::CloseEyes(bool fullStop, bool /*keepTitle*/) {
     NightScript::CloseEyes(fullStop, /*keepTitle=*/false);
     countdownShowRoleScreen = true;
+    titleToRestore_ = true;
 }
 
 }  // namespace mafia

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/GameTexts.h"
 #include "night/NightScript.h"
 
 namespace mafia {
@@ -19,19 +20,24 @@ public:
 
     void Start() override;
     void Update(float deltaTime) override;
-    bool Settled() const override;
     // Passes over only the screens of roles whose last night is over.
+    bool Settled() const override;
     void skipScreensWithoutPlayers() override;
 
 protected:
     void OpenChoice(const NightStep& step) override;
-    void OpenBlocked() override;
     void OpenDawn() override;
+    void OpenBlocked() override;
     void CloseEyes(bool fullStop, bool keepTitle) override;
 
 private:
+    static constexpr const char* kTitle = content::kNightTitle;
+
     void OpenAbsent();
     void EndAbsent();
+
+    // A screen has shown a title of its own, which the next frame puts back to the night's.
+    bool titleToRestore_ = false;
 };
 
 }  // namespace mafia

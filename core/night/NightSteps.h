@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "model/Role.h"
@@ -26,7 +27,7 @@ struct NightStep {
     // Whom the choice list leaves out besides the dead and the holders of `excludeRole`.
     enum class Excluded { Nobody, LastBlocked, LastSaved };
     using Action = void (NightScript::*)(int32_t);
-    using Finding = std::string (NightScript::*)(int32_t);
+    using Finding = std::optional<std::string> (NightScript::*)(int32_t);
 
     Screen screen;
     Kind kind;

@@ -20,14 +20,19 @@ public:
     explicit Label(std::string name, std::string initial = {})
         : SceneObject(std::move(name), ObjectKind::Label), text(std::move(initial)) {}
     std::string text;
-    // The player the text hands the phone to, as data for a large-type display.
+    // The player the text hands the phone to, as data for a large-type display, with the words
+    // before and after the name; all empty for any other text.
+    std::string passLead;
     std::string passTo;
+    std::string passEnd;
     // The role the text tells its reader he holds, as data for a screen that sets it apart in
-    // its side's colour: where the words stand in the text, the words (the role's name, with the
-    // full stop where the sentence ends on it), and the side ("town", "mafia", "independent").
+    // its side's colour: the words before the role, the role's words (its name, with the full
+    // stop where the sentence ends on it), the rest, and the side ("town", "mafia",
+    // "independent"). The text is the three words together.
     struct Revealed {
-        std::size_t at = 0;
+        std::string lead;
         std::string words;
+        std::string rest;
         std::string side;
         bool operator==(const Revealed&) const = default;
     };

@@ -12,14 +12,17 @@ std::string PassThePhoneTo(const std::string& name) {
     return kLead + name + kEnd;
 }
 
-void ShowHandOver(Label& label, const std::string& name) {
-    label.text = PassThePhoneTo(name);
-    label.passTo = name;
+PanelText HandOverTo(const std::string& name) {
+    PanelText text;
+    text.words = PassThePhoneTo(name);
+    text.passLead = kLead;
+    text.passTo = name;
+    text.passEnd = kEnd;
+    return text;
 }
 
-std::optional<HandOverParts> HandOverOn(const Label& label) {
-    if (label.passTo.empty() || label.text != PassThePhoneTo(label.passTo)) return std::nullopt;
-    return HandOverParts{kLead, label.passTo, kEnd};
+void ShowHandOver(Label& label, const std::string& name) {
+    Put(label, HandOverTo(name));
 }
 
 }  // namespace mafia

@@ -1,26 +1,19 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "platform/Widgets.h"
+#include "presentation/GamePanels.h"
 
 namespace mafia {
 
 // "Pass the phone to NAME.": the sentence that hands the phone to the next player, made here
-// alone, with the name also given as data so that a screen can show it large.
+// alone, with its parts also given as data so that a screen can show the name large.
 std::string PassThePhoneTo(const std::string& name);
+PanelText HandOverTo(const std::string& name);
 
-// Writes the hand-over into `label`, the name into its `passTo`.
+// Writes the hand-over into `label`, its parts into the label's `passLead`, `passTo` and
+// `passEnd`.
 void ShowHandOver(Label& label, const std::string& name);
-
-// The hand-over a label shows, split round the name.
-struct HandOverParts {
-    std::string lead;
-    std::string name;
-    std::string end;
-};
-// Nothing once the label says anything else: a later plain write leaves `passTo` behind.
-std::optional<HandOverParts> HandOverOn(const Label& label);
 
 }  // namespace mafia

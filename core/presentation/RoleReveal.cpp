@@ -18,21 +18,22 @@ const char* SideTone(Side side) {
 
 }  // namespace
 
+PanelText RevealedRole(const std::string& lead, const std::string& role, Side side,
+                       const std::string& rest) {
+    PanelText text = PlainText(lead + role + rest);
+    text.revealed = Label::Revealed{lead, role, rest, SideTone(side)};
+    return text;
+}
+
 void ShowRevealedRole(Label& label, const std::string& lead, const std::string& role, Side side,
                       const std::string& rest) {
-    label.text = lead + role + rest;
-    label.revealed = Label::Revealed{lead.size(), role, SideTone(side)};
+    Put(label, RevealedRole(lead, role, side, rest));
 }
 
 std::optional<RevealedRoleParts> RevealedRoleOn(const Label& label) {
     if (!label.revealed || label.revealed->words.empty()) return std::nullopt;
     const Label::Revealed& r = *label.revealed;
-    if (r.at + r.words.size() > label.text.size() ||
-        label.text.compare(r.at, r.words.size(), r.words) != 0) {
-        return std::nullopt;
-    }
-    return RevealedRoleParts{label.text.substr(0, r.at), r.words,
-                             label.text.substr(r.at + r.words.size()), r.side};
+    return RevealedRoleParts{r.lead, r.words, r.rest, r.side};
 }
 
 }  // namespace mafia

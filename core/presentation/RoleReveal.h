@@ -5,10 +5,14 @@
 
 #include "model/RoleTable.h"
 #include "platform/Widgets.h"
+#include "presentation/GamePanels.h"
 
 namespace mafia {
 
-// Writes LEAD ROLE REST whole into `label`, the role's words and its side also as data.
+// LEAD ROLE REST as one text, the role's words and its side also as data.
+PanelText RevealedRole(const std::string& lead, const std::string& role, Side side,
+                       const std::string& rest);
+// Writes the reveal whole into `label`.
 void ShowRevealedRole(Label& label, const std::string& lead, const std::string& role, Side side,
                       const std::string& rest);
 
@@ -19,7 +23,7 @@ struct RevealedRoleParts {
     std::string rest;
     std::string side;
 };
-// Nothing once the label no longer says the role where it was written.
+// Nothing while the label reveals no role.
 std::optional<RevealedRoleParts> RevealedRoleOn(const Label& label);
 
 }  // namespace mafia

@@ -42,18 +42,18 @@ void StoryPanel::Fill() {
 void StoryPanel::Open() {
     if (!gameData_.story.Over()) return;
     Fill();
-    ui_.roleObject->SetActive(false);
+    ui_.CoverRolePanel(true);
     storyObject->SetActive(true);
 }
 
 void StoryPanel::Close() {
     storyObject->SetActive(false);
-    ui_.roleObject->SetActive(true);
+    ui_.CoverRolePanel(false);
 }
 
 void StoryPanel::Copy() {
     if (!gameData_.story.Over()) return;
-    clipboard_.Copy(StoryToCopy(gameData_.story, "Mafia GM: " + ui_.roleTitle->text));
+    clipboard_.Copy(StoryToCopy(gameData_.story, "Mafia GM: " + ui_.panels().roleTitle->text));
 }
 
 }  // namespace mafia

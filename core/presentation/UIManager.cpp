@@ -2,31 +2,202 @@
 
 #include "model/GameData.h"
 #include "platform/Services.h"
+#include "presentation/playerVoteButton.h"
 
 namespace mafia {
+namespace {
+
+void PutButton(Button& button, Label& caption, const PanelButton& value) {
+    button.SetActive(value.has_value());
+    caption.text = value.value_or(std::string());
+}
+
+GamePanelView ReadOnlyView(const GamePanelWidgets& w) {
+    GamePanelView v;
+    v.popUpMenu = w.popUpMenu;
+    v.popUpText = w.popUpText;
+    v.roleObject = w.roleObject;
+    v.roleTitle = w.roleTitle;
+    v.roleText = w.roleText;
+    v.roleBottomButton = w.roleBottomButton;
+    v.roleBottomButtonText = w.roleBottomButtonText;
+    v.playAgainButton = w.playAgainButton;
+    v.whatHappenedButton = w.whatHappenedButton;
+    v.countdownObject = w.countdownObject;
+    v.countdownTitle = w.countdownTitle;
+    v.countdownText = w.countdownText;
+    v.countdownTimer = w.countdownTimer;
+    v.countdownTopButton = w.countdownTopButton;
+    v.countdownBottomButton = w.countdownBottomButton;
+    v.countdownTopButtonText = w.countdownTopButtonText;
+    v.countdownBottomButtonText = w.countdownBottomButtonText;
+    v.chooseObject = w.chooseObject;
+    v.chooseTitle = w.chooseTitle;
+    v.chooseText = w.chooseText;
+    v.chooseVoteDropdown = w.chooseVoteDropdown;
+    v.chooseVoteDropdownContent = w.chooseVoteDropdownContent;
+    v.chooseBottomButton = w.chooseBottomButton;
+    v.chooseBottomButtonText = w.chooseBottomButtonText;
+    v.deathObject = w.deathObject;
+    v.deathTitle = w.deathTitle;
+    v.deathText = w.deathText;
+    v.deathPlayerPortrait = w.deathPlayerPortrait;
+    v.deathBottomButton = w.deathBottomButton;
+    v.deathBottomButtonText = w.deathBottomButtonText;
+    v.trialObject = w.trialObject;
+    v.trialTitle = w.trialTitle;
+    v.trialText = w.trialText;
+    v.trialPlayerPortrait = w.trialPlayerPortrait;
+    v.trialTopButton = w.trialTopButton;
+    v.trialBottomButton = w.trialBottomButton;
+    v.trialTopButtonText = w.trialTopButtonText;
+    v.trialBottomButtonText = w.trialBottomButtonText;
+    v.pauseScreenObject = w.pauseScreenObject;
+    v.gameScreenObject = w.gameScreenObject;
+    return v;
+}
+
+}  // namespace
+
+void UIManager::Attach(const GamePanelWidgets& widgets) {
+    w_ = widgets;
+    view_ = ReadOnlyView(w_);
+}
 
 void UIManager::resetGameUIs() {
-    roleObject->SetActive(false);
-    countdownObject->SetActive(false);
-    chooseObject->SetActive(false);
-    deathObject->SetActive(false);
-    trialObject->SetActive(false);
+    w_.roleObject->SetActive(false);
+    w_.countdownObject->SetActive(false);
+    w_.chooseObject->SetActive(false);
+    w_.deathObject->SetActive(false);
+    w_.trialObject->SetActive(false);
+}
+
+void UIManager::CoverRolePanel(bool covered) {
+    w_.roleObject->SetActive(!covered);
+}
+
+void UIManager::ShowOnly(Panel& panel) {
+    resetGameUIs();
+    panel.SetActive(true);
+}
+
+void UIManager::Show(const RolePanel& panel) {
+    ShowOnly(*w_.roleObject);
+    w_.roleTitle->text = panel.title;
+    Put(*w_.roleText, panel.text);
+    w_.roleBottomButtonText->text = panel.button;
+    w_.playAgainButton->SetActive(panel.gameOver);
+    w_.whatHappenedButton->SetActive(panel.gameOver);
+}
+
+void UIManager::Show(const CountdownPanel& panel) {
+    ShowOnly(*w_.countdownObject);
+    w_.countdownTitle->text = panel.title;
+    w_.countdownText->text = panel.text;
+    w_.countdownTimer->text = panel.timer;
+    PutButton(*w_.countdownTopButton, *w_.countdownTopButtonText, panel.topButton);
+    w_.countdownBottomButtonText->text = panel.bottomButton;
+}
+
+void UIManager::Show(const ChoicePanel& panel) {
+    ShowOnly(*w_.chooseObject);
+    w_.chooseTitle->text = panel.title;
+    Put(*w_.chooseText, panel.text);
+    if (panel.list) {
+        if (panel.list != choices_) FillChoices(*panel.list);
+    } else {
+        EmptyChoices();
+    }
+    PutButton(*w_.chooseBottomButton, *w_.chooseBottomButtonText, panel.button);
+}
+
+void UIManager::Show(const TrialPanel& panel) {
+    ShowOnly(*w_.trialObject);
+    w_.trialTitle->text = panel.title;
+    Put(*w_.trialText, panel.text);
+    w_.trialPlayerPortrait->ShowPlayer(*gameData, panel.accused);
+    PutButton(*w_.trialTopButton, *w_.trialTopButtonText, panel.topButton);
+    w_.trialBottomButtonText->text = panel.bottomButton;
+}
+
+void UIManager::Show(const DeathPanel& panel) {
+    ShowOnly(*w_.deathObject);
+    w_.deathTitle->text = panel.title;
+    w_.deathText->text = panel.text;
+    if (panel.portrait) w_.deathPlayerPortrait->ShowPlayer(*gameData, *panel.portrait);
+    w_.deathPlayerPortrait->SetActive(panel.portrait.has_value());
+    w_.deathBottomButtonText->text = panel.button;
+}
+
+void UIManager::FillChoices(const std::vector<ChoiceEntry>& entries) {
+    EmptyChoices();
+    w_.chooseVoteDropdown->SetActive(true);
+    ListContainer& list = *w_.chooseVoteDropdownContent;
+    // The group keeps exactly one entry on, starting with the first, so an untouched list
+    // reads back as an entry that was really offered.
+    list.group.allowSwitchOff = false;
+    for (const ChoiceEntry& choice : entries) {
+        playerVoteButton& entry = playerVoteButton::MakeIn(list);
+        entry.playerID = choice.player;
+        entry.pName = choice.name;
+        entry.job = choice.job;
+        if (choice.player == -1) {
+            entry.profilepic->SetActive(false);
+        } else {
+            entry.profilepic->ShowPlayer(*gameData, choice.player);
+        }
+        list.group.Join(entry);
+        entry.updateInfo();
+    }
+    choices_ = entries;
+}
+
+void UIManager::EmptyChoices() {
+    ListContainer& list = *w_.chooseVoteDropdownContent;
+    // The entries live in the list alone, so the list is read rather than the whole scene. They
+    // are taken first, since each leaves the list as it is shelved; the next list made remakes
+    // them.
+    std::vector<playerVoteButton*> entries;
+    entries.reserve(list.children.size());
+    for (const auto& child : list.children) {
+        auto* entry = dynamic_cast<playerVoteButton*>(child.get());
+        if (entry != nullptr && entry->tag == "PlayerNameButton") entries.push_back(entry);
+    }
+    for (playerVoteButton* entry : entries) list.Shelve(*entry);
+    w_.chooseVoteDropdown->SetActive(false);
+    choices_.reset();
+}
+
+int32_t UIManager::TakeChoice() {
+    int32_t result = 0;
+    for (const auto& child : w_.chooseVoteDropdownContent->children) {
+        const auto* entry = dynamic_cast<const playerVoteButton*>(child.get());
+        if (entry != nullptr && entry->tag == "PlayerNameButton" && entry->isOn) {
+            result = entry->playerID;
+        }
+    }
+    EmptyChoices();
+    return result;
+}
+
+void UIManager::Background(GradientLerper::BackgroundType background) {
+    gradientLerper->updateGradient(background);
 }
 
 void UIManager::PopUp(const std::string& theText) {
-    popUpText->text = theText;
-    popUpMenu->SetActive(true);
+    w_.popUpText->text = theText;
+    w_.popUpMenu->SetActive(true);
 }
 
 void UIManager::PauseButton() {
-    pauseScreenObject->SetActive(true);
-    gameScreenObject->SetActive(false);
+    w_.pauseScreenObject->SetActive(true);
+    w_.gameScreenObject->SetActive(false);
     gameData->paused = true;
 }
 
 void UIManager::UnPause() {
-    pauseScreenObject->SetActive(false);
-    gameScreenObject->SetActive(true);
+    w_.pauseScreenObject->SetActive(false);
+    w_.gameScreenObject->SetActive(true);
     gameData->paused = false;
 }
 

@@ -1,68 +1,46 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
-#include "platform/Widgets.h"
-#include "presentation/playerPortrait.h"
+#include "presentation/GamePanelWidgets.h"
+#include "presentation/GamePanels.h"
+#include "presentation/GradientLerper.h"
 
 namespace mafia {
 
 class GameData;
-class GradientLerper;
 class ScreenLoader;
 
-// The game screen's five panels, the message pop-up and the pause screen. The fields point
-// into the main screen's tree, which owns them; the layout fills them in.
+// The game screen's five panels, the message pop-up and the pause screen. Each panel is shown
+// as one value that says all of it: whatever the value leaves out is cleared or hidden, so
+// no word of the screen before can stay behind. Only this class writes the panels' objects;
+// the rest of the game reads them, if at all, through `panels()`.
 class UIManager {
 public:
     GameData* gameData = nullptr;
-    Panel* popUpMenu = nullptr;
-    Label* popUpText = nullptr;
     GradientLerper* gradientLerper = nullptr;
-    Panel* roleObject = nullptr;
-    Label* roleTitle = nullptr;
-    Label* roleText = nullptr;
-    Button* roleBottomButton = nullptr;
-    Label* roleBottomButtonText = nullptr;
-    // Beside the end screen's Menu; shown by the end state only.
-    Button* playAgainButton = nullptr;
-    // On the end screen only: opens the story of the game.
-    Button* whatHappenedButton = nullptr;
-    Panel* countdownObject = nullptr;
-    Label* countdownTitle = nullptr;
-    Label* countdownText = nullptr;
-    Label* countdownTimer = nullptr;
-    Button* countdownTopButton = nullptr;
-    Button* countdownBottomButton = nullptr;
-    Label* countdownTopButtonText = nullptr;
-    Label* countdownBottomButtonText = nullptr;
-    Panel* chooseObject = nullptr;
-    Label* chooseTitle = nullptr;
-    Label* chooseText = nullptr;
-    Panel* chooseVoteDropdown = nullptr;
-    ListContainer* chooseVoteDropdownContent = nullptr;
-    Button* chooseBottomButton = nullptr;
-    Label* chooseBottomButtonText = nullptr;
-    Panel* deathObject = nullptr;
-    Label* deathTitle = nullptr;
-    Label* deathText = nullptr;
-    playerPortrait* deathPlayerPortrait = nullptr;
-    Button* deathBottomButton = nullptr;
-    Label* deathBottomButtonText = nullptr;
-    Panel* trialObject = nullptr;
-    Label* trialTitle = nullptr;
-    Label* trialText = nullptr;
-    playerPortrait* trialPlayerPortrait = nullptr;
-    Button* trialTopButton = nullptr;
-    Button* trialBottomButton = nullptr;
-    Label* trialTopButtonText = nullptr;
-    Label* trialBottomButtonText = nullptr;
-    Panel* pauseScreenObject = nullptr;
-    Panel* gameScreenObject = nullptr;
-
     // Reloads the main screen when the game is quit.
     ScreenLoader* screenLoader = nullptr;
 
+    // The layout hands over the objects it built, once.
+    void Attach(const GamePanelWidgets& widgets);
+    const GamePanelView& panels() const { return view_; }
+
+    // Each hides the other game panels and shows its own as the value says.
+    void Show(const RolePanel& panel);
+    void Show(const CountdownPanel& panel);
+    void Show(const ChoicePanel& panel);
+    void Show(const TrialPanel& panel);
+    void Show(const DeathPanel& panel);
+    // The player switched on in the choice list (-1 for "None", 0 if none is on); empties and
+    // hides the list, leaving the rest of the panel as it is.
+    int32_t TakeChoice();
+    void Background(GradientLerper::BackgroundType background);
+
+    // The story of the game lies over the end screen's role panel while it is open.
+    void CoverRolePanel(bool covered);
     // Hides the five game panels and nothing else.
     void resetGameUIs();
     void PopUp(const std::string& theText);
@@ -70,6 +48,16 @@ public:
     void UnPause();
     // Ends the running game: the main screen is built afresh once the press has been handled.
     void pauseMenuQuit();
+
+private:
+    void ShowOnly(Panel& panel);
+    void FillChoices(const std::vector<ChoiceEntry>& entries);
+    void EmptyChoices();
+
+    GamePanelWidgets w_;
+    // The entries of the choice list on show, none while it is hidden.
+    std::optional<std::vector<ChoiceEntry>> choices_;
+    GamePanelView view_;
 };
 
 }  // namespace mafia

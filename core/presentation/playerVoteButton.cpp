@@ -49,7 +49,9 @@ void playerVoteButton::Renew() {
     }
     for (Label* label : {Title, Desc}) {
         label->text.clear();
+        label->passLead.clear();
         label->passTo.clear();
+        label->passEnd.clear();
         label->revealed.reset();
     }
     profilepic->Blank();

@@ -132,12 +132,14 @@ Status App::Slide(const std::string& name, float value) {
 Status App::Pick(int index) {
     return Journaled(JournalInput::Pick(index), [&] {
         if (!main_) return Status::Error("no player choice list is shown");
-        ListContainer& list = *main_->uiManager.chooseVoteDropdownContent;
-        if (!list.IsShown()) return Status::Error("no player choice list is shown");
-        if (index < 0 || static_cast<std::size_t>(index) >= list.children.size()) {
+        // Found by its name, as every input finds its object; the list is the core's to fill.
+        auto* list = dynamic_cast<ListContainer*>(scene().Find("chooseVoteDropdownContent"));
+        if (list == nullptr) return Status::Error("no player choice list is shown");
+        if (!list->IsShown()) return Status::Error("no player choice list is shown");
+        if (index < 0 || static_cast<std::size_t>(index) >= list->children.size()) {
             return Status::Error("the choice list has no entry " + std::to_string(index));
         }
-        return Finish(SwitchToggle(list.children[static_cast<std::size_t>(index)].get(), true));
+        return Finish(SwitchToggle(list->children[static_cast<std::size_t>(index)].get(), true));
     });
 }
 

@@ -50,8 +50,10 @@ MainScreen::MainScreen(AppServices& services, ScreenLoader& screens, AppManager&
     BuildModernSetupMenu();
     BuildRandomizerSetupMenu();
     BuildNamesMenu();
-    BuildGameMenu();
-    BuildPopUp();
+    GamePanelWidgets panels;
+    BuildGameMenu(panels);
+    BuildPopUp(panels);
+    uiManager.Attach(panels);
     RegisterStates(screens);
 
     frameLoop.Register(gameManager);

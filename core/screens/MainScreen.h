@@ -61,9 +61,9 @@ private:
     void BuildModernSetupMenu();
     void BuildRandomizerSetupMenu();
     void BuildNamesMenu();
-    void BuildGameMenu();
+    void BuildGameMenu(GamePanelWidgets& u);
     void BuildStoryPanel(Panel& screen);
-    void BuildPopUp();
+    void BuildPopUp(GamePanelWidgets& u);
     void RegisterStates(ScreenLoader& screens);
 
     Button* howToPlayButton_ = nullptr;

@@ -276,15 +276,15 @@ void MainScreen::BuildNamesMenu() {
     menu.Add<Button>("playerNamesMenuBack", "Back").onClick = [&b] { b.playerNamesMenuBack(); };
 }
 
-void MainScreen::BuildGameMenu() {
-    UIManager& u = uiManager;
+void MainScreen::BuildGameMenu(GamePanelWidgets& u) {
+    UIManager& ui = uiManager;
     GameManager& g = gameManager;
     Panel& game = HiddenPanel(scene, "GameMenu");
     buttonManager.GameMenu = &game;
 
     Panel& screen = game.Add<Panel>("gameScreenObject");
     u.gameScreenObject = &screen;
-    screen.Add<Button>("PauseButton", "Pause").onClick = [&u] { u.PauseButton(); };
+    screen.Add<Button>("PauseButton", "Pause").onClick = [&ui] { ui.PauseButton(); };
     auto bottom = [&g] { g.BottomButtonPressed(); };
     auto top = [&g] { g.topButtonPressed(); };
 
@@ -342,7 +342,10 @@ void MainScreen::BuildGameMenu() {
         &LabelledButton(*u.trialObject, "trialBottomButton", u.trialBottomButtonText);
     u.trialBottomButton->onClick = bottom;
     BuildStoryPanel(screen);
-    u.resetGameUIs();
+    for (Panel* panel :
+         {u.roleObject, u.countdownObject, u.chooseObject, u.deathObject, u.trialObject}) {
+        panel->SetActive(false);
+    }
 
     u.pauseScreenObject = &game.Add<Panel>("pauseScreenObject");
     u.pauseScreenObject->SetActive(false);
@@ -351,8 +354,10 @@ void MainScreen::BuildGameMenu() {
     journalStoppedText =
         &u.pauseScreenObject->Add<Label>("journalStoppedText", content::kJournalStoppedText);
     journalStoppedText->SetActive(false);
-    u.pauseScreenObject->Add<Button>("UnPause", "Resume").onClick = [&u] { u.UnPause(); };
-    u.pauseScreenObject->Add<Button>("pauseMenuQuit", "Quit").onClick = [&u] { u.pauseMenuQuit(); };
+    u.pauseScreenObject->Add<Button>("UnPause", "Resume").onClick = [&ui] { ui.UnPause(); };
+    u.pauseScreenObject->Add<Button>("pauseMenuQuit", "Quit").onClick = [&ui] {
+        ui.pauseMenuQuit();
+    };
 }
 
 void MainScreen::BuildStoryPanel(Panel& screen) {
@@ -366,8 +371,7 @@ void MainScreen::BuildStoryPanel(Panel& screen) {
     s.storyObject->Add<Button>("storyBackButton", "Back").onClick = [&s] { s.Close(); };
 }
 
-void MainScreen::BuildPopUp() {
-    UIManager& u = uiManager;
+void MainScreen::BuildPopUp(GamePanelWidgets& u) {
     u.popUpMenu = &scene.Add<Panel>("popUpMenu");
     u.popUpMenu->SetActive(false);
     u.popUpText = &u.popUpMenu->Add<Label>("popUpText");

@@ -38,7 +38,9 @@ protected:
         ASSERT_EQ(lastClip, "acMafiaOpenEyes");
     }
 
-    bool ListShown() { return driver.app().main().uiManager.chooseVoteDropdownContent->IsShown(); }
+    bool ListShown() {
+        return driver.app().main().uiManager.panels().chooseVoteDropdownContent->IsShown();
+    }
     GameData& data() { return driver.app().main().gameData; }
 
     // Runs one driver command as a step; false when the checker objected.
@@ -96,12 +98,13 @@ TEST_F(LiveGameTest, ADeathBehindTheReportsBack) {
 TEST_F(LiveGameTest, AMafiaMemberOnTheMafiasList) {
     GameManager& manager = driver.app().main().gameManager;
     manager.PlayerVotedFor();
-    manager.createPlayerVoteList(-1, Role::None, true);
+    driver.app().main().uiManager.Show(
+        ChoicePanel{.list = manager.ChoiceEntries(-1, Role::None, true)});
     EXPECT_EQ(Check(Wait()), "the Mafia are never offered a Mafia member");
 }
 
 TEST_F(LiveGameTest, ASecondPanelAtOnce) {
-    driver.app().main().uiManager.deathObject->SetActive(true);
+    driver.app().scene().Find("deathObject")->SetActive(true);
     EXPECT_EQ(Check(Wait()),
               "during a game and unpaused, exactly one of the five game panels (or, at the "
               "end, the story) is shown");

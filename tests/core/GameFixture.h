@@ -65,7 +65,7 @@ protected:
     // the machine stands still until a state is entered.
     void Begin(const std::vector<Role>& roles) {
         StartClassic(roles.size());
-        t.gameManager().moveToNextState = false;
+        t.gameManager().StandStill();
         Deal(roles);
         for (PlayerClass& p : t.gameData().players) {
             p.alive = true;
@@ -92,7 +92,7 @@ protected:
     // The players the choose panel's list offers, in its order; -1 stands for "None".
     Ids Offered() {
         Ids ids;
-        for (const auto& child : t.ui().chooseVoteDropdownContent->children) {
+        for (const auto& child : t.ui().panels().chooseVoteDropdownContent->children) {
             if (auto* e = dynamic_cast<const playerVoteButton*>(child.get())) {
                 ids.push_back(e->playerID);
             }

@@ -54,7 +54,7 @@ inline void PrintTo(const View& v, std::ostream* os) {
 class NightFixture : public GameFixture {
 protected:
     View Shown() {
-        UIManager& u = t.ui();
+        const GamePanelView& u = t.ui().panels();
         View v{u.chooseTitle->text,
                u.chooseText->text,
                u.chooseBottomButton->IsShown() ? u.chooseBottomButtonText->text : "-",
@@ -70,7 +70,8 @@ protected:
     // and presses.
     void Answer(const Picks& picks, NightScript::nightScreen s) {
         const auto pick = picks.find(s);
-        if (pick != picks.end() && t.ui().chooseVoteDropdown->IsShown()) PickPlayer(pick->second);
+        if (pick != picks.end() && t.ui().panels().chooseVoteDropdown->IsShown())
+            PickPlayer(pick->second);
         Press();
     }
 };

@@ -87,7 +87,7 @@ public:
             lastState_ = gm.currentState;
             if (gm.currentState == RoundScripts::WinScreenState) return !done;
             RoundState* state = gm.LiveState(gm.currentState);
-            if (state == nullptr || !state->started || gm.moveToNextState) continue;
+            if (state == nullptr || !state->started || gm.Finishing()) continue;
             Act(plan, *state);
         }
         return false;
@@ -121,7 +121,7 @@ private:
 
     // Switches on the entry of `id` in the shown choice list; false when it is not offered.
     bool Choose(int32_t id) {
-        const auto& entries = ui().chooseVoteDropdownContent->children;
+        const auto& entries = ui().panels().chooseVoteDropdownContent->children;
         for (std::size_t i = 0; i < entries.size(); ++i) {
             const auto* entry = dynamic_cast<const playerVoteButton*>(entries[i].get());
             if (entry != nullptr && entry->playerID == id) {
@@ -138,7 +138,7 @@ private:
     }
 
     void Act(const Plan& plan, RoundState& state) {
-        UIManager& u = ui();
+        const GamePanelView& u = ui().panels();
         if (StateIs(RoundScripts::RoleState) || StateIs(RoundScripts::RoleDoubleRoleState)) {
             return Press("roleBottomButton");
         }
@@ -174,7 +174,7 @@ private:
     }
 
     void Vote(const Plan& plan, PhoneVoteScript& vote) {
-        UIManager& u = ui();
+        const GamePanelView& u = ui().panels();
         auto* trial = dynamic_cast<TrialScript*>(&vote);
         if (trial != nullptr && trial->trialState == TrialScript::defense) {
             return Press(u.countdownObject->IsShown() ? "countdownBottomButton"

@@ -30,6 +30,12 @@ struct TestApp : InMemoryServices {
     T& Get(const std::string& name) {
         return dynamic_cast<T&>(*app.scene().Find(name));
     }
+
+    // The choose panel with nothing but the choice list the machine would offer.
+    void OfferChoices(int32_t excludePlayer, Role excludeRole, bool optionNone) {
+        ui().Show(ChoicePanel{
+            .list = gameManager().ChoiceEntries(excludePlayer, excludeRole, optionNone)});
+    }
 };
 
 }  // namespace mafia::test

@@ -96,9 +96,9 @@ protected:
     // player in seat order receives the phone and names a player.
     void Accuse(const Picks& picks) {
         for (int32_t voter : Living()) {
-            EXPECT_EQ(t.ui().chooseText->text, "Pass the phone to " + Name(voter) + ".");
+            EXPECT_EQ(t.ui().panels().chooseText->text, "Pass the phone to " + Name(voter) + ".");
             Press("chooseBottomButton");
-            Need(t.ui().chooseTitle->text == Name(voter) + ", vote to put on trial:",
+            Need(t.ui().panels().chooseTitle->text == Name(voter) + ", vote to put on trial:",
                  "the phone did not reach " + Name(voter));
             const auto pick = picks.find(voter);
             PickPlayer(pick == picks.end() ? -1 : pick->second);
@@ -187,13 +187,13 @@ protected:
 TEST_P(PeriodTest, RunsItsClockDownAndHandsOverWhenTimeIsUp) {
     const PeriodCase& c = GetParam();
     Enter(c.state, c.loop, c.index, c.round);
-    UIManager& u = t.ui();
+    const GamePanelView& u = t.ui().panels();
     EXPECT_TRUE(u.countdownObject->IsShown());
     EXPECT_FALSE(u.chooseObject->IsShown());
     EXPECT_FALSE(u.deathObject->IsShown());
     EXPECT_EQ(t.log.lines, std::vector<std::string>{c.startLine});
     EXPECT_EQ(t.audio.played, Clips{c.clip});
-    EXPECT_EQ(u.gradientLerper->nextBackground, c.background);
+    EXPECT_EQ(t.ui().gradientLerper->nextBackground, c.background);
     EXPECT_EQ(u.countdownTitle->text, c.title);
     EXPECT_EQ(u.countdownText->text, c.text);
     EXPECT_EQ(u.countdownBottomButtonText->text, "End Early");
@@ -204,13 +204,13 @@ TEST_P(PeriodTest, RunsItsClockDownAndHandsOverWhenTimeIsUp) {
     EXPECT_EQ(u.countdownTimer->text, "1:05");
     t.app.Frame(65.25f);
     EXPECT_EQ(u.countdownTimer->text, "0:00");
-    EXPECT_FALSE(t.gameManager().moveToNextState);
+    EXPECT_FALSE(t.gameManager().Finishing());
 
     t.app.Frame(0.5f);  // crosses zero
     EXPECT_EQ(u.countdownTimer->text, "") << "a negative time was left on show";
     EXPECT_FALSE(u.countdownTopButton->active);
     EXPECT_EQ(t.log.lines.back(), "Discussion time is up.");
-    EXPECT_TRUE(t.gameManager().moveToNextState);
+    EXPECT_TRUE(t.gameManager().Finishing());
 
     t.app.Frame(kFrame);
     EXPECT_EQ(t.gameManager().currentStateID, c.index + 1);
@@ -222,13 +222,13 @@ TEST_P(PeriodTest, RunsItsClockDownAndHandsOverWhenTimeIsUp) {
 TEST_P(PeriodTest, EndEarlyHandsOverOnceAndHidesTheShootButton) {
     const PeriodCase& c = GetParam();
     Enter(c.state, c.loop, c.index, c.round);
-    ASSERT_TRUE(t.ui().countdownTopButton->active);
+    ASSERT_TRUE(t.ui().panels().countdownTopButton->active);
     t.app.Frame(3.0f);
     Press("countdownBottomButton");
     EXPECT_EQ(t.log.lines.back(), "Skipping discussion.");
-    EXPECT_EQ(t.ui().countdownTimer->text, "");
-    EXPECT_FALSE(t.ui().countdownTopButton->active);
-    EXPECT_TRUE(t.gameManager().moveToNextState);
+    EXPECT_EQ(t.ui().panels().countdownTimer->text, "");
+    EXPECT_FALSE(t.ui().panels().countdownTopButton->active);
+    EXPECT_TRUE(t.gameManager().Finishing());
     t.app.Click("countdownBottomButton");  // a second tap before the machine moves on
     EXPECT_EQ(Count("Skipping discussion.").size(), 1u);
     t.app.Frame(kFrame);
@@ -258,10 +258,10 @@ TEST_F(DayTest, PausedPeriodKeepsItsTime) {
     t.gameData().paused = true;
     t.app.Frame(500.0f);
     EXPECT_EQ(t.gameData().cTime, left);
-    EXPECT_FALSE(t.gameManager().moveToNextState);
+    EXPECT_FALSE(t.gameManager().Finishing());
     t.gameData().paused = false;
     t.app.Frame(static_cast<float>(left - 30.5));
-    EXPECT_EQ(t.ui().countdownTimer->text, "0:30");
+    EXPECT_EQ(t.ui().panels().countdownTimer->text, "0:30");
 }
 
 // Periods as long as the set-up allows: a float clock ran 1.875 times too fast at 5,000
@@ -291,7 +291,7 @@ TEST_P(LongPeriodTest, EveryMinuteOfFramesTakesAMinuteOffToTheEnd) {
     Begin(Civilians(5));
     t.gameData().DisscussionTime = c.minutes * 60.0;
     Enter(RS::DiscussionState, kClassic, 2, c.round);
-    EXPECT_EQ(t.ui().countdownTimer->text, c.firstShown);
+    EXPECT_EQ(t.ui().panels().countdownTimer->text, c.firstShown);
 
     constexpr int kFramesAMinute = 3600;
     const double aMinute = kFramesAMinute * static_cast<double>(kFrame);
@@ -308,7 +308,7 @@ TEST_P(LongPeriodTest, EveryMinuteOfFramesTakesAMinuteOffToTheEnd) {
     ASSERT_GT(last, 29.0);
     const auto due = static_cast<int>(std::ceil(last / static_cast<double>(kFrame)));
     int frames = 0;
-    while (!t.gameManager().moveToNextState && frames <= due) {
+    while (!t.gameManager().Finishing() && frames <= due) {
         t.app.Frame(kFrame);
         ++frames;
     }
@@ -338,12 +338,12 @@ TEST_P(ShootButtonTest, IsOfferedOnlyToALivingSheriffWhoHasNotFired) {
     Kill(c.dead);
     t.gameData().sheriffHasShot = c.hasShot;
     Enter(RS::TownHallState, kModern, 3);
-    EXPECT_EQ(t.ui().countdownTopButton->IsShown(), c.offered);
+    EXPECT_EQ(t.ui().panels().countdownTopButton->IsShown(), c.offered);
     if (c.offered) {
-        EXPECT_EQ(t.ui().countdownTopButtonText->text, "Shoot (Sheriff Only)");
+        EXPECT_EQ(t.ui().panels().countdownTopButtonText->text, "Shoot (Sheriff Only)");
     }
     t.app.Frame(5.0f);
-    EXPECT_EQ(t.ui().countdownTopButton->IsShown(), c.offered);
+    EXPECT_EQ(t.ui().panels().countdownTopButton->IsShown(), c.offered);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sheriff, ShootButtonTest,
@@ -356,7 +356,7 @@ INSTANTIATE_TEST_SUITE_P(Sheriff, ShootButtonTest,
 TEST_F(DayTest, NoSheriffDealtNoShootButton) {
     Begin(Civilians(5));
     Enter(RS::DayPeriodState, kModern, 2);
-    EXPECT_FALSE(t.ui().countdownTopButton->IsShown());
+    EXPECT_FALSE(t.ui().panels().countdownTopButton->IsShown());
     EXPECT_FALSE(t.app.Click("countdownTopButton").ok());
     EXPECT_EQ(t.gameManager().currentState, RS::DayPeriodState);
 }
@@ -386,11 +386,11 @@ protected:
         Need(t.gameManager().currentState == RS::DeathState, "no death report");
         std::vector<std::string> announced;
         for (int guard = 0; guard < 20; ++guard) {
-            const std::string& text = t.ui().deathText->text;
+            const std::string& text = t.ui().panels().deathText->text;
             const auto also = text.find(" has also died!");
             if (also != std::string::npos) announced.push_back(text.substr(0, also));
             Press("deathBottomButton");
-            if (t.gameManager().moveToNextState || t.gameManager().currentState != RS::DeathState) {
+            if (t.gameManager().Finishing() || t.gameManager().currentState != RS::DeathState) {
                 return announced;
             }
         }
@@ -407,7 +407,7 @@ TEST_F(SheriffTest, ShootScreenOffersEveryLivingPlayerButTheSheriff) {
     EXPECT_EQ(gm.currentStateID, 2);
     EXPECT_EQ(gm.LiveState(RS::DiscussionState), nullptr);
     t.app.Frame(kFrame);
-    UIManager& u = t.ui();
+    const GamePanelView& u = t.ui().panels();
     EXPECT_EQ(gm.currentState, RS::SheriffState);
     EXPECT_TRUE(u.chooseObject->IsShown());
     EXPECT_FALSE(u.countdownObject->IsShown());
@@ -427,14 +427,14 @@ TEST_F(SheriffTest, ShotGoesToAReportOfItsOwn) {
     t.app.Click("chooseBottomButton");  // a second tap fires nothing more
     GameData& d = t.gameData();
     GameManager& gm = t.gameManager();
-    EXPECT_EQ(d.deadPlayers, Ids{3});
+    EXPECT_EQ(d.deathReport.dead, Ids{3});
     EXPECT_EQ(t.audio.played.back(), "acSheriffShot");
     EXPECT_EQ(std::count(t.audio.played.begin(), t.audio.played.end(), "acSheriffShot"), 1);
-    EXPECT_EQ(d.deathScreenTitle, "Trial");
-    EXPECT_EQ(d.deathScreenDeathText, "The sheriff shot Dan.");
-    EXPECT_EQ(d.deathScreenNoDeathText, "idk how you managed to do this");
+    EXPECT_EQ(d.deathReport.title, "Trial");
+    EXPECT_EQ(d.deathReport.deathText, "The sheriff shot Dan.");
+    EXPECT_EQ(d.deathReport.noDeathText, "idk how you managed to do this");
     EXPECT_FALSE(d.skipIfNoDeaths);
-    EXPECT_EQ(d.deathCause, DeathCause::SheriffShot);
+    EXPECT_EQ(d.deathReport.cause, DeathCause::SheriffShot);
     EXPECT_EQ(d.lastKilled, 4) << "the shot is no verdict of the town";
     EXPECT_TRUE(d.sheriffHasShot);
     EXPECT_EQ(gm.currentState, RS::DeathState);
@@ -443,9 +443,9 @@ TEST_F(SheriffTest, ShotGoesToAReportOfItsOwn) {
     EXPECT_TRUE(Alive(3));
 
     t.app.Frame(kFrame);
-    EXPECT_EQ(t.ui().deathTitle->text, "Trial");
-    EXPECT_EQ(t.ui().deathText->text, "The sheriff shot Dan.");
-    EXPECT_EQ(PortraitOf(*t.ui().deathPlayerPortrait), 3);
+    EXPECT_EQ(t.ui().panels().deathTitle->text, "Trial");
+    EXPECT_EQ(t.ui().panels().deathText->text, "The sheriff shot Dan.");
+    EXPECT_EQ(PortraitOf(*t.ui().panels().deathPlayerPortrait), 3);
     EXPECT_FALSE(Alive(3));
 }
 
@@ -468,7 +468,7 @@ TEST_P(SheriffRestartTest, InterruptedPeriodStartsOverWithoutTheShootButton) {
     EXPECT_EQ(t.gameManager().currentStateID, c.index - 1);
     const std::vector<std::string> announced = RunReport();
     EXPECT_TRUE(announced.empty());
-    EXPECT_TRUE(t.gameManager().moveToNextState) << "the shot of a civilian ended the game";
+    EXPECT_TRUE(t.gameManager().Finishing()) << "the shot of a civilian ended the game";
 
     t.audio.played.clear();
     t.app.Frame(kFrame);
@@ -478,9 +478,9 @@ TEST_P(SheriffRestartTest, InterruptedPeriodStartsOverWithoutTheShootButton) {
     EXPECT_EQ(t.gameData().roundNumber, c.round);
     t.app.Frame(kFrame);
     ASSERT_NE(gm.LiveState(c.state), nullptr);
-    EXPECT_TRUE(t.ui().countdownObject->IsShown());
+    EXPECT_TRUE(t.ui().panels().countdownObject->IsShown());
     EXPECT_DOUBLE_EQ(t.gameData().cTime, c.length - kFrame);
-    EXPECT_FALSE(t.ui().countdownTopButton->IsShown());
+    EXPECT_FALSE(t.ui().panels().countdownTopButton->IsShown());
     EXPECT_FALSE(t.audio.played.empty());
 }
 
@@ -508,15 +508,15 @@ TEST_P(SheriffWinTest, ShootingTheLastMafiaEndsTheGameFromTheReport) {
     Shoot(0);
     RunReport();
     GameManager& gm = t.gameManager();
-    EXPECT_EQ(t.ui().roleTitle->text, "Civilians Win");
+    EXPECT_EQ(t.ui().panels().roleTitle->text, "Civilians Win");
     EXPECT_EQ(gm.currentState, RS::WinScreenState);
-    EXPECT_FALSE(gm.moveToNextState);
+    EXPECT_FALSE(gm.Finishing());
     EXPECT_EQ(gm.LiveState(RS::DeathState), nullptr) << "the death report was left running";
     t.app.Advance(1.0);
     EXPECT_EQ(gm.currentState, RS::WinScreenState);
     EXPECT_EQ(gm.LiveState(c.state), nullptr) << "the period started over after the game ended";
-    EXPECT_TRUE(t.ui().roleObject->IsShown());
-    EXPECT_FALSE(t.ui().countdownObject->IsShown());
+    EXPECT_TRUE(t.ui().panels().roleObject->IsShown());
+    EXPECT_FALSE(t.ui().panels().countdownObject->IsShown());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -556,21 +556,22 @@ TEST_P(ReportDeathsTest, ListsTheDeadBehindThoseListedAndSaysWhoWasKilledLast) {
     const ReportDeathsCase& c = GetParam();
     Begin(Civilians(5));
     GameData& d = t.gameData();
-    d.deadPlayers = c.listed;
+    d.deathReport.dead = c.listed;
     d.lastKilled = 1;
     d.skipIfNoDeaths = true;
-    d.deathCause = c.cause == DeathCause::Condemned ? DeathCause::Night : DeathCause::Condemned;
+    d.deathReport.cause =
+        c.cause == DeathCause::Condemned ? DeathCause::Night : DeathCause::Condemned;
     d.ReportDeaths({.cause = c.cause,
                     .dead = c.dead,
                     .title = "Title",
                     .deathText = "Death",
                     .noDeathText = "No death"});
-    EXPECT_EQ(d.deadPlayers, c.deadPlayers);
+    EXPECT_EQ(d.deathReport.dead, c.deadPlayers);
     EXPECT_EQ(d.lastKilled, c.lastKilled);
-    EXPECT_EQ(d.deathCause, c.cause);
-    EXPECT_EQ(d.deathScreenTitle, "Title");
-    EXPECT_EQ(d.deathScreenDeathText, "Death");
-    EXPECT_EQ(d.deathScreenNoDeathText, "No death");
+    EXPECT_EQ(d.deathReport.cause, c.cause);
+    EXPECT_EQ(d.deathReport.title, "Title");
+    EXPECT_EQ(d.deathReport.deathText, "Death");
+    EXPECT_EQ(d.deathReport.noDeathText, "No death");
     EXPECT_FALSE(d.skipIfNoDeaths);
 }
 
@@ -616,20 +617,20 @@ TEST_P(DeathReportTest, AnnouncesEachDeadPlayerInTurn) {
     Begin({Role::Mafia, Role::Civilian, Role::Doctor, Role::Civilian, Role::Civilian, Role::Mafia});
     GameData& d = t.gameData();
     d.showFullRolesAtDeath = c.fullRoles;
-    d.deadPlayers = {0, 2};
-    d.deathScreenTitle = "Morning";
-    d.deathScreenDeathText = "Ann did not wake up.";
+    d.deathReport.dead = {0, 2};
+    d.deathReport.title = "Morning";
+    d.deathReport.deathText = "Ann did not wake up.";
     Enter(RS::DeathState, kClassic, 1);
-    EXPECT_TRUE(t.ui().deathObject->IsShown());
-    EXPECT_EQ(t.ui().deathTitle->text, "Morning");
-    EXPECT_EQ(t.ui().deathBottomButtonText->text, "Next");
+    EXPECT_TRUE(t.ui().panels().deathObject->IsShown());
+    EXPECT_EQ(t.ui().panels().deathTitle->text, "Morning");
+    EXPECT_EQ(t.ui().panels().deathBottomButtonText->text, "Next");
 
     std::vector<ReportScreen> seen;
     std::size_t heard = 0;
-    for (int guard = 0; guard < 10 && !t.gameManager().moveToNextState; ++guard) {
-        const playerPortrait& portrait = *t.ui().deathPlayerPortrait;
-        seen.push_back({t.ui().deathText->text, portrait.IsShown() ? PortraitOf(portrait) : -1,
-                        Alive(0), Alive(2),
+    for (int guard = 0; guard < 10 && !t.gameManager().Finishing(); ++guard) {
+        const playerPortrait& portrait = *t.ui().panels().deathPlayerPortrait;
+        seen.push_back({t.ui().panels().deathText->text,
+                        portrait.IsShown() ? PortraitOf(portrait) : -1, Alive(0), Alive(2),
                         Clips(t.audio.played.begin() + static_cast<std::ptrdiff_t>(heard),
                               t.audio.played.end())});
         heard = t.audio.played.size();
@@ -637,7 +638,7 @@ TEST_P(DeathReportTest, AnnouncesEachDeadPlayerInTurn) {
     }
     EXPECT_EQ(seen, c.screens);
     EXPECT_EQ(t.gameManager().currentState, RS::DeathState) << "a win was found";
-    EXPECT_TRUE(d.deadPlayers.empty());
+    EXPECT_TRUE(d.deathReport.dead.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -668,10 +669,10 @@ class RoleLineTest : public DayTest, public ::testing::WithParamInterface<RoleLi
 
 TEST_P(RoleLineTest, NamesTheRoleWithItsOwnLine) {
     Begin({Role::Mafia, Role::Civilian, GetParam().role, Role::Civilian, Role::Mafia});
-    t.gameData().deadPlayers = {2};
+    t.gameData().deathReport.dead = {2};
     Enter(RS::DeathState, kClassic, 1);
     Press("deathBottomButton");
-    EXPECT_EQ(t.ui().deathText->text, std::string("Cat was a ") + GetParam().shown + ".");
+    EXPECT_EQ(t.ui().panels().deathText->text, std::string("Cat was a ") + GetParam().shown + ".");
     EXPECT_EQ(t.audio.played, Clips{GetParam().clip});
 }
 
@@ -688,17 +689,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DayTest, ReportWithoutDeathsSaysSoAndMovesOn) {
     Begin({Role::Mafia, Role::Civilian, Role::Civilian, Role::Civilian});
     GameData& d = t.gameData();
-    d.deathScreenTitle = "Trial";
-    d.deathScreenNoDeathText = "Nobody was found guilty!";
+    d.deathReport.title = "Trial";
+    d.deathReport.noDeathText = "Nobody was found guilty!";
     d.skipIfNoDeaths = false;
     Enter(RS::DeathState, kClassic, 4);
-    EXPECT_TRUE(t.ui().deathObject->IsShown());
-    EXPECT_EQ(t.ui().deathTitle->text, "Trial");
-    EXPECT_EQ(t.ui().deathText->text, "Nobody was found guilty!");
-    EXPECT_FALSE(t.ui().deathPlayerPortrait->active);
-    EXPECT_FALSE(t.gameManager().moveToNextState);
+    EXPECT_TRUE(t.ui().panels().deathObject->IsShown());
+    EXPECT_EQ(t.ui().panels().deathTitle->text, "Trial");
+    EXPECT_EQ(t.ui().panels().deathText->text, "Nobody was found guilty!");
+    EXPECT_FALSE(t.ui().panels().deathPlayerPortrait->active);
+    EXPECT_FALSE(t.gameManager().Finishing());
     Press("deathBottomButton");
-    EXPECT_TRUE(t.gameManager().moveToNextState);
+    EXPECT_TRUE(t.gameManager().Finishing());
     EXPECT_TRUE(t.audio.played.empty());
 }
 
@@ -711,7 +712,7 @@ TEST_F(DayTest, SkippedEmptyReportNeverLooksForAWinner) {
     EXPECT_EQ(gm.currentState, RS::NightState);
     EXPECT_EQ(gm.currentStateID, 0);
     EXPECT_EQ(t.gameData().roundNumber, 2);
-    EXPECT_EQ(t.ui().roleTitle->text, "");
+    EXPECT_EQ(t.ui().panels().roleTitle->text, "");
     EXPECT_TRUE(t.audio.played.empty());
 }
 
@@ -719,11 +720,11 @@ TEST_F(DayTest, SkipFlagDoesNotHideARealDeath) {
     Begin(Civilians(5));
     t.gameData().players[4].role = Role::Mafia;
     t.gameData().skipIfNoDeaths = true;
-    t.gameData().deadPlayers = {1};
-    t.gameData().deathScreenDeathText = "Bob was killed.";
+    t.gameData().deathReport.dead = {1};
+    t.gameData().deathReport.deathText = "Bob was killed.";
     Enter(RS::DeathState, kClassic, 1);
     EXPECT_EQ(t.gameManager().currentState, RS::DeathState);
-    EXPECT_EQ(t.ui().deathText->text, "Bob was killed.");
+    EXPECT_EQ(t.ui().panels().deathText->text, "Bob was killed.");
     EXPECT_FALSE(Alive(1));
 }
 
@@ -742,12 +743,12 @@ TEST_P(LoverRuleTest, LovedOnesDieTogether) {
     GameData& d = t.gameData();
     for (int32_t s : c.inLove) d.players[static_cast<std::size_t>(s)].love = true;
     d.showFullRolesAtDeath = false;
-    d.deadPlayers = c.listed;
+    d.deathReport.dead = c.listed;
     Enter(RS::DeathState, kClassic, 1);
-    EXPECT_EQ(d.deadPlayers, c.announced);
+    EXPECT_EQ(d.deathReport.dead, c.announced);
     Ids shown;
-    for (int guard = 0; guard < 10 && !t.gameManager().moveToNextState; ++guard) {
-        shown.push_back(PortraitOf(*t.ui().deathPlayerPortrait));
+    for (int guard = 0; guard < 10 && !t.gameManager().Finishing(); ++guard) {
+        shown.push_back(PortraitOf(*t.ui().panels().deathPlayerPortrait));
         Press("deathBottomButton");
     }
     EXPECT_EQ(shown, c.announced);
@@ -784,9 +785,9 @@ TEST_F(VoteTest, PhoneGoesRoundTheLivingAndEachVoteIsSecret) {
         {Role::Mafia, Role::Civilian, Role::Civilian, Role::Mayor, Role::Civilian, Role::Civilian});
     Kill({0});
     Enter(RS::VotingState, kClassic, 3);
-    UIManager& u = t.ui();
+    const GamePanelView& u = t.ui().panels();
     EXPECT_TRUE(u.chooseObject->IsShown());
-    EXPECT_EQ(u.gradientLerper->nextBackground, GradientLerper::trial);
+    EXPECT_EQ(t.ui().gradientLerper->nextBackground, GradientLerper::trial);
     EXPECT_EQ(t.audio.played, Clips{"acTrialStart"});
     EXPECT_EQ(u.chooseTitle->text, "Trial");
     EXPECT_EQ(u.chooseText->text, "Pass the phone to Bob.");
@@ -846,8 +847,8 @@ protected:
         Picks picks;
         for (int32_t v = 1; v <= votes; ++v) picks[v] = 0;
         Accuse(picks);
-        Need(t.gameManager().moveToNextState, "the vote did not end");
-        return t.gameData().deadPlayers == Ids{0};
+        Need(t.gameManager().Finishing(), "the vote did not end");
+        return t.gameData().deathReport.dead == Ids{0};
     }
 };
 
@@ -857,7 +858,7 @@ TEST_P(VoteThresholdTest, MoreThanHalfTheLivingCondemn) {
 
 TEST_P(VoteThresholdTest, OneVoteShortCondemnsNobody) {
     EXPECT_FALSE(Condemns(GetParam().needed - 1));
-    EXPECT_TRUE(t.gameData().deadPlayers.empty());
+    EXPECT_TRUE(t.gameData().deathReport.dead.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Living, VoteThresholdTest,
@@ -881,9 +882,9 @@ TEST_P(MayorVoteTest, MayorCountsTwice) {
     Begin(c.roles);
     Enter(RS::VotingState, kClassic, 3);
     Accuse(c.picks);
-    ASSERT_TRUE(t.gameManager().moveToNextState);
+    ASSERT_TRUE(t.gameManager().Finishing());
     EXPECT_EQ(vote().playerVoted, c.condemned);
-    EXPECT_EQ(t.gameData().deadPlayers, c.condemned == -1 ? Ids{} : Ids{c.condemned});
+    EXPECT_EQ(t.gameData().deathReport.dead, c.condemned == -1 ? Ids{} : Ids{c.condemned});
 }
 
 const std::vector<Role> kMayorFirst = {Role::Mayor, Role::Civilian, Role::Civilian, Role::Mafia,
@@ -908,25 +909,25 @@ TEST_F(VoteTest, CondemnedPlayerGoesToTheReportAndLaterPressesDoNothing) {
     Enter(RS::VotingState, kClassic, 3);
     Accuse({{1, 2}, {3, 2}, {4, 2}, {5, 2}});
     GameData& d = t.gameData();
-    UIManager& u = t.ui();
+    const GamePanelView& u = t.ui().panels();
     const std::string title = u.chooseTitle->text;
     const std::string text = u.chooseText->text;
     EXPECT_EQ(t.audio.played, (Clips{"acTrialStart", "acFoundGuilty"}));
     EXPECT_EQ(d.lastKilled, 2);
-    EXPECT_EQ(d.deadPlayers, Ids{2});
+    EXPECT_EQ(d.deathReport.dead, Ids{2});
     EXPECT_TRUE(Alive(2)) << "the condemned must live until his report";
-    EXPECT_EQ(d.deathScreenTitle, "Trial");
-    EXPECT_EQ(d.deathScreenDeathText, "Cat was found guilty by the people! Any last words?");
-    EXPECT_EQ(d.deathScreenNoDeathText, "Nobody was found guilty!");
+    EXPECT_EQ(d.deathReport.title, "Trial");
+    EXPECT_EQ(d.deathReport.deathText, "Cat was found guilty by the people! Any last words?");
+    EXPECT_EQ(d.deathReport.noDeathText, "Nobody was found guilty!");
     EXPECT_FALSE(d.skipIfNoDeaths);
-    EXPECT_EQ(d.deathCause, DeathCause::Condemned);
-    EXPECT_TRUE(t.gameManager().moveToNextState);
+    EXPECT_EQ(d.deathReport.cause, DeathCause::Condemned);
+    EXPECT_TRUE(t.gameManager().Finishing());
 
     t.app.Click("chooseBottomButton");
     t.app.Click("chooseBottomButton");
-    EXPECT_EQ(d.deadPlayers, Ids{2});
+    EXPECT_EQ(d.deathReport.dead, Ids{2});
     EXPECT_EQ(t.audio.played.size(), 2u);
-    EXPECT_EQ(d.deathScreenDeathText, "Cat was found guilty by the people! Any last words?");
+    EXPECT_EQ(d.deathReport.deathText, "Cat was found guilty by the people! Any last words?");
     EXPECT_EQ(u.chooseTitle->text, title);
     EXPECT_EQ(u.chooseText->text, text);
     EXPECT_FALSE(u.chooseVoteDropdown->IsShown());
@@ -934,7 +935,8 @@ TEST_F(VoteTest, CondemnedPlayerGoesToTheReportAndLaterPressesDoNothing) {
     t.app.Frame(kFrame);
     t.app.Frame(kFrame);
     EXPECT_EQ(t.gameManager().currentState, RS::DeathState);
-    EXPECT_EQ(t.ui().deathText->text, "Cat was found guilty by the people! Any last words?");
+    EXPECT_EQ(t.ui().panels().deathText->text,
+              "Cat was found guilty by the people! Any last words?");
     EXPECT_FALSE(Alive(2));
 }
 
@@ -946,11 +948,11 @@ TEST_F(VoteTest, NoMajorityCondemnsNobody) {
     GameData& d = t.gameData();
     EXPECT_EQ(t.audio.played.back(), "acTrialNobody");
     EXPECT_EQ(d.lastKilled, -1);
-    EXPECT_TRUE(d.deadPlayers.empty());
-    EXPECT_EQ(d.deathScreenNoDeathText, "Nobody was found guilty!");
+    EXPECT_TRUE(d.deathReport.dead.empty());
+    EXPECT_EQ(d.deathReport.noDeathText, "Nobody was found guilty!");
     EXPECT_FALSE(d.skipIfNoDeaths);
-    EXPECT_EQ(d.deathCause, DeathCause::Condemned);
-    EXPECT_TRUE(t.gameManager().moveToNextState);
+    EXPECT_EQ(d.deathReport.cause, DeathCause::Condemned);
+    EXPECT_TRUE(t.gameManager().Finishing());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -978,7 +980,7 @@ protected:
 
     // Every living player but the accused, in seat order, votes guilty (true) or innocent.
     void Sentence(int32_t accused, const std::map<int32_t, bool>& guilty) {
-        UIManager& u = t.ui();
+        const GamePanelView& u = t.ui().panels();
         for (int32_t voter : Living(accused)) {
             EXPECT_EQ(u.trialText->text, "Pass the phone to " + Name(voter) + ".");
             EXPECT_FALSE(u.trialTopButton->IsShown());
@@ -1012,11 +1014,11 @@ TEST_F(TrialTest, OpensLikeTheVoteWithItsOwnLine) {
     EnterTrial();
     EXPECT_EQ(t.audio.played, Clips{"acTrialFromTownHall"});
     EXPECT_EQ(t.ui().gradientLerper->nextBackground, GradientLerper::trial);
-    EXPECT_EQ(t.ui().chooseTitle->text, "Trial");
-    EXPECT_EQ(t.ui().chooseText->text, "Pass the phone to Bob.");
+    EXPECT_EQ(t.ui().panels().chooseTitle->text, "Trial");
+    EXPECT_EQ(t.ui().panels().chooseText->text, "Pass the phone to Bob.");
     Press("chooseBottomButton");
     EXPECT_EQ(Offered(), (Ids{-1, 2, 3, 4}));
-    EXPECT_EQ(t.ui().chooseBottomButtonText->text, "Vote");
+    EXPECT_EQ(t.ui().panels().chooseBottomButtonText->text, "Vote");
 }
 
 struct AccuseCase : test::NamedCase {
@@ -1034,19 +1036,19 @@ TEST_P(AccusationTest, MostVotesWithoutADrawIsAccused) {
     EnterTrial();
     Accuse(c.picks);
     GameData& d = t.gameData();
-    UIManager& u = t.ui();
+    const GamePanelView& u = t.ui().panels();
     if (c.accused == -1) {
         EXPECT_EQ(t.audio.played.back(), "acTrialNobody");
-        EXPECT_EQ(d.deathScreenTitle, "Trial");
-        EXPECT_EQ(d.deathScreenNoDeathText, "The town could not come to a consensus.");
+        EXPECT_EQ(d.deathReport.title, "Trial");
+        EXPECT_EQ(d.deathReport.noDeathText, "The town could not come to a consensus.");
         EXPECT_FALSE(d.skipIfNoDeaths);
         EXPECT_EQ(d.lastKilled, -1);
-        EXPECT_EQ(d.deathCause, DeathCause::Condemned);
-        EXPECT_TRUE(d.deadPlayers.empty());
-        EXPECT_TRUE(t.gameManager().moveToNextState);
+        EXPECT_EQ(d.deathReport.cause, DeathCause::Condemned);
+        EXPECT_TRUE(d.deathReport.dead.empty());
+        EXPECT_TRUE(t.gameManager().Finishing());
         return;
     }
-    EXPECT_FALSE(t.gameManager().moveToNextState);
+    EXPECT_FALSE(t.gameManager().Finishing());
     EXPECT_EQ(trial().trialState, TrialScript::defense);
     EXPECT_EQ(trial().playerVoted, c.accused);
     EXPECT_EQ(t.audio.played.back(), "acTrialDefense");
@@ -1054,7 +1056,7 @@ TEST_P(AccusationTest, MostVotesWithoutADrawIsAccused) {
     EXPECT_EQ(u.chooseText->text,
               Name(c.accused) + " recieved the most amount of votes. Prepare to defend yourself!");
     EXPECT_EQ(u.chooseBottomButtonText->text, "Next");
-    EXPECT_TRUE(d.deadPlayers.empty());
+    EXPECT_TRUE(d.deathReport.dead.empty());
 }
 
 const std::vector<Role> kFive = {Role::Mafia, Role::Civilian, Role::Civilian, Role::Civilian,
@@ -1085,7 +1087,7 @@ TEST_F(TrialTest, DefenceRunsThirtySecondsUnlessPaused) {
     Accuse({{0, 2}});
     ASSERT_EQ(trial().trialState, TrialScript::defense);
     Press("chooseBottomButton");
-    UIManager& u = t.ui();
+    const GamePanelView& u = t.ui().panels();
     EXPECT_TRUE(u.countdownObject->IsShown());
     EXPECT_FALSE(u.chooseObject->IsShown());
     EXPECT_EQ(u.countdownTitle->text, "Defense");
@@ -1140,8 +1142,8 @@ TEST_F(TrialTest, EndEarlyGoesStraightToTheSentence) {
     ToSentence(0);
     EXPECT_EQ(trial().trialState, TrialScript::sentence);
     EXPECT_EQ(t.audio.played.back(), "acTrialDefenseOver");
-    EXPECT_EQ(PortraitOf(*t.ui().trialPlayerPortrait), 0);
-    EXPECT_EQ(t.ui().trialText->text, "Pass the phone to Bob.");
+    EXPECT_EQ(PortraitOf(*t.ui().panels().trialPlayerPortrait), 0);
+    EXPECT_EQ(t.ui().panels().trialText->text, "Pass the phone to Bob.");
 }
 
 struct SentenceCase : test::NamedCase {
@@ -1166,15 +1168,15 @@ TEST_P(SentenceTest, MoreGuiltyThanInnocentCondemns) {
     const std::string name = Name(c.accused);
     EXPECT_EQ(t.audio.played, Clips{c.condemned ? "acSentencedGuilty" : "acSentencedInnocent"});
     EXPECT_EQ(d.lastKilled, c.condemned ? c.accused : -1);
-    EXPECT_EQ(d.deadPlayers, c.condemned ? Ids{c.accused} : Ids{});
+    EXPECT_EQ(d.deathReport.dead, c.condemned ? Ids{c.accused} : Ids{});
     EXPECT_TRUE(Alive(c.accused));
-    EXPECT_EQ(d.deathScreenTitle, "Sentence");
-    EXPECT_EQ(d.deathScreenDeathText, name + " was found guilty by the people! Any last words?");
-    EXPECT_EQ(d.deathScreenNoDeathText, name + " was found innocent by the people!");
+    EXPECT_EQ(d.deathReport.title, "Sentence");
+    EXPECT_EQ(d.deathReport.deathText, name + " was found guilty by the people! Any last words?");
+    EXPECT_EQ(d.deathReport.noDeathText, name + " was found innocent by the people!");
     EXPECT_FALSE(d.skipIfNoDeaths);
-    EXPECT_EQ(d.deathCause, DeathCause::Condemned);
-    EXPECT_FALSE(t.ui().trialTopButton->IsShown());
-    EXPECT_TRUE(t.gameManager().moveToNextState);
+    EXPECT_EQ(d.deathReport.cause, DeathCause::Condemned);
+    EXPECT_FALSE(t.ui().panels().trialTopButton->IsShown());
+    EXPECT_TRUE(t.gameManager().Finishing());
 }
 
 const std::vector<Role> kFiveMayorSecond = {Role::Mafia, Role::Mayor, Role::Civilian,
@@ -1214,14 +1216,15 @@ TEST_F(TrialTest, CondemnedDiesAtTheReportThatFollows) {
     ToSentence(3);
     Sentence(3, {{0, true}, {1, true}, {2, true}, {4, true}, {5, false}});
     t.app.Click("trialBottomButton");  // a late tap changes nothing
-    EXPECT_EQ(t.gameData().deadPlayers, Ids{3});
+    EXPECT_EQ(t.gameData().deathReport.dead, Ids{3});
     EXPECT_TRUE(Alive(3));
     t.app.Frame(kFrame);
     t.app.Frame(kFrame);
     EXPECT_EQ(t.gameManager().currentState, RS::DeathState);
     EXPECT_EQ(t.gameManager().currentStateID, 5);
-    EXPECT_EQ(t.ui().deathTitle->text, "Sentence");
-    EXPECT_EQ(t.ui().deathText->text, "Dan was found guilty by the people! Any last words?");
+    EXPECT_EQ(t.ui().panels().deathTitle->text, "Sentence");
+    EXPECT_EQ(t.ui().panels().deathText->text,
+              "Dan was found guilty by the people! Any last words?");
     EXPECT_FALSE(Alive(3));
 }
 

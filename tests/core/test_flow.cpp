@@ -94,7 +94,7 @@ protected:
     }
     // One step of the machine, and the frame on which the new state starts.
     void Step() {
-        gm.moveToNextState = true;
+        gm.FinishState();
         Frames(2);
     }
     int Count(const std::string& event) const {
@@ -154,7 +154,7 @@ TEST_F(MachineTest, FirstTickCreatesTheFirstStateWhichStartsOnTheNextFrame) {
     EXPECT_EQ(log.lines, std::vector<std::string>{"creating first state"});
     EXPECT_EQ(gm.currentStateID, -1);
     EXPECT_EQ(gm.currentState, RS::RoleDoubleRoleState);
-    EXPECT_FALSE(gm.moveToNextState);
+    EXPECT_FALSE(gm.Finishing());
     EXPECT_EQ(data.roundNumber, 0);
     EXPECT_TRUE(events.empty()) << "a state made during a frame must wait for the next one";
 
@@ -216,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
     test::CaseName());
 
 TEST_F(MachineTest, StateThatFinishesInItsStartIsEndedAtOnceAndTheLoopMovesOneEntry) {
-    hooks[RS::NightState].onStart = [](FakeState& s) { s.gameManager->moveToNextState = true; };
+    hooks[RS::NightState].onStart = [](FakeState& s) { s.gameManager->FinishState(); };
     Begin(kThree);
     Frames(2);
     Step();
@@ -235,8 +235,8 @@ TEST_F(MachineTest, StateThatFinishesInItsStartIsEndedAtOnceAndTheLoopMovesOneEn
 
 TEST_F(MachineTest, AskingTwiceBeforeTheTickAdvancesOnce) {
     hooks[RS::RoleState].onBottom = [](FakeState& s) {
-        s.gameManager->moveToNextState = true;
-        s.gameManager->moveToNextState = true;
+        s.gameManager->FinishState();
+        s.gameManager->FinishState();
     };
     Begin(kThree);
     Frames(2);
@@ -320,7 +320,7 @@ TEST_P(MachineOverrideTest, OverridingStateReturnsIntoTheLoop) {
     };
     hooks[RS::SheriffState].onBottom = [&c](FakeState& s) {
         if (c.lowerId) --s.gameManager->currentStateID;
-        s.gameManager->moveToNextState = true;
+        s.gameManager->FinishState();
     };
     Begin({RS::NightState, RS::DiscussionState, RS::VotingState, RS::DeathState});
     Frames(2);
@@ -365,7 +365,7 @@ TEST_F(MachineTest, InterruptedEntryRunsAgainAfterTheDeathReport) {
     hooks[RS::SheriffState].onBottom = [](FakeState& s) {
         s.gameManager->InterruptWithDeathReport();
     };
-    hooks[RS::DeathState].onBottom = [](FakeState& s) { s.gameManager->moveToNextState = true; };
+    hooks[RS::DeathState].onBottom = [](FakeState& s) { s.gameManager->FinishState(); };
     Begin({RS::DiscussionState, RS::NightState, RS::DeathState});
     Frames(2);
     Step();
@@ -510,7 +510,7 @@ void SeatNine(test::TestApp& t) {
     }
     // The states that ask for a choice do so on the choose panel.
     t.ui().resetGameUIs();
-    t.ui().chooseObject->SetActive(true);
+    t.Get<SceneObject>("chooseObject").SetActive(true);
 }
 
 class ChoiceListTest : public ::testing::Test {
@@ -518,7 +518,7 @@ protected:
     void SetUp() override { ASSERT_NO_FATAL_FAILURE(SeatNine(t)); }
     std::vector<playerVoteButton*> Entries() {
         std::vector<playerVoteButton*> out;
-        for (auto& child : t.ui().chooseVoteDropdownContent->children) {
+        for (auto& child : t.ui().panels().chooseVoteDropdownContent->children) {
             out.push_back(dynamic_cast<playerVoteButton*>(child.get()));
         }
         return out;
@@ -551,9 +551,9 @@ class ChoiceListFilterTest : public ChoiceListTest,
 TEST_P(ChoiceListFilterTest, OffersTheRightPlayersWithTheFirstSwitchedOn) {
     const FilterCase& c = GetParam();
     for (int32_t id : c.dead) t.gameData().players[static_cast<std::size_t>(id)].alive = false;
-    t.gameManager().createPlayerVoteList(c.excludePlayer, c.excludeRole, c.optionNone);
+    t.OfferChoices(c.excludePlayer, c.excludeRole, c.optionNone);
 
-    EXPECT_TRUE(t.ui().chooseVoteDropdown->IsShown());
+    EXPECT_TRUE(t.ui().panels().chooseVoteDropdown->IsShown());
     EXPECT_EQ(OfferedIds(), c.offered);
     std::vector<bool> expectedOn(c.offered.size(), false);
     expectedOn.front() = true;
@@ -578,7 +578,7 @@ INSTANTIATE_TEST_SUITE_P(
     test::CaseName());
 
 TEST_F(ChoiceListTest, EntriesShowNameJobAndFace) {
-    t.gameManager().createPlayerVoteList(-1, Role::None, true);
+    t.OfferChoices(-1, Role::None, true);
     const std::vector<playerVoteButton*> entries = Entries();
     ASSERT_EQ(entries.size(), 10u);
 
@@ -630,7 +630,7 @@ class ChoiceListPickTest : public ChoiceListTest, public ::testing::WithParamInt
 
 TEST_P(ChoiceListPickTest, ReadsBackTheEntryThatIsOn) {
     const PickCase& c = GetParam();
-    t.gameManager().createPlayerVoteList(c.excludePlayer, Role::None, c.optionNone);
+    t.OfferChoices(c.excludePlayer, Role::None, c.optionNone);
     for (const PickStep& s : c.steps) {
         const Status st =
             s.byPick ? t.app.Pick(s.entry)
@@ -661,16 +661,16 @@ INSTANTIATE_TEST_SUITE_P(
     test::CaseName());
 
 TEST_F(ChoiceListTest, ReadingBackEmptiesAndHidesTheListAndTheNextStartsAfresh) {
-    t.gameManager().createPlayerVoteList(-1, Role::None, false);
+    t.OfferChoices(-1, Role::None, false);
     ASSERT_TRUE(t.app.Pick(4).ok());
     EXPECT_EQ(t.gameManager().PlayerVotedFor(), 4);
-    EXPECT_TRUE(t.ui().chooseVoteDropdownContent->children.empty());
-    EXPECT_FALSE(t.ui().chooseVoteDropdown->active);
+    EXPECT_TRUE(t.ui().panels().chooseVoteDropdownContent->children.empty());
+    EXPECT_FALSE(t.ui().panels().chooseVoteDropdown->active);
     EXPECT_TRUE(t.app.scene().FindWithTag("PlayerNameButton").empty());
     EXPECT_FALSE(t.app.Pick(0).ok()) << "a hidden list took a pick";
 
     t.app.Frame(kFrame);
-    t.gameManager().createPlayerVoteList(0, Role::ALLMAFIA, false);
+    t.OfferChoices(0, Role::ALLMAFIA, false);
     const std::vector<playerVoteButton*> entries = Entries();
     ASSERT_EQ(entries.size(), 4u);
     EXPECT_EQ(entries[0]->name, "chooseVoteDropdownContent[0]");
@@ -734,7 +734,7 @@ TEST_P(ChoiceListRemakeTest, AListMadeAfterOthersIsTheListMadeFirst) {
     const RemakeCase& c = GetParam();
     std::vector<const playerVoteButton*> old;
     for (const ListMade& list : c.before) {
-        t.gameManager().createPlayerVoteList(list.excludePlayer, list.excludeRole, list.optionNone);
+        t.OfferChoices(list.excludePlayer, list.excludeRole, list.optionNone);
         if (list.pick >= 0) {
             ASSERT_TRUE(t.app.Pick(list.pick).ok());
         }
@@ -744,15 +744,13 @@ TEST_P(ChoiceListRemakeTest, AListMadeAfterOthersIsTheListMadeFirst) {
         t.app.Frame(kFrame);
     }
     if (c.dies >= 0) t.gameData().players[static_cast<std::size_t>(c.dies)].alive = false;
-    t.gameManager().createPlayerVoteList(c.last.excludePlayer, c.last.excludeRole,
-                                         c.last.optionNone);
+    t.OfferChoices(c.last.excludePlayer, c.last.excludeRole, c.last.optionNone);
 
     test::TestApp fresh;
     ASSERT_NO_FATAL_FAILURE(SeatNine(fresh));
     if (c.dies >= 0) fresh.gameData().players[static_cast<std::size_t>(c.dies)].alive = false;
-    fresh.gameManager().createPlayerVoteList(c.last.excludePlayer, c.last.excludeRole,
-                                             c.last.optionNone);
-    const auto& made = fresh.ui().chooseVoteDropdownContent->children;
+    fresh.OfferChoices(c.last.excludePlayer, c.last.excludeRole, c.last.optionNone);
+    const auto& made = fresh.ui().panels().chooseVoteDropdownContent->children;
     const std::vector<playerVoteButton*> remade = Entries();
     ASSERT_EQ(remade.size(), made.size());
     bool anyRemade = false;
@@ -765,7 +763,7 @@ TEST_P(ChoiceListRemakeTest, AListMadeAfterOthersIsTheListMadeFirst) {
         EXPECT_EQ(Describe(t.app.scene(), *remade[i]), Describe(fresh.app.scene(), *first));
     }
     EXPECT_TRUE(anyRemade) << "no entry was made again: the case shows nothing";
-    EXPECT_EQ(t.ui().chooseVoteDropdownContent->group.members.size(), made.size());
+    EXPECT_EQ(t.ui().panels().chooseVoteDropdownContent->group.members.size(), made.size());
 
     if (c.last.pick >= 0) {
         ASSERT_TRUE(t.app.Pick(c.last.pick).ok());
@@ -802,10 +800,10 @@ TEST_F(ChoiceListTest, EmptyListReadsBackAsZero) {
     for (std::size_t i = 1; i < t.gameData().players.size(); ++i) {
         t.gameData().players[i].alive = false;
     }
-    t.gameManager().createPlayerVoteList(0, Role::None, false);
+    t.OfferChoices(0, Role::None, false);
     EXPECT_TRUE(Entries().empty());
     EXPECT_EQ(t.gameManager().PlayerVotedFor(), 0);
-    EXPECT_FALSE(t.ui().chooseVoteDropdown->active);
+    EXPECT_FALSE(t.ui().panels().chooseVoteDropdown->active);
 }
 
 // Quitting (or closing the app) while a vote is open frees the list with its entries still in
@@ -816,15 +814,15 @@ TEST(ChoiceListLifetime, QuittingMidVoteFreesTheOpenListCleanly) {
     ASSERT_TRUE(t.app.Click("PlayerNamesDecided").ok());
     t.app.Advance(0.1);
     t.ui().resetGameUIs();
-    t.ui().chooseObject->SetActive(true);
-    t.gameManager().createPlayerVoteList(-1, Role::None, true);
-    ASSERT_EQ(t.ui().chooseVoteDropdownContent->children.size(), 5u);
+    t.Get<SceneObject>("chooseObject").SetActive(true);
+    t.OfferChoices(-1, Role::None, true);
+    ASSERT_EQ(t.ui().panels().chooseVoteDropdownContent->children.size(), 5u);
 
     ASSERT_TRUE(t.app.Click("PauseButton").ok());
     ASSERT_TRUE(t.app.Click("pauseMenuQuit").ok());
     EXPECT_TRUE(t.menus().MainMenu->IsShown());
-    EXPECT_TRUE(t.ui().chooseVoteDropdownContent->children.empty());
-    EXPECT_FALSE(t.ui().chooseVoteDropdown->active);
+    EXPECT_TRUE(t.ui().panels().chooseVoteDropdownContent->children.empty());
+    EXPECT_FALSE(t.ui().panels().chooseVoteDropdown->active);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -848,8 +846,8 @@ protected:
         t.gameManager().firstState = first;
         ASSERT_TRUE(t.app.Click("PlayerNamesDecided").ok());
     }
-    std::string Text() { return t.ui().roleText->text; }
-    std::string Caption() { return t.ui().roleBottomButtonText->text; }
+    std::string Text() { return t.ui().panels().roleText->text; }
+    std::string Caption() { return t.ui().panels().roleBottomButtonText->text; }
 
     test::TestApp t;
 };
@@ -858,14 +856,14 @@ TEST_F(RoleRevealTest, StartClearsTheGameScreenAndAsksForTheFirstPlayer) {
     Start();
     t.app.Frame(kFrame);  // the machine makes the state
     ASSERT_NE(t.gameManager().LiveState(RS::RoleState), nullptr);
-    t.ui().chooseObject->SetActive(true);
-    t.ui().deathObject->SetActive(true);
+    t.Get<SceneObject>("chooseObject").SetActive(true);
+    t.Get<SceneObject>("deathObject").SetActive(true);
     t.app.Frame(kFrame);  // and it starts
 
-    EXPECT_TRUE(t.ui().roleObject->IsShown());
-    EXPECT_FALSE(t.ui().chooseObject->active);
-    EXPECT_FALSE(t.ui().deathObject->active);
-    EXPECT_EQ(t.ui().roleTitle->text, "Roles");
+    EXPECT_TRUE(t.ui().panels().roleObject->IsShown());
+    EXPECT_FALSE(t.ui().panels().chooseObject->active);
+    EXPECT_FALSE(t.ui().panels().deathObject->active);
+    EXPECT_EQ(t.ui().panels().roleTitle->text, "Roles");
     EXPECT_EQ(Text(), "Pass the phone to Ann.");
     EXPECT_EQ(Caption(), "Show Role");
     EXPECT_EQ(Tail(t.log.lines, 2),
@@ -889,20 +887,21 @@ TEST_F(RoleRevealTest, PhoneGoesRoundAndTheEighthPressFinishes) {
     };
     for (std::size_t i = 0; i < presses.size(); ++i) {
         SCOPED_TRACE("press " + std::to_string(i + 1));
-        ASSERT_FALSE(t.gameManager().moveToNextState);
+        ASSERT_FALSE(t.gameManager().Finishing());
         ASSERT_TRUE(t.app.Click("roleBottomButton").ok());
         EXPECT_EQ(Text(), presses[i].text);
         EXPECT_EQ(Caption(), presses[i].caption);
-        EXPECT_EQ(t.ui().roleTitle->text, "Roles");
+        EXPECT_EQ(t.ui().panels().roleTitle->text, "Roles");
         // The next player must not see the last one's role set apart over his hand-over.
-        EXPECT_EQ(RevealedRoleOn(*t.ui().roleText).has_value(), presses[i].text.starts_with("You"));
+        EXPECT_EQ(RevealedRoleOn(*t.ui().panels().roleText).has_value(),
+                  presses[i].text.starts_with("You"));
 
         // Nobody may skip a player with the other button.
         t.gameManager().topButtonPressed();
         EXPECT_EQ(Text(), presses[i].text);
         EXPECT_EQ(Caption(), presses[i].caption);
     }
-    EXPECT_TRUE(t.gameManager().moveToNextState);
+    EXPECT_TRUE(t.gameManager().Finishing());
     EXPECT_EQ(t.log.lines.back(), "Moving on from rolescript");
 
     t.app.Frame(kFrame);
@@ -931,9 +930,9 @@ TEST_P(RoleRevealTextTest, ShowsTheRoleOfThePlayerHoldingThePhone) {
 
     for (int i = 0; i < 5; ++i) ASSERT_TRUE(t.app.Click("roleBottomButton").ok());
     EXPECT_EQ(Text(), c.text);
-    EXPECT_EQ(t.ui().roleTitle->text, "Roles");
+    EXPECT_EQ(t.ui().panels().roleTitle->text, "Roles");
     EXPECT_EQ(Caption(), "Next");
-    const std::optional<RevealedRoleParts> parts = RevealedRoleOn(*t.ui().roleText);
+    const std::optional<RevealedRoleParts> parts = RevealedRoleOn(*t.ui().panels().roleText);
     ASSERT_TRUE(parts);
     EXPECT_EQ(parts->lead + parts->role + parts->rest, c.text);
     EXPECT_EQ(parts->role, c.role);
@@ -968,7 +967,7 @@ TEST_P(RoleRevealSideTest, TheRoleStandsApartWithTheSideItPlaysFor) {
     t.app.Advance(0.1);
     t.gameData().players[0].role = c.role;
     ASSERT_TRUE(t.app.Click("roleBottomButton").ok());
-    const std::optional<RevealedRoleParts> parts = RevealedRoleOn(*t.ui().roleText);
+    const std::optional<RevealedRoleParts> parts = RevealedRoleOn(*t.ui().panels().roleText);
     ASSERT_TRUE(parts);
     EXPECT_EQ(parts->lead, "You are a ");
     EXPECT_EQ(parts->role, c.words);

@@ -529,7 +529,7 @@ TEST(VolumeWarning, ComesFirstAndLoadsTheMainScreenAfterItsShrink) {
 
 TEST(AnimatedPanels, ThePopUpShrinksForItsTimeAndGrowsAfreshEachTime) {
     test::TestApp t;
-    SceneObject& popUp = *t.ui().popUpMenu;
+    SceneObject& popUp = t.Get<SceneObject>("popUpMenu");
     ASSERT_TRUE(popUp.tween.has_value());
     EXPECT_EQ(popUp.tween->fromX, 0.0f);
     EXPECT_EQ(popUp.tween->fromY, 0.0f);

@@ -36,7 +36,7 @@ struct ModeApp {
 
     GameData& data() { return app.main().gameData; }
     ButtonManager& menus() { return app.main().buttonManager; }
-    const std::string& PopUp() { return app.main().uiManager.popUpText->text; }
+    const std::string& PopUp() { return app.main().uiManager.panels().popUpText->text; }
     bool Shown(const std::string& name) { return app.scene().Find(name)->IsShown(); }
 };
 

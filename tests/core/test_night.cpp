@@ -64,7 +64,7 @@ protected:
     // The next night of the same game, with what the game data remembers.
     void NextNight() {
         GameManager& gm = t.gameManager();
-        gm.moveToNextState = false;
+        gm.StandStill();
         gm.DestroyStateScript(RoundScripts::NightState);
         gm.CreateStateScript(RoundScripts::NightState);
         t.audio.played.clear();
@@ -333,7 +333,7 @@ TEST_F(NightTest, FullNightShowsEachScreenAndPlaysItsLines) {
            }});
 
     EXPECT_EQ(Shown(), (View{"Night", "Place the phone in the middle.", "-", false, {}}));
-    EXPECT_TRUE(t.ui().chooseObject->IsShown());
+    EXPECT_TRUE(t.ui().panels().chooseObject->IsShown());
     EXPECT_EQ(t.ui().gradientLerper->nextBackground, GradientLerper::night);
     EXPECT_TRUE(t.audio.musicOn);
     EXPECT_EQ(Played(), Clips{"acTurningNightTime"});
@@ -445,17 +445,17 @@ TEST_F(NightTest, FullNightShowsEachScreenAndPlaysItsLines) {
 
     const GameData& d = t.gameData();
     EXPECT_EQ(night().deathList, (Ids{9, 10}));
-    EXPECT_EQ(d.deadPlayers, Ids{9});
+    EXPECT_EQ(d.deathReport.dead, Ids{9});
     EXPECT_EQ(d.lastKilled, 9);
-    EXPECT_EQ(d.deathScreenDeathText, "Jon was found dead this morning!");
-    EXPECT_EQ(d.deathScreenTitle, "Morning");
-    EXPECT_EQ(d.deathScreenNoDeathText, "Everybody survived the night.");
+    EXPECT_EQ(d.deathReport.deathText, "Jon was found dead this morning!");
+    EXPECT_EQ(d.deathReport.title, "Morning");
+    EXPECT_EQ(d.deathReport.noDeathText, "Everybody survived the night.");
     EXPECT_FALSE(d.skipIfNoDeaths);
     EXPECT_TRUE(d.players[3].love);
     EXPECT_EQ(d.doctorLastSaveId, 10);
     EXPECT_EQ(d.disablerLastDisabledId, 10) << "a None block replaced the last block";
     EXPECT_EQ(t.ui().gradientLerper->nextBackground, GradientLerper::morning);
-    EXPECT_TRUE(t.gameManager().moveToNextState);
+    EXPECT_TRUE(t.gameManager().Finishing());
     for (const auto& p : d.players) EXPECT_TRUE(p.alive) << p.name << " died during the night";
     EXPECT_TRUE(std::find(t.log.lines.begin(), t.log.lines.end(), "ran lover set code") !=
                 t.log.lines.end());
@@ -546,7 +546,7 @@ TEST_P(NightTickTest, EndsOnTheTickItsSecondsRunOut) {
         const auto heard = [&] { return std::count(Played().begin(), Played().end(), c.after); };
         for (int step = 0; heard() < c.times; ++step) {
             ASSERT_LT(step, 60 * 60) << c.after << " was not heard";
-            if (t.ui().chooseBottomButton->IsShown()) {
+            if (t.ui().panels().chooseBottomButton->IsShown()) {
                 Press();
             } else {
                 t.app.Tick();
@@ -638,7 +638,7 @@ TEST_P(BlockTest, BlockedHolderSeesTheNoticeAndDoesNothing) {
         [&](Screen s) {
             if (s == c.screen) {
                 atBlocked = Shown();
-                blockedListEmpty = t.ui().chooseVoteDropdownContent->children.empty();
+                blockedListEmpty = t.ui().panels().chooseVoteDropdownContent->children.empty();
             }
             if (pressed) afterBlocked.push_back(s);
         },
@@ -666,7 +666,7 @@ TEST_P(BlockTest, BlockedHolderSeesTheNoticeAndDoesNothing) {
     EXPECT_EQ(n.doctorSavingID, -1);
     EXPECT_EQ(t.gameData().doctorLastSaveId, 5);
     EXPECT_FALSE(t.gameData().vigilanteHasShot);
-    EXPECT_EQ(t.gameData().deadPlayers, Ids{4});
+    EXPECT_EQ(t.gameData().deathReport.dead, Ids{4});
 }
 
 INSTANTIATE_TEST_SUITE_P(Roles, BlockTest, ::testing::ValuesIn(kBlocks), test::CaseName());
@@ -825,23 +825,24 @@ class SituationTest : public NightTest, public ::testing::WithParamInterface<Sit
 TEST_P(SituationTest, MorningCountsTheRightDead) {
     const Situation& c = GetParam();
     Begin(c.roster);
-    t.gameData().deathCause = DeathCause::Condemned;  // as the day's verdict left it
+    t.gameData().deathReport.cause = DeathCause::Condemned;  // as the day's verdict left it
     std::string lookoutText;
     PlayNight(c.picks, {}, [&](Screen s) {
-        if (s == N::lookoutChoseScreen) lookoutText = t.ui().chooseText->text;
+        if (s == N::lookoutChoseScreen) lookoutText = t.ui().panels().chooseText->text;
     });
     const GameData& d = t.gameData();
     EXPECT_EQ(night().deathList, c.deathList);
-    EXPECT_EQ(d.deadPlayers, c.dead);
+    EXPECT_EQ(d.deathReport.dead, c.dead);
     EXPECT_EQ(d.lastKilled, c.dead.empty() ? -1 : c.dead.front());
-    EXPECT_EQ(d.deathCause, DeathCause::Night);
-    EXPECT_EQ(d.deathScreenDeathText, c.deathText);
+    EXPECT_EQ(d.deathReport.cause, DeathCause::Night);
+    EXPECT_EQ(d.deathReport.deathText, c.deathText);
     EXPECT_EQ(d.vigilanteHasShot, c.vigilanteShot);
     EXPECT_EQ(lookoutText, c.lookoutText);
     EXPECT_EQ(Played().back(), c.dead.empty() ? "acNobodyDied" : "acSomebodyKilled");
     // The save is kept secret: no text of the night or morning tells of it.
-    const std::string* const texts[] = {&d.deathScreenDeathText, &d.deathScreenNoDeathText,
-                                        &t.ui().chooseText->text, &t.ui().chooseTitle->text};
+    const std::string* const texts[] = {&d.deathReport.deathText, &d.deathReport.noDeathText,
+                                        &t.ui().panels().chooseText->text,
+                                        &t.ui().panels().chooseTitle->text};
     for (const std::string* text : texts) {
         EXPECT_EQ(text->find("save"), std::string::npos) << *text;
     }
@@ -862,7 +863,7 @@ TEST_F(NightTest, LookoutListsVisitorsInTheOrderOfTheirDrawnKeys) {
             drawsBefore = t.random.floatDraws;
         },
         [&](Screen s) {
-            if (s == N::lookoutChoseScreen) text = t.ui().chooseText->text;
+            if (s == N::lookoutChoseScreen) text = t.ui().panels().chooseText->text;
         });
     EXPECT_EQ(text, "Dan was visited by:\nBob\nAnn\nCat");
     EXPECT_EQ(t.random.floatDraws - drawsBefore, 3);
@@ -919,7 +920,7 @@ TEST_P(InvestigationTest, DetectiveReadsTheResultAndVisits) {
     PlayNight({{N::framerScreen, c.framed}, {N::detectiveChoseScreen, c.target}}, {},
               [&](Screen s) {
                   if (s != N::detectiveChoseScreen) return;
-                  text = t.ui().chooseText->text;
+                  text = t.ui().panels().chooseText->text;
                   clipsAtResult = Played();
               });
     EXPECT_EQ(text, c.text);

@@ -187,16 +187,16 @@ class ResetGameUIsTest : public GameScreenTest, public ::testing::WithParamInter
 
 TEST_P(ResetGameUIsTest, HidesTheFivePanelsAndNothingElse) {
     const Others& o = GetParam();
-    UIManager& u = t.ui();
-    Panel* const five[] = {u.roleObject, u.countdownObject, u.chooseObject, u.deathObject,
-                           u.trialObject};
-    for (Panel* p : five) p->SetActive(true);
-    u.popUpMenu->SetActive(o.popUp);
-    u.pauseScreenObject->SetActive(o.pause);
-    u.gameScreenObject->SetActive(o.gameScreen);
+    const GamePanelView& u = t.ui().panels();
+    const Panel* const five[] = {u.roleObject, u.countdownObject, u.chooseObject, u.deathObject,
+                                 u.trialObject};
+    for (const Panel* p : five) t.Get<Panel>(p->name).SetActive(true);
+    t.Get<Panel>("popUpMenu").SetActive(o.popUp);
+    t.Get<Panel>("pauseScreenObject").SetActive(o.pause);
+    t.Get<Panel>("gameScreenObject").SetActive(o.gameScreen);
 
-    u.resetGameUIs();
-    for (Panel* p : five) EXPECT_FALSE(p->active) << p->name;
+    t.ui().resetGameUIs();
+    for (const Panel* p : five) EXPECT_FALSE(p->active) << p->name;
     EXPECT_EQ(u.popUpMenu->active, o.popUp);
     EXPECT_EQ(u.pauseScreenObject->active, o.pause);
     EXPECT_EQ(u.gameScreenObject->active, o.gameScreen);
@@ -206,30 +206,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, ResetGameUIsTest,
                          ::testing::Values(Others{true, true, true}, Others{false, false, false},
                                            Others{true, false, true}));
 
-// Every hand-over (the reveal, the vote, the sentence) goes through one sentence, and the name
-// it carries is given up as soon as the label says anything else.
-TEST(HandOverTest, TheNameComesWithTheSentenceAndGoesWithIt) {
+// Every hand-over (the reveal, the vote, the sentence) goes through one sentence, and its
+// parts come with it as data.
+TEST(HandOverTest, TheNameComesWithTheSentence) {
     Label label("label");
-    EXPECT_FALSE(HandOverOn(label));
-
     ShowHandOver(label, "Mr. X");
     EXPECT_EQ(label.text, "Pass the phone to Mr. X.");
-    const std::optional<HandOverParts> parts = HandOverOn(label);
-    ASSERT_TRUE(parts);
-    EXPECT_EQ(parts->lead + parts->name + parts->end, label.text);
-    EXPECT_EQ(parts->name, "Mr. X");
-
-    label.text = "Mr. X, vote now:";
-    EXPECT_FALSE(HandOverOn(label)) << "a plain write left the name behind";
-
-    label.text = PassThePhoneTo("Mr. X");
-    EXPECT_TRUE(HandOverOn(label));
-    label.passTo.clear();
-    EXPECT_FALSE(HandOverOn(label)) << "a sentence alone names nobody";
+    EXPECT_EQ(label.passLead + label.passTo + label.passEnd, label.text);
+    EXPECT_EQ(label.passTo, "Mr. X");
+    EXPECT_EQ(PassThePhoneTo("Mr. X"), label.text);
 }
 
-// The role a reveal sets apart holds only while the label still says it where it was written.
-TEST(RevealedRoleTest, TheRoleComesWithTheRevealAndGoesWithIt) {
+TEST(RevealedRoleTest, TheRoleComesWithTheReveal) {
     Label label("label");
     EXPECT_FALSE(RevealedRoleOn(label));
 
@@ -242,18 +230,102 @@ TEST(RevealedRoleTest, TheRoleComesWithTheRevealAndGoesWithIt) {
     EXPECT_EQ(parts->rest, "\n\nFaction: Mafia.");
     EXPECT_EQ(parts->side, "mafia");
 
-    label.text = "Pass the phone to Bob.";
-    EXPECT_FALSE(RevealedRoleOn(label)) << "a plain write left the role behind";
-    label.text = "You are";
-    EXPECT_FALSE(RevealedRoleOn(label)) << "a shorter text still reached for the role";
-    label.text = "You are a Framer.";
-    EXPECT_TRUE(RevealedRoleOn(label)) << "the same words in the same place are still the role";
-
     ShowRevealedRole(label, "", "Lover", Side::Independent, "");
     parts = RevealedRoleOn(label);
     ASSERT_TRUE(parts);
     EXPECT_EQ(parts->lead + parts->role + parts->rest, "Lover");
     EXPECT_EQ(parts->side, "independent");
+}
+
+// A panel shown says all of itself: whatever its value leaves out goes, so nothing of the
+// screen before stays behind, the name of a hand-over and a revealed role least of all.
+TEST_F(GameScreenTest, APanelShownClearsWhatItsValueLeavesOut) {
+    UIManager& ui = t.ui();
+    const GamePanelView& u = ui.panels();
+
+    ui.Show(RolePanel{.title = "Roles", .text = HandOverTo("Ann"), .button = "Show Role"});
+    EXPECT_EQ(u.roleText->passTo, "Ann");
+    ui.Show(RolePanel{.title = "Roles",
+                      .text = RevealedRole("You are a ", "Framer.", Side::Mafia, ""),
+                      .button = "Next",
+                      .gameOver = true});
+    EXPECT_EQ(u.roleText->passTo, "") << "the reveal kept the hand-over's name";
+    EXPECT_TRUE(RevealedRoleOn(*u.roleText));
+    EXPECT_TRUE(u.playAgainButton->IsShown());
+    ui.Show(RolePanel{.title = "Roles", .button = "Next"});
+    EXPECT_EQ(u.roleText->text, "");
+    EXPECT_FALSE(RevealedRoleOn(*u.roleText)) << "an empty text kept the role";
+    EXPECT_FALSE(u.playAgainButton->IsShown());
+    EXPECT_FALSE(u.whatHappenedButton->IsShown());
+
+    ui.Show(ChoicePanel{.title = "Trial",
+                        .text = HandOverTo("Bob"),
+                        .list = t.gameManager().ChoiceEntries(-1, Role::None, true),
+                        .button = "Vote"});
+    EXPECT_FALSE(u.roleObject->IsShown()) << "two panels at once";
+    EXPECT_TRUE(u.chooseVoteDropdown->IsShown());
+    EXPECT_EQ(u.chooseVoteDropdownContent->children.size(), 5u);
+    ui.Show(ChoicePanel{.title = "Night"});
+    EXPECT_EQ(u.chooseText->text, "");
+    EXPECT_EQ(u.chooseText->passTo, "");
+    EXPECT_FALSE(u.chooseVoteDropdown->IsShown());
+    EXPECT_TRUE(u.chooseVoteDropdownContent->children.empty()) << "the old list stayed";
+    EXPECT_FALSE(u.chooseBottomButton->IsShown());
+    EXPECT_EQ(u.chooseBottomButtonText->text, "");
+
+    ui.Show(CountdownPanel{.title = "Day",
+                           .timer = "1:00",
+                           .topButton = "Shoot (Sheriff Only)",
+                           .bottomButton = "End Early"});
+    EXPECT_TRUE(u.countdownTopButton->IsShown());
+    ui.Show(CountdownPanel{.title = "Defense", .bottomButton = "End Early"});
+    EXPECT_FALSE(u.countdownTopButton->IsShown());
+    EXPECT_EQ(u.countdownTimer->text, "");
+
+    ui.Show(DeathPanel{.title = "Morning", .text = "Ann died.", .portrait = 0, .button = "Next"});
+    EXPECT_TRUE(u.deathPlayerPortrait->IsShown());
+    EXPECT_EQ(u.deathPlayerPortrait->playerName, "Ann");
+    ui.Show(DeathPanel{.title = "Morning", .text = "Everybody survived.", .button = "Next"});
+    EXPECT_FALSE(u.deathPlayerPortrait->IsShown());
+
+    ui.Show(TrialPanel{.title = "Trial",
+                       .text = HandOverTo("Cat"),
+                       .accused = 1,
+                       .topButton = "Innocent",
+                       .bottomButton = "Guilty"});
+    EXPECT_EQ(u.trialPlayerPortrait->playerName, "Bob");
+    ui.Show(TrialPanel{.title = "Trial",
+                       .text = PlainText("Dan, vote now:"),
+                       .accused = 1,
+                       .bottomButton = "Next"});
+    EXPECT_EQ(u.trialText->passTo, "");
+    EXPECT_FALSE(u.trialTopButton->IsShown());
+    EXPECT_EQ(u.trialTopButtonText->text, "");
+    for (const Panel* p : {u.roleObject, u.countdownObject, u.chooseObject, u.deathObject}) {
+        EXPECT_FALSE(p->IsShown()) << p->name;
+    }
+}
+
+// The randomizer night shows its panel again a frame after a role's list opens, to put its
+// title back: a pick made in between must stand. Another list is made afresh, first entry on.
+TEST_F(GameScreenTest, TheSameListShownAgainKeepsThePickAndAnotherStartsAfresh) {
+    UIManager& ui = t.ui();
+    const std::vector<ChoiceEntry> everybody = t.gameManager().ChoiceEntries(-1, Role::None, false);
+    ui.Show(ChoicePanel{.title = "Mafia", .list = everybody, .button = "Kill"});
+    ASSERT_TRUE(t.app.Pick(2).ok());
+
+    ui.Show(ChoicePanel{.title = "Night", .list = everybody, .button = "Kill"});
+    EXPECT_EQ(ui.panels().chooseTitle->text, "Night");
+    EXPECT_EQ(ui.TakeChoice(), 2) << "showing the same list again undid the pick";
+    EXPECT_FALSE(ui.panels().chooseVoteDropdown->IsShown());
+
+    ui.Show(ChoicePanel{.title = "Mafia", .list = everybody, .button = "Kill"});
+    ASSERT_TRUE(t.app.Pick(3).ok());
+    ui.Show(ChoicePanel{.title = "Doctor",
+                        .list = t.gameManager().ChoiceEntries(1, Role::None, true),
+                        .button = "Save"});
+    EXPECT_EQ(ui.panels().chooseVoteDropdownContent->children.size(), 4u);
+    EXPECT_EQ(ui.TakeChoice(), -1) << "another list kept the last one's pick";
 }
 
 TEST(PopUpTest, ShowsTheLatestMessageUntilClosed) {
@@ -265,7 +337,7 @@ TEST(PopUpTest, ShowsTheLatestMessageUntilClosed) {
                "popUpClose"}));
 
     t.ui().PopUp("Second\nmessage");
-    EXPECT_EQ(t.ui().popUpText->text, "Second\nmessage");
+    EXPECT_EQ(t.ui().panels().popUpText->text, "Second\nmessage");
     dump = DumpShown(t.app.scene());
     EXPECT_TRUE(Contains(dump, "popUpText: Second\\nmessage"));
     EXPECT_FALSE(Contains(dump,
@@ -274,21 +346,21 @@ TEST(PopUpTest, ShowsTheLatestMessageUntilClosed) {
 
     // It shrinks away for half a second before it is gone.
     ASSERT_TRUE(t.app.Click("popUpClose").ok());
-    EXPECT_TRUE(t.ui().popUpMenu->IsShown());
-    ASSERT_TRUE(t.ui().popUpMenu->tween.has_value());
-    EXPECT_TRUE(t.ui().popUpMenu->tween->shrinking);
+    EXPECT_TRUE(t.ui().panels().popUpMenu->IsShown());
+    ASSERT_TRUE(t.ui().panels().popUpMenu->tween.has_value());
+    EXPECT_TRUE(t.ui().panels().popUpMenu->tween->shrinking);
     t.app.Advance(0.45);
-    EXPECT_TRUE(t.ui().popUpMenu->IsShown());
+    EXPECT_TRUE(t.ui().panels().popUpMenu->IsShown());
     t.app.Advance(0.1);
-    EXPECT_FALSE(t.ui().popUpMenu->active);
-    EXPECT_FALSE(t.ui().popUpMenu->tween->shrinking);
+    EXPECT_FALSE(t.ui().panels().popUpMenu->active);
+    EXPECT_FALSE(t.ui().panels().popUpMenu->tween->shrinking);
     dump = DumpShown(t.app.scene());
     EXPECT_FALSE(Contains(dump, "popUpMenu"));
     EXPECT_FALSE(Contains(dump, "popUpText: Second\\nmessage"));
     EXPECT_FALSE(t.app.Click("popUpClose").ok()) << "a hidden close button took a press";
 
     t.ui().PopUp("Third");
-    EXPECT_TRUE(t.ui().popUpMenu->IsShown());
+    EXPECT_TRUE(t.ui().panels().popUpMenu->IsShown());
     EXPECT_TRUE(Contains(DumpShown(t.app.scene()), "popUpText: Third"));
 }
 
@@ -299,8 +371,8 @@ TEST_F(GameScreenTest, PauseCoversTheGameAndResumeReturnsToTheSamePanel) {
 
     ASSERT_TRUE(t.app.Click("PauseButton").ok());
     EXPECT_TRUE(t.gameData().paused);
-    EXPECT_TRUE(t.ui().pauseScreenObject->IsShown());
-    EXPECT_FALSE(t.ui().gameScreenObject->active);
+    EXPECT_TRUE(t.ui().panels().pauseScreenObject->IsShown());
+    EXPECT_FALSE(t.ui().panels().gameScreenObject->active);
     const std::vector<std::string> paused = Dump();
     EXPECT_TRUE(ContainsRun(paused, {"GameMenu", "pauseScreenObject", "pauseTitle: Paused",
                                      "pauseHint: The timers stand still until you resume.",
@@ -311,14 +383,14 @@ TEST_F(GameScreenTest, PauseCoversTheGameAndResumeReturnsToTheSamePanel) {
 
     ASSERT_TRUE(t.app.Click("UnPause").ok());
     EXPECT_FALSE(t.gameData().paused);
-    EXPECT_FALSE(t.ui().pauseScreenObject->active);
+    EXPECT_FALSE(t.ui().panels().pauseScreenObject->active);
     EXPECT_EQ(Dump(), before);
 }
 
 TEST_F(GameScreenTest, QuitBuildsTheMainScreenAfresh) {
     t.gameData().roundNumber = 2;
     t.gameData().lastKilled = 3;
-    t.gameData().deadPlayers = {3};
+    t.gameData().deathReport.dead = {3};
     t.gameData().sheriffHasShot = true;
     ASSERT_TRUE(t.app.Click("PauseButton").ok());
     ASSERT_TRUE(t.gameData().paused);
@@ -330,7 +402,7 @@ TEST_F(GameScreenTest, QuitBuildsTheMainScreenAfresh) {
     EXPECT_EQ(d.roundNumber, 0);
     EXPECT_FALSE(d.paused);
     EXPECT_EQ(d.lastKilled, -1);
-    EXPECT_TRUE(d.deadPlayers.empty());
+    EXPECT_TRUE(d.deathReport.dead.empty());
     EXPECT_FALSE(d.sheriffHasShot);
     EXPECT_EQ(d.cTime, 0.0);
     EXPECT_EQ(d.DisscussionTime, 300.0);
@@ -449,11 +521,11 @@ TEST(SceneDumpTest, NamesWithControlCharactersStayOnTheirLine) {
     StartClassicGame(t, {"Ann", "Bob", "Cat", "Dan"});
     const std::vector<std::string> hostile = {carriage, colour, nul, "\u202Eevil"};
     for (std::size_t i = 0; i < hostile.size(); ++i) t.gameData().players[i].name = hostile[i];
-    ShowHandOver(*t.ui().roleText, carriage);
+    ShowHandOver(t.Get<Label>("roleText"), carriage);
     EXPECT_TRUE(Contains(DumpShown(t.app.scene()), "roleText: Pass the phone to Ann\\rBob."));
     t.ui().resetGameUIs();
-    t.ui().chooseObject->SetActive(true);
-    t.gameManager().createPlayerVoteList(-1, Role::None, false);
+    t.Get<SceneObject>("chooseObject").SetActive(true);
+    t.OfferChoices(-1, Role::None, false);
     const std::vector<std::string> dump = DumpShown(t.app.scene());
     EXPECT_TRUE(ContainsRun(dump, {"entry 0: Ann\\rBob | *", "entry 1: \\e[2J |",
                                    "entry 2: Cat\\x00Dan |", "entry 3: \\u{202E}evil |"}));
@@ -481,8 +553,8 @@ TEST_F(GameScreenTest, ChoiceListEntriesShowNameJobAndTheOneThatIsOn) {
     t.gameData().players[0].job = "Baker";
     t.gameData().players[2].alive = false;
     t.ui().resetGameUIs();
-    t.ui().chooseObject->SetActive(true);
-    t.gameManager().createPlayerVoteList(3, Role::None, true);
+    t.Get<SceneObject>("chooseObject").SetActive(true);
+    t.OfferChoices(3, Role::None, true);
 
     const std::vector<std::string> entries = {"entry 0: None | *", "entry 1: Ann | Baker",
                                               "entry 2: Bob |"};

@@ -86,9 +86,9 @@ protected:
     // cleared as the death report between the two would leave them.
     void NextNight() {
         GameManager& gm = t.gameManager();
-        gm.moveToNextState = false;
+        gm.StandStill();
         gm.DestroyStateScript(RoundScripts::NightRandomizerState);
-        t.gameData().deadPlayers.clear();
+        t.gameData().deathReport.dead.clear();
         events.clear();
         frames.clear();
         heard = 0;
@@ -117,7 +117,7 @@ protected:
     // A shown screen waits for its holder's press.
     bool AwaitsPress() {
         return !night().runFirstFrame && night().roleOn != N::morningScreen &&
-               t.ui().chooseBottomButton->IsShown();
+               t.ui().panels().chooseBottomButton->IsShown();
     }
 
     // Frames until `done`, pressing each screen that waits for a press (with its pick, when
@@ -141,7 +141,7 @@ protected:
 
     // Plays the night up to its morning's resolution; the night object is still live after.
     void PlayNight(const Picks& picks = {}, const std::function<void(Screen)>& afterPress = {}) {
-        Need(RunUntil([&] { return t.gameManager().moveToNextState; }, picks, afterPress),
+        Need(RunUntil([&] { return t.gameManager().Finishing(); }, picks, afterPress),
              "the night did not end");
     }
 
@@ -353,8 +353,8 @@ TEST_F(RandomizerNightTest, TitleReadsNightOnEveryFrameTheOpenEyesScreenIncluded
         ASSERT_EQ(frames[i].title, expected) << "frame " << i;
     }
     EXPECT_TRUE(sawDawn);
-    EXPECT_EQ(t.ui().chooseTitle->text, "Night") << "the morning wrote its own title";
-    EXPECT_EQ(t.ui().chooseText->text, "Everybody wake up!");
+    EXPECT_EQ(t.ui().panels().chooseTitle->text, "Night") << "the morning wrote its own title";
+    EXPECT_EQ(t.ui().panels().chooseText->text, "Everybody wake up!");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -509,7 +509,7 @@ TEST_F(RandomizerNightTest, PresentScreensOfferTheirChoiceAndEveryPressClearsThe
 
     // The vigilante shot every earlier visitor of the mafia's target.
     EXPECT_EQ(night().deathList, (Ids{9, 0, 2, 5}));
-    EXPECT_EQ(t.gameData().deadPlayers, (Ids{9, 0, 2, 5}));
+    EXPECT_EQ(t.gameData().deathReport.dead, (Ids{9, 0, 2, 5}));
     EXPECT_EQ(t.gameData().doctorLastSaveId, 3);
     EXPECT_TRUE(t.gameData().players[3].love);
 }
@@ -645,13 +645,13 @@ TEST_P(RandomizerSituationTest, MorningCountsTheDeadAsTheClassicNightDoes) {
     std::string finding;
     PlayNight(c.picks, [&](Screen s) {
         if (s == N::detectiveChoseScreen || s == N::lookoutChoseScreen) {
-            finding = t.ui().chooseText->text;
+            finding = t.ui().panels().chooseText->text;
         }
     });
     const GameData& d = t.gameData();
-    EXPECT_EQ(d.deadPlayers, c.dead);
+    EXPECT_EQ(d.deathReport.dead, c.dead);
     EXPECT_EQ(d.lastKilled, c.dead.empty() ? -1 : c.dead.front());
-    EXPECT_EQ(d.deathScreenDeathText, c.deathText);
+    EXPECT_EQ(d.deathReport.deathText, c.deathText);
     EXPECT_EQ(finding, c.finding);
     EXPECT_EQ(Played().back(), c.dead.empty() ? "acNobodyDied" : "acSomebodyKilled");
 }
@@ -669,11 +669,11 @@ TEST_F(RandomizerNightTest, MorningHandsTheDeadToTheReportAndTheDayIsNoLongerRou
     PlayNight({{N::mafiaScreen, 2}, {N::doctorScreen, 3}});
     GameData& d = t.gameData();
     EXPECT_EQ(d.roundNumber, 1);
-    EXPECT_EQ(d.deadPlayers, Ids{2});
+    EXPECT_EQ(d.deathReport.dead, Ids{2});
     EXPECT_EQ(d.lastKilled, 2);
-    EXPECT_EQ(d.deathScreenTitle, "Morning");
-    EXPECT_EQ(d.deathScreenDeathText, "Cat was found dead this morning!");
-    EXPECT_EQ(d.deathScreenNoDeathText, "Everybody survived the night.");
+    EXPECT_EQ(d.deathReport.title, "Morning");
+    EXPECT_EQ(d.deathReport.deathText, "Cat was found dead this morning!");
+    EXPECT_EQ(d.deathReport.noDeathText, "Everybody survived the night.");
     EXPECT_FALSE(d.skipIfNoDeaths);
     EXPECT_EQ(t.ui().gradientLerper->nextBackground, GradientLerper::morning);
     EXPECT_EQ(Shown(), (View{"Night", "Everybody wake up!", "Next", false, {}}));
@@ -686,8 +686,8 @@ TEST_F(RandomizerNightTest, MorningHandsTheDeadToTheReportAndTheDayIsNoLongerRou
     GameManager& gm = t.gameManager();
     EXPECT_EQ(gm.nightScriptRandomizer.get(), nullptr);
     ASSERT_EQ(gm.currentState, RoundScripts::DeathState);
-    EXPECT_EQ(t.ui().deathTitle->text, "Morning");
-    EXPECT_EQ(t.ui().deathText->text, "Cat was found dead this morning!");
+    EXPECT_EQ(t.ui().panels().deathTitle->text, "Morning");
+    EXPECT_EQ(t.ui().panels().deathText->text, "Cat was found dead this morning!");
     EXPECT_FALSE(d.players[2].alive);
 
     for (int i = 0; i < 4 && gm.currentState == RoundScripts::DeathState; ++i) {
@@ -734,14 +734,14 @@ TEST_P(RandomizerPauseTest, NothingMovesWhilePausedAndTheRestRunsAfter) {
     ASSERT_NEAR(left, c.length, 1e-3);
     const Clips before = Played();
     const Screen screen = night().roleOn;
-    const std::string text = t.ui().chooseText->text;
+    const std::string text = t.ui().panels().chooseText->text;
 
     ASSERT_TRUE(t.app.Click("PauseButton").ok());
     Wait(120.0);
     EXPECT_EQ(Played(), before);
     EXPECT_EQ(night().waitTimer, left);
     EXPECT_EQ(night().roleOn, screen);
-    EXPECT_EQ(t.ui().chooseText->text, text);
+    EXPECT_EQ(t.ui().panels().chooseText->text, text);
     ASSERT_TRUE(t.app.Click("UnPause").ok());
 
     Wait(static_cast<double>(left) - 0.05);
@@ -791,7 +791,7 @@ TEST_P(RandomizerTickTest, EndsOnTheTickItsSecondsRunOut) {
         const auto heard = [&] { return std::count(played.begin(), played.end(), c.after); };
         for (int step = 0; heard() < c.times; ++step) {
             ASSERT_LT(step, 300 * 60) << c.after << " was not heard";
-            if (t.ui().chooseBottomButton->IsShown()) {
+            if (t.ui().panels().chooseBottomButton->IsShown()) {
                 Press();
             } else {
                 t.app.Tick();

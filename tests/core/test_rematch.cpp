@@ -144,7 +144,7 @@ TEST_P(PlayAgain, OpensTheSameSetUpThenTheSameSeatsThenANewGame) {
     ASSERT_NO_FATAL_FAILURE(Switch(t.app, c.switches));
     const std::vector<std::string> form = Form(t.app, c.menu);
     ASSERT_TRUE(t.app.Click(c.next).ok());
-    ASSERT_TRUE(t.Shown("playerNamesMenu")) << t.app.main().uiManager.popUpText->text;
+    ASSERT_TRUE(t.Shown("playerNamesMenu")) << t.app.main().uiManager.panels().popUpText->text;
     // A seat left empty, a name with spaces and a letter outside ASCII, a face drawn anew.
     ASSERT_NO_FATAL_FAILURE(NameSeats(t.app, {"Ann", "", "  Zo\u00eb ", "Dan"}));
     ASSERT_TRUE(t.app.Click("playerNamesList[1].newFace").ok());

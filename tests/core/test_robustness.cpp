@@ -129,7 +129,7 @@ TEST(RandomHands, NeverCrashOrBreakTheGame) {
             m.CheckBookkeeping();
             if (HasFatalFailure()) return;
             if (m.app.main().gameManager.currentState == RoundScripts::WinScreenState) {
-                const std::string& title = m.app.main().uiManager.roleTitle->text;
+                const std::string& title = m.app.main().uiManager.panels().roleTitle->text;
                 EXPECT_NE(title.find("Win"), std::string::npos) << title;
             }
         }
@@ -183,14 +183,15 @@ PlayerClass& Seat(test::TestApp& t, std::size_t id) {
 
 // Seat `id` dies on a death report that names him.
 void Dies(test::TestApp& t, std::size_t id) {
-    t.ui().deathObject->SetActive(true);
-    t.ui().deathText->text = std::string(test::kNames[id]) + " was found dead this morning!";
+    t.template Get<SceneObject>("deathObject").SetActive(true);
+    t.template Get<Label>("deathText").text =
+        std::string(test::kNames[id]) + " was found dead this morning!";
     Seat(t, id).alive = false;
 }
 
 void ShowChoiceList(test::TestApp& t) {
-    t.ui().chooseObject->SetActive(true);
-    t.gameManager().createPlayerVoteList(-1, Role::None, false);
+    t.template Get<SceneObject>("chooseObject").SetActive(true);
+    t.OfferChoices(-1, Role::None, false);
 }
 
 void SetState(test::TestApp& t, RoundScripts state) {
@@ -214,22 +215,34 @@ INSTANTIATE_TEST_SUITE_P(
                   [](auto& t) { t.gameData().roundNumber = 1; }, "roundNumber never goes down"},
         BreakCase{"DeadOffered", [](auto& t) { Dies(t, 1); },
                   [](auto& t) {
-                      t.ui().deathObject->SetActive(false);
+                      t.template Get<SceneObject>("deathObject").SetActive(false);
                       ShowChoiceList(t);
-                      playerVoteButton::MakeIn(*t.ui().chooseVoteDropdownContent).playerID = 1;
+                      playerVoteButton::MakeIn(
+                          t.template Get<ListContainer>("chooseVoteDropdownContent"))
+                          .playerID = 1;
                   },
                   "a choice list never offers a dead player"},
         BreakCase{"ListBuiltTwice",
                   {},
                   [](auto& t) {
                       ShowChoiceList(t);
-                      t.gameManager().createPlayerVoteList(-1, Role::None, false);
+                      // The whole list once more after itself, as a second fill would leave it.
+                      auto& list = t.template Get<ListContainer>("chooseVoteDropdownContent");
+                      const std::size_t once = list.children.size();
+                      for (std::size_t i = 0; i < once; ++i) {
+                          const auto& first = dynamic_cast<playerVoteButton&>(*list.children[i]);
+                          playerVoteButton& again = playerVoteButton::MakeIn(list);
+                          again.playerID = first.playerID;
+                          again.pName = first.pName;
+                          again.job = first.job;
+                          again.updateInfo();
+                      }
                   },
                   "a choice list offers each player once"},
         BreakCase{"ReportListsTwice",
                   {},
                   [](auto& t) {
-                      t.gameData().deadPlayers = {1, 1};
+                      t.gameData().deathReport.dead = {1, 1};
                   },
                   "a death report names each of its dead once, each at the table"},
         BreakCase{"MachineOffItsLoop",
@@ -247,14 +260,14 @@ INSTANTIATE_TEST_SUITE_P(
                   [](auto& t) { Dies(t, 3); }, "lovers die together"},
         BreakCase{"WrongWinner", [](auto& t) { Dies(t, 0); },
                   [](auto& t) {
-                      t.ui().roleTitle->text = "Mafia Win";
+                      t.template Get<Label>("roleTitle").text = "Mafia Win";
                       SetState(t, RoundScripts::WinScreenState);
                   },
                   "the outcome announced is the first that holds"},
         BreakCase{"PlayOnAfterTheEnd",
                   [](auto& t) {
                       Dies(t, 0);
-                      t.ui().roleTitle->text = "Civilians Win";
+                      t.template Get<Label>("roleTitle").text = "Civilians Win";
                       SetState(t, RoundScripts::WinScreenState);
                   },
                   [](auto& t) { SetState(t, RoundScripts::NightState); },

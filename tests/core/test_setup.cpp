@@ -288,7 +288,7 @@ TEST(ClassicSetUp, SettlesTheGameAndOpensTheNamesMenu) {
         EXPECT_EQ(g.firstState, RoundScripts::RoleState);
         EXPECT_EQ(g.endState, RoundScripts::WinScreenState);
         EXPECT_EQ(g.currentStateID, 0);
-        EXPECT_FALSE(g.moveToNextState);
+        EXPECT_FALSE(g.Finishing());
 
         // Frames while the names are being typed must not start the game.
         t.app.Advance(0.5);
@@ -575,7 +575,7 @@ TEST_P(PlayerNamesDecided, TakesTheNamesAsTypedAndStartsTheGame) {
     EXPECT_FALSE(t.Get<Panel>("playerNamesMenu").IsShown());
     EXPECT_TRUE(t.Get<Panel>("GameMenu").IsShown());
     EXPECT_EQ(t.gameManager().currentStateID, -2);
-    EXPECT_TRUE(t.gameManager().moveToNextState);
+    EXPECT_TRUE(t.gameManager().Finishing());
     ASSERT_FALSE(t.log.lines.empty());
     EXPECT_EQ(t.log.lines.back(), "player names decided. Starting game.");
 

@@ -367,7 +367,7 @@ TEST_F(WholeGame, Classic) {
     Start(test::Mode::Classic, kClassicTable);
     PlayToTheEnd(ClassicPlan());
     ExpectComplete();
-    EXPECT_EQ(StoryToCopy(story(), "Mafia GM: " + ui().roleTitle->text), kClassicStory);
+    EXPECT_EQ(StoryToCopy(story(), "Mafia GM: " + ui().panels().roleTitle->text), kClassicStory);
 }
 
 TEST_F(WholeGame, Modern) {
@@ -381,7 +381,7 @@ TEST_F(WholeGame, Modern) {
     PlayToTheEnd(plan);
     ExpectComplete();
     // The jobs are the set-up's draws of this seed.
-    EXPECT_EQ(StoryToCopy(story(), "Mafia GM: " + ui().roleTitle->text),
+    EXPECT_EQ(StoryToCopy(story(), "Mafia GM: " + ui().panels().roleTitle->text),
               "Mafia GM: Jester Wins\n"
               "\n"
               "Ann (Member of the Mafia, known as the Milkman): alive at the end\n"
@@ -445,7 +445,7 @@ TEST_F(WholeGame, SecretRolesAreToldOnceTheGameIsOver) {
     for (const std::string& text : deathTexts) {
         EXPECT_EQ(text.find(" was a "), std::string::npos) << text;
     }
-    EXPECT_EQ(StoryToCopy(story(), "Mafia GM: " + ui().roleTitle->text), kClassicStory);
+    EXPECT_EQ(StoryToCopy(story(), "Mafia GM: " + ui().panels().roleTitle->text), kClassicStory);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -496,7 +496,7 @@ TEST_F(WholeGame, TheEndScreenOpensTheStoryCopiesItAndGoesBack) {
     ASSERT_TRUE(app.Click("storyBackButton").ok());
     EXPECT_FALSE(Shown("storyObject"));
     EXPECT_TRUE(Shown("roleBottomButton"));
-    EXPECT_EQ(ui().roleTitle->text, "Civilians Win");
+    EXPECT_EQ(ui().panels().roleTitle->text, "Civilians Win");
     // Opened again, it lists each player once.
     ASSERT_TRUE(app.Click("whatHappenedButton").ok());
     EXPECT_EQ(app.main().storyPanel.storyPlayers->children.size(), kClassicTable.size());

@@ -64,18 +64,18 @@ protected:
         GameManager& gm = t.gameManager();
         for (int guard = 0; guard < 20; ++guard) {
             Need(t.app.Click("deathBottomButton").ok(), "no death report on show");
-            if (gm.moveToNextState || gm.currentState != RS::DeathState) return;
+            if (gm.Finishing() || gm.currentState != RS::DeathState) return;
         }
         Need(false, "the report did not end");
     }
 
     void ExpectWinner(Winner w) {
         GameManager& gm = t.gameManager();
-        UIManager& u = t.ui();
+        const GamePanelView& u = t.ui().panels();
         const auto wins = std::count_if(t.audio.played.begin(), t.audio.played.end(), IsWinClip);
         if (w == Winner::None) {
             EXPECT_EQ(wins, 0);
-            EXPECT_TRUE(gm.moveToNextState);
+            EXPECT_TRUE(gm.Finishing());
             EXPECT_EQ(gm.currentState, RS::DeathState);
             EXPECT_EQ(u.roleTitle->text, "");
             EXPECT_EQ(u.roleBottomButtonText->text, "");
@@ -87,7 +87,7 @@ protected:
         EXPECT_EQ(u.roleTitle->text, a.title);
         EXPECT_EQ(u.roleText->text, a.text);
         EXPECT_EQ(u.roleBottomButtonText->text, "Menu");
-        EXPECT_FALSE(gm.moveToNextState);
+        EXPECT_FALSE(gm.Finishing());
         EXPECT_EQ(gm.currentState, RS::WinScreenState);
         EXPECT_NE(gm.LiveState(RS::WinScreenState), nullptr);
         EXPECT_EQ(gm.LiveState(RS::DeathState), nullptr);
@@ -117,10 +117,10 @@ TEST_P(WinCheckTest, FirstOutcomeThatHoldsEndsTheGame) {
     GameData& d = t.gameData();
     for (int32_t s : c.alreadyDead) d.players[static_cast<std::size_t>(s)].alive = false;
     for (int32_t s : c.inLove) d.players[static_cast<std::size_t>(s)].love = true;
-    d.deadPlayers = c.reported;
+    d.deathReport.dead = c.reported;
     d.skipIfNoDeaths = false;
     d.lastKilled = c.lastKilled;
-    d.deathCause = c.cause;
+    d.deathReport.cause = c.cause;
     Enter(RS::DeathState, c.loop, c.reportAt);
     RunReport();
     ExpectWinner(c.winner);
@@ -356,7 +356,7 @@ TEST_P(JesterTest, OnlyTheTownsVerdictOnHimCounts) {
     Begin({R::Mafia, c.seatOne, R::Civilian, R::Civilian});
     t.gameData().players[1].alive = c.seatOneAlive;
     t.gameData().lastKilled = c.lastKilled;
-    t.gameData().deathCause = c.cause;
+    t.gameData().deathReport.cause = c.cause;
     t.gameManager().gameLoop = c.loop;
     t.gameManager().currentStateID = c.currentStateID;
     EXPECT_EQ(t.gameManager().JesterWasExecuted(), c.executed);
@@ -393,18 +393,18 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(WinTest, WinnerScreenShowsOnRedAndItsButtonStartsAFreshGame) {
     Begin({R::Mafia, R::Civilian, R::Civilian, R::Civilian});
     t.ui().gradientLerper->updateGradient(GradientLerper::trial);
-    t.gameData().deadPlayers = {0};
+    t.gameData().deathReport.dead = {0};
     Enter(RS::DeathState, kClassic, 4);
     RunReport();
     ASSERT_EQ(t.gameManager().currentState, RS::WinScreenState);
     t.app.Frame(kFrame);
-    UIManager& u = t.ui();
+    const GamePanelView& u = t.ui().panels();
     EXPECT_TRUE(u.roleObject->IsShown());
     EXPECT_FALSE(u.deathObject->IsShown());
     EXPECT_FALSE(u.chooseObject->IsShown());
     EXPECT_FALSE(u.countdownObject->IsShown());
     EXPECT_FALSE(u.trialObject->IsShown());
-    EXPECT_EQ(u.gradientLerper->nextBackground, GradientLerper::red);
+    EXPECT_EQ(t.ui().gradientLerper->nextBackground, GradientLerper::red);
     EXPECT_EQ(u.roleTitle->text, "Civilians Win");
     t.app.Advance(2.0);
     EXPECT_EQ(t.gameManager().currentState, RS::WinScreenState);
@@ -418,7 +418,7 @@ TEST_F(WinTest, WinnerScreenShowsOnRedAndItsButtonStartsAFreshGame) {
     // The winner's line is cut off with the game it belonged to.
     EXPECT_FALSE(t.audio.voiceOn);
     EXPECT_FALSE(t.audio.musicOn);
-    EXPECT_EQ(t.ui().roleTitle->text, "");
+    EXPECT_EQ(t.ui().panels().roleTitle->text, "");
     t.app.Advance(1.0);
     EXPECT_EQ(t.gameManager().LiveState(RS::WinScreenState), nullptr);
 }
@@ -430,7 +430,7 @@ TEST_F(WinTest, JesterCondemnedByTheClassicVoteWinsAtTheReport) {
     for (int32_t voter = 0; voter < 5; ++voter) {
         Need(t.app.Click("chooseBottomButton").ok(), "pass");
         int entry = 0;
-        const auto& list = t.ui().chooseVoteDropdownContent->children;
+        const auto& list = t.ui().panels().chooseVoteDropdownContent->children;
         for (std::size_t i = 0; i < list.size(); ++i) {
             auto* e = dynamic_cast<const playerVoteButton*>(list[i].get());
             if (e != nullptr && e->playerID == (voter == 2 ? -1 : 2)) entry = static_cast<int>(i);
@@ -438,7 +438,7 @@ TEST_F(WinTest, JesterCondemnedByTheClassicVoteWinsAtTheReport) {
         Need(t.app.Pick(entry).ok(), "pick");
         Need(t.app.Click("chooseBottomButton").ok(), "vote");
     }
-    ASSERT_EQ(t.gameData().deadPlayers, Ids{2});
+    ASSERT_EQ(t.gameData().deathReport.dead, Ids{2});
     t.app.Frame(kFrame);
     t.app.Frame(kFrame);
     ASSERT_EQ(t.gameManager().currentState, RS::DeathState);
@@ -449,7 +449,7 @@ TEST_F(WinTest, JesterCondemnedByTheClassicVoteWinsAtTheReport) {
 
 TEST_F(WinTest, NoWinnerLeavesTheRoundGoing) {
     Begin({R::Mafia, R::Civilian, R::Civilian, R::Civilian, R::Mafia});
-    t.gameData().deadPlayers = {1};
+    t.gameData().deathReport.dead = {1};
     Enter(RS::DeathState, kClassic, 1);
     RunReport();
     ExpectWinner(Winner::None);

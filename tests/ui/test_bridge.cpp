@@ -68,7 +68,7 @@ private slots:
         QVERIFY(label != nullptr);
         QSignalSpy spy(label, &LabelItem::textChanged);
         for (const QString& text : texts) {
-            c.app.main().uiManager.popUpText->text = text.toStdString();
+            static_cast<mafia::Label*>(c.app.scene().Find("popUpText"))->text = text.toStdString();
             c.bridge.Sync();
             c.bridge.Sync();  // a second look at an unchanged core signals nothing
         }
@@ -92,7 +92,8 @@ private slots:
         QVERIFY(face != nullptr);
         QSignalSpy spy(face, &PortraitItem::playerNameChanged);
         for (const QString& player : players) {
-            c.app.main().uiManager.deathPlayerPortrait->playerName = player.toStdString();
+            static_cast<mafia::playerPortrait*>(c.app.scene().Find("deathPlayerPortrait"))
+                ->playerName = player.toStdString();
             c.bridge.Sync();
             c.bridge.Sync();  // a second look at an unchanged core signals nothing
             QCOMPARE(face->playerName(), player);
@@ -123,7 +124,7 @@ private slots:
         QSignalSpy refused(&c.bridge, &SceneBridge::refused);
         QVERIFY(!c.bridge.Click(QStringLiteral("PlayerNamesDecided")));
         QCOMPARE(refused.count(), 1);
-        QCOMPARE(c.app.main().gameManager.moveToNextState, false);
+        QCOMPARE(c.app.main().gameManager.Finishing(), false);
     }
 
     void shownFollowsEveryParent() {
@@ -131,7 +132,7 @@ private slots:
         auto* item = qobject_cast<SceneItem*>(c.bridge.get("roleTitle"));
         QVERIFY(item != nullptr);
         QSignalSpy spy(item, &SceneItem::shownChanged);
-        c.app.main().uiManager.roleObject->SetActive(true);  // GameMenu is still hidden
+        c.app.scene().Find("roleObject")->SetActive(true);  // GameMenu is still hidden
         c.bridge.Sync();
         QCOMPARE(item->shown(), false);
         c.app.main().buttonManager.GameMenu->SetActive(true);
@@ -142,7 +143,7 @@ private slots:
 
     void aHandOverCarriesTheNameUntilTheLabelSaysSomethingElse() {
         CoreOnly c;
-        mafia::Label& core = *c.app.main().uiManager.popUpText;
+        mafia::Label& core = *static_cast<mafia::Label*>(c.app.scene().Find("popUpText"));
         auto* label = qobject_cast<LabelItem*>(c.bridge.get("popUpText"));
         QSignalSpy spy(label, &LabelItem::passToChanged);
         mafia::ShowHandOver(core, "J.R.");
@@ -151,7 +152,7 @@ private slots:
         QCOMPARE(label->passLead(), QStringLiteral("Pass the phone to "));
         QCOMPARE(label->passTo(), QStringLiteral("J.R."));
         QCOMPARE(label->passEnd(), QStringLiteral("."));
-        core.text = "You are a Doctor.";
+        mafia::Put(core, mafia::PlainText("You are a Doctor."));
         c.bridge.Sync();
         QCOMPARE(label->passTo(), QString());
         QCOMPARE(label->passLead(), QString());
@@ -162,7 +163,7 @@ private slots:
     // long as the label reveals it; a new reveal signals once however many parts change.
     void aRevealCarriesTheRoleUntilTheLabelSaysSomethingElse() {
         CoreOnly c;
-        mafia::Label& core = *c.app.main().uiManager.popUpText;
+        mafia::Label& core = *static_cast<mafia::Label*>(c.app.scene().Find("popUpText"));
         auto* label = qobject_cast<LabelItem*>(c.bridge.get("popUpText"));
         QSignalSpy spy(label, &LabelItem::revealChanged);
         mafia::ShowRevealedRole(core, "You are a ", "Lover.", mafia::Side::Independent,
@@ -379,7 +380,8 @@ private slots:
         QFETCH(bool, freedFirst);
         QFETCH(bool, lookedBetween);
         CoreOnly c;
-        mafia::ListContainer& list = *c.app.main().uiManager.chooseVoteDropdownContent;
+        mafia::ListContainer& list =
+            *static_cast<mafia::ListContainer*>(c.app.scene().Find("chooseVoteDropdownContent"));
         auto make = [&](const QStringList& players) {
             for (const QString& player : players) {
                 mafia::playerVoteButton& entry = mafia::playerVoteButton::MakeIn(list);
@@ -441,7 +443,7 @@ private slots:
         QFETCH(int, tweenSignals);
         QFETCH(int, shrinkingSignals);
         CoreOnly c;
-        mafia::SceneObject& core = *c.app.main().uiManager.popUpMenu;
+        mafia::SceneObject& core = *c.app.scene().Find("popUpMenu");
         auto* item = qobject_cast<SceneItem*>(c.bridge.get("popUpMenu"));
         QVERIFY(item != nullptr);
         QSignalSpy tween(item, &SceneItem::tweenChanged);
@@ -480,7 +482,7 @@ private slots:
     // A view that starts its grow when the object shows must read the new tween, not the old.
     void theTweenIsInStepBeforeTheObjectShows() {
         CoreOnly c;
-        mafia::SceneObject& core = *c.app.main().uiManager.popUpMenu;
+        mafia::SceneObject& core = *c.app.scene().Find("popUpMenu");
         auto* item = qobject_cast<SceneItem*>(c.bridge.get("popUpMenu"));
         double delaySeenOnShow = -1;
         connect(item, &SceneItem::shownChanged, item,

@@ -53,7 +53,7 @@ int SeatOf(UiFixture& ui, mafia::Role role) {
 
 // The row of the shown choice list that stands for `seat`.
 QString ChoiceRowOf(UiFixture& ui, int seat) {
-    const auto& rows = ui.host().app.main().uiManager.chooseVoteDropdownContent->children;
+    const auto& rows = ui.host().app.main().uiManager.panels().chooseVoteDropdownContent->children;
     for (const auto& row : rows) {
         const auto* entry = dynamic_cast<const mafia::playerVoteButton*>(row.get());
         if (entry != nullptr && entry->playerID == seat) return QString::fromStdString(row->name);

@@ -320,7 +320,7 @@ private slots:
         QCOMPARE(text("chooseText"), QStringLiteral("Everybody wake up!"));
         ui.Shot("night-wake-up");
         ui.Step(3.5);
-        QCOMPARE(ui.host().app.main().gameData.deadPlayers, std::vector<int32_t>{0});
+        QCOMPARE(ui.host().app.main().gameData.deathReport.dead, std::vector<int32_t>{0});
         QCOMPARE(ui.host().bridge.backgrounds()->morning(), 1.0);
         ui.Shot("night-morning");
     }

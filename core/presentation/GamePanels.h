@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Widgets.h"
+
+namespace mafia {
+
+// Every field of these values has an initializer, so that a writer names only the ones it
+// sets; whatever he leaves out is shown empty or hidden.
+
+// What one label of a game panel says: plain words, or the words of a hand-over or of a role
+// revealed together with their parts as data, for a screen that sets the name or the role
+// apart. Made by PlainText, HandOverTo (HandOver.h) and RevealedRole (RoleReveal.h) alone.
+struct PanelText {
+    std::string words{};
+    // The hand-over's parts round the name; all empty for any other text.
+    std::string passLead{};
+    std::string passTo{};
+    std::string passEnd{};
+    std::optional<Label::Revealed> revealed{};
+    bool operator==(const PanelText&) const = default;
+};
+
+inline PanelText PlainText(std::string words) {
+    PanelText text{};
+    text.words = std::move(words);
+    return text;
+}
+
+// Writes `text` whole into `label`: its words, and its hand-over and reveal or none.
+void Put(Label& label, const PanelText& text);
+
+// A button of a panel, by its caption; a button left out of a panel's value is hidden.
+using PanelButton = std::optional<std::string>;
+
+// The role panel: the deal's hand-over and reveal, and the end of the game.
+struct RolePanel {
+    std::string title{};
+    PanelText text{};
+    std::string button{};
+    // The end screen's Play again and What happened beside the button.
+    bool gameOver = false;
+};
+
+// The countdown panel of the day's timed periods and the trial's defence.
+struct CountdownPanel {
+    std::string title{};
+    std::string text{};
+    std::string timer{};
+    PanelButton topButton{};
+    std::string bottomButton{};
+};
+
+// One entry of the player choice list; player -1 is the "None" entry.
+struct ChoiceEntry {
+    int32_t player = -1;
+    std::string name{};
+    std::string job{};
+    bool operator==(const ChoiceEntry&) const = default;
+};
+
+// The choose panel of the night and of the votes.
+struct ChoicePanel {
+    std::string title{};
+    PanelText text{};
+    // The list, made with its first entry on; none hides it. The same list shown again stays
+    // as the player left it.
+    std::optional<std::vector<ChoiceEntry>> list{};
+    PanelButton button{};
+};
+
+// The trial's sentence: the accused's face, and the phone handed round for the verdict.
+struct TrialPanel {
+    std::string title{};
+    PanelText text{};
+    int32_t accused = 0;
+    PanelButton topButton{};
+    std::string bottomButton{};
+};
+
+// One screen of the death report.
+struct DeathPanel {
+    std::string title{};
+    std::string text{};
+    // The face of the dead player shown; none hides the portrait.
+    std::optional<int32_t> portrait{};
+    std::string button{};
+};
+
+}  // namespace mafia
