@@ -61,11 +61,11 @@ bool GameManager::CheckWinStates() {
                            .text = PlainText(won->text),
                            .button = content::kEndMenu,
                            .gameOver = true};
-    // On show at once, so that the press that ended the game leaves no death report behind
-    // it; Play again and What happened come with the end state, which alone answers them.
+    // The report stays on show until the end state's first tick, as the journals kept so far
+    // replay it; Play again and What happened come with the end state, which alone answers them.
     RolePanel announced = endOfGame_;
     announced.gameOver = false;
-    uiManager->Show(announced);
+    uiManager->Ready(announced);
     OverrideGameLoop(endState);
     return true;
 }

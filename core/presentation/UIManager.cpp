@@ -83,6 +83,10 @@ void UIManager::ShowOnly(Panel& panel) {
 
 void UIManager::Show(const RolePanel& panel) {
     ShowOnly(*w_.roleObject);
+    Ready(panel);
+}
+
+void UIManager::Ready(const RolePanel& panel) {
     w_.roleTitle->text = panel.title;
     Put(*w_.roleText, panel.text);
     w_.roleBottomButtonText->text = panel.button;

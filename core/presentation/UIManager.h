@@ -34,6 +34,9 @@ public:
     void Show(const ChoicePanel& panel);
     void Show(const TrialPanel& panel);
     void Show(const DeathPanel& panel);
+    // Writes the role panel's words and leaves on show what is: the game's end is written as
+    // it is won and shown when the end state begins, a tick later.
+    void Ready(const RolePanel& panel);
     // The player switched on in the choice list (-1 for "None", 0 if none is on); empties and
     // hides the list, leaving the rest of the panel as it is.
     int32_t TakeChoice();
