@@ -68,8 +68,9 @@ public:
 
 private:
     bool PlayOne() {
-        const Mode mode =
-            options_.mode ? *options_.mode : kModes[static_cast<std::size_t>(game_ - 1) % 3];
+        const Mode mode = options_.mode
+                              ? *options_.mode
+                              : kModes[static_cast<std::size_t>(game_ - 1) % kModes.size()];
         const uint64_t gameSeed = Mix64(options_.seed ^ Mix64(static_cast<uint64_t>(game_)));
         driver_.RunLine("seed " + std::to_string(static_cast<uint32_t>(gameSeed)), 0);
         driver_.ForgetRecords();
@@ -200,8 +201,11 @@ std::optional<AutoplayOptions> ParseAutoplayOptions(const std::vector<std::strin
             const auto named = std::find_if(kModes.begin(), kModes.end(),
                                             [&](Mode m) { return value == ModeName(m); });
             if (named == kModes.end()) {
-                error = std::string("--mode takes ") + ModeName(kModes[0]) + ", " +
-                        ModeName(kModes[1]) + " or " + ModeName(kModes[2]);
+                error = "--mode takes";
+                for (std::size_t m = 0; m < kModes.size(); ++m) {
+                    error += m == 0 ? " " : m + 1 == kModes.size() ? " or " : ", ";
+                    error += ModeName(kModes[m]);
+                }
                 return std::nullopt;
             }
             options.mode = *named;

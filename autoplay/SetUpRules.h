@@ -40,7 +40,7 @@ std::optional<Violation> RefusalBroken(const Observation& before, const SetUpVer
                                        const Observation& now);
 // What an accepted Next broke of what `setUp` asked for: the names open for a roster of the
 // table's size, the times, the loop and the secrecy of the dead's roles as set, everyone alive,
-// and the deal as switched (classic and modern) or as the randomizer's share and draws allow.
+// and the deal as switched (chosen roles) or as the Mafia's share and the draws allow (drawn).
 std::optional<Violation> DealBroken(const SetUpView& setUp, const SetUpVerdict& verdict,
                                     const Observation& now);
 

@@ -41,12 +41,6 @@ inline constexpr const char* kJournalStoppedText =
     "This game can no longer be kept on the phone: if the app is closed now, the game cannot be "
     "resumed where it stopped. Play on to its end as usual.";
 
-inline constexpr const char* kClassicModeText = "Secret roles, a discussion and a vote each day.";
-inline constexpr const char* kModernModeText =
-    "Public jobs and public town roles, a town hall and a trial.";
-inline constexpr const char* kRandomizerModeText =
-    "Roles drawn by chance: nobody knows which are in play.";
-
 // Said when two seats' names are the same once what a name keeps of its text is kept; the
 // name goes between the two.
 inline constexpr const char* kSameNameStart = "Two players are called ";
