@@ -20,7 +20,7 @@ struct AutoplayOptions {
     long maxSteps = 20000;
 };
 
-// Reads `--autoplay N [--seed S] [--mode classic|modern|randomizer] [--max-steps K]` from
+// Reads `--autoplay N [--seed S] [--mode WORD] [--max-steps K]`, WORD a mode's, from
 // `args`, the arguments after the program's name; nothing, with `error` set, when they are
 // not all understood. A missing seed is drawn from the machine.
 std::optional<AutoplayOptions> ParseAutoplayOptions(const std::vector<std::string>& args,

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "flow/GameManager.h"
 #include "model/GameData.h"
+#include "model/RoleTable.h"
 #include "platform/SeededRandom.h"
 #include "platform/Widgets.h"
 #include "screens/App.h"
@@ -230,6 +233,33 @@ TEST(ModeTable, RowsFollowTheModesOrderAndNoTwoShareAName) {
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end());
     EXPECT_EQ(FindMode("quick"), nullptr);
+}
+
+// The fuzzer finds a set-up's objects only by the words its dictionary gives it.
+TEST(ModeTable, TheDriverFuzzersDictionaryNamesEveryModesObjects) {
+    std::ifstream file(MAFIA_DRIVER_DICT);
+    ASSERT_TRUE(file.good()) << MAFIA_DRIVER_DICT;
+    std::set<std::string> words;
+    for (std::string line; std::getline(file, line);) {
+        if (line.size() >= 2 && line.front() == '"' && line.back() == '"') {
+            words.insert(line.substr(1, line.size() - 2));
+        }
+    }
+    for (const ModeInfo& row : Modes()) {
+        std::vector<std::string> names = {row.playButton, row.secretRoles, row.next, row.back};
+        for (const FieldInfo& f : row.fields) names.push_back(f.name);
+        for (const FrequencyInfo& f : row.frequencies) names.push_back(f.name);
+        if (row.switches == RoleSwitchKind::Plain || row.switches == RoleSwitchKind::WithPublic) {
+            for (const RoleInfo& role : Roles()) {
+                if (role.toggleStem == nullptr) continue;
+                names.push_back(RoleToggleName(row, role.toggleStem));
+                if (row.switches == RoleSwitchKind::WithPublic && role.canBePublic) {
+                    names.push_back(RoleToggleName(row, role.toggleStem, /*publicSwitch=*/true));
+                }
+            }
+        }
+        for (const std::string& name : names) EXPECT_TRUE(words.count(name)) << name;
+    }
 }
 
 std::string ModeWord(const ::testing::TestParamInfo<content::GameMode>& info) {
