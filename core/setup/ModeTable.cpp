@@ -47,6 +47,22 @@ FieldInfo MafiaMembers(const char* name) {
     return {name, "Mafia members", &SetUpNumbers::mafia, kMafiaEmpty};
 }
 
+// The roles switched on with the Mafia count, and the roles drawn by chance.
+std::optional<std::string> ChosenRefusal(const ButtonManager& b, const ModeSetUp& setUp,
+                                         const SetUpNumbers& numbers) {
+    return b.ChosenRolesRefusal(setUp, numbers);
+}
+bool DealChosen(ButtonManager& b, const ModeSetUp& setUp, const SetUpNumbers& numbers) {
+    return b.DealChosenRoles(setUp, numbers);
+}
+std::optional<std::string> DrawnRefusal(const ButtonManager& b, const ModeSetUp& setUp,
+                                        const SetUpNumbers& numbers) {
+    return b.DrawnRolesRefusal(setUp, numbers);
+}
+bool DealDrawn(ButtonManager& b, const ModeSetUp& setUp, const SetUpNumbers& numbers) {
+    return b.DealDrawnRoles(setUp, numbers);
+}
+
 std::vector<ModeInfo> MakeModes() {
     std::vector<ModeInfo> modes;
     modes.push_back({
@@ -67,8 +83,8 @@ std::vector<ModeInfo> MakeModes() {
         .secretRoles = "classicShowOnlyFactionInput",
         .next = "StartGameClassicButton",
         .back = "ClassicGameSetupMenuBack",
-        .refusal = &ButtonManager::ChosenRolesRefusal,
-        .deal = &ButtonManager::DealChosenRoles,
+        .refusal = ChosenRefusal,
+        .deal = DealChosen,
         .clearJobs = true,
         .loop = content::ClassicLoop,
         .firstState = RoleState,
@@ -92,8 +108,8 @@ std::vector<ModeInfo> MakeModes() {
         .secretRoles = "modernShowOnlyFactionInput",
         .next = "StartGameModernButton",
         .back = "ModernGameSetupMenuBack",
-        .refusal = &ButtonManager::ChosenRolesRefusal,
-        .deal = &ButtonManager::DealChosenRoles,
+        .refusal = ChosenRefusal,
+        .deal = DealChosen,
         .clearJobs = false,
         .loop = content::ModernLoop,
         .firstState = RoleDoubleRoleState,
@@ -121,8 +137,8 @@ std::vector<ModeInfo> MakeModes() {
         .secretRoles = "randomizerShowOnlyFactionInput",
         .next = "StartGameRandomizerButton",
         .back = "RandomizerGameSetupMenuBack",
-        .refusal = &ButtonManager::DrawnRolesRefusal,
-        .deal = &ButtonManager::DealDrawnRoles,
+        .refusal = DrawnRefusal,
+        .deal = DealDrawn,
         .clearJobs = false,
         .loop = content::RandomizerLoop,
         .firstState = RoleDoubleRoleState,

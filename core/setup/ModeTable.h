@@ -53,7 +53,8 @@ struct FrequencyInfo {
 };
 
 // Everything the game knows of one mode. A new mode is a new value in `content::GameMode` and
-// a new row in ModeTable.cpp, pointing at the refusal and the deal it shares or brings.
+// a new row in ModeTable.cpp, pointing at the refusal and the deal it shares or brings (a deal
+// of its own is a function beside its row), and its screen in the app.
 struct ModeInfo {
     content::GameMode mode;
     // "classic": the driver's --mode word, and how the names of the set-up's own labels and
@@ -79,12 +80,15 @@ struct ModeInfo {
     const char* secretRoles;
     const char* next;
     const char* back;
+    // The numbers the mode gives without asking; a field's number is put over its own.
+    SetUpNumbers fixed{};
     // Why a set-up of valid numbers cannot be dealt, said before anything is drawn; nothing
-    // when it can. The fields' own limits are checked before.
-    std::optional<std::string> (ButtonManager::*refusal)(const ModeSetUp&,
-                                                         const SetUpNumbers&) const;
-    // Hands the roles to the seated Civilians; false at the first that found no Civilian.
-    bool (ButtonManager::*deal)(const ModeSetUp&, const SetUpNumbers&);
+    // when it can. The fields' own limits are checked before; null where they are all.
+    std::optional<std::string> (*refusal)(const ButtonManager&, const ModeSetUp&,
+                                          const SetUpNumbers&) = nullptr;
+    // Hands the roles to the seated Civilians (by `ButtonManager::PlayerSetRolePublic`); false
+    // at the first that found no Civilian.
+    bool (*deal)(ButtonManager&, const ModeSetUp&, const SetUpNumbers&) = nullptr;
     // Whether the deal empties every job first (a mode without public jobs).
     bool clearJobs;
     // The cycle of round states, and the states before and after it.

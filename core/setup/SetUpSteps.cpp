@@ -27,12 +27,12 @@ void ButtonManager::SetUpNext(content::GameMode mode) {
     const ModeSetUp& setUp = SetUpOf(mode);
     const std::optional<SetUpNumbers> numbers = ReadFields(row, setUp);
     if (!numbers) return;
-    if (auto refusal = (this->*row.refusal)(setUp, *numbers)) {
+    if (auto refusal = row.refusal ? row.refusal(*this, setUp, *numbers) : std::nullopt) {
         uiManager->PopUp(*refusal);
         return;
     }
     const bool dealt = SeatAndDeal(numbers->players, row.clearJobs,
-                                   [&] { return (this->*row.deal)(setUp, *numbers); });
+                                   [&] { return row.deal(*this, setUp, *numbers); });
     if (!dealt) return;
     SettleGame(row, setUp, *numbers);
     OpenNames(*setUp.menu);
@@ -45,7 +45,7 @@ std::optional<SetUpNumbers> ButtonManager::ReadFields(const ModeInfo& mode,
         uiManager->PopUp(mode.fields[i].emptyMessage);
         return std::nullopt;
     }
-    SetUpNumbers numbers;
+    SetUpNumbers numbers = mode.fixed;
     for (std::size_t i = 0; i < mode.fields.size(); ++i) {
         const std::optional<int32_t> number = ParseWholeNumber(setUp.fields[i]->text);
         if (!number) {

@@ -191,7 +191,8 @@ TEST_P(ModeRow, AValidSetUpPutsEachNumberWhereItBelongsAndChoosesTheRowsLoop) {
     EXPECT_EQ(d.playerNumber, 7);
     EXPECT_EQ(d.players.size(), 7u);
     EXPECT_EQ(menus().playerNamesList->children.size(), 7u);
-    EXPECT_DOUBLE_EQ(d.DisscussionTime, 3 * 60.0);
+    const bool asksDay = row().FieldFor(&SetUpNumbers::dayMinutes) != nullptr;
+    EXPECT_DOUBLE_EQ(d.DisscussionTime, (asksDay ? 3 : row().fixed.dayMinutes) * 60.0);
     if (row().FieldFor(&SetUpNumbers::townHallMinutes) != nullptr) {
         EXPECT_DOUBLE_EQ(d.TownHallTime, 4 * 60.0);
     }
@@ -225,9 +226,7 @@ TEST(ModeTable, RowsFollowTheModesOrderAndNoTwoShareAName) {
         for (const FrequencyInfo& f : row.frequencies) names.push_back(f.name);
         ASSERT_FALSE(row.fields.empty());
         EXPECT_EQ(row.fields.front().number, &SetUpNumbers::players) << row.word;
-        EXPECT_NE(row.FieldFor(&SetUpNumbers::dayMinutes), nullptr) << row.word;
-        EXPECT_NE(row.refusal, nullptr);
-        EXPECT_NE(row.deal, nullptr);
+        EXPECT_NE(row.deal, nullptr) << row.word;
     }
     std::vector<std::string> sorted = names;
     std::sort(sorted.begin(), sorted.end());
