@@ -172,9 +172,8 @@ void MainScreen::BuildTutorialMenu() {
         section.Add<Label>(section.name + ".heading", heading);
         section.Add<Label>(section.name + ".body", body);
     };
-    std::string modes;
-    for (const ModeInfo& mode : Modes())
-        modes += (modes.empty() ? "" : "\n") + std::string(mode.guide);
+    std::vector<std::string> modes;
+    for (const ModeInfo& mode : Modes()) modes.emplace_back(mode.guide);
     for (const content::GuideSection& s : content::HowToPlay(modes)) addSection(s.heading, s.body);
     std::string roles;
     for (const RoleInfo& role : Roles()) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "content/HowToPlay.h"
 #include "flow/GameManager.h"
 #include "model/GameData.h"
 #include "model/RoleTable.h"
@@ -232,6 +233,16 @@ TEST(ModeTable, RowsFollowTheModesOrderAndNoTwoShareAName) {
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end());
     EXPECT_EQ(FindMode("quick"), nullptr);
+}
+
+// The guide's part on the modes is a line a row, under a heading that counts them.
+TEST(ModeTable, TheGuideEndsOnALineAModeUnderTheirCount) {
+    const auto guide = [](const std::vector<std::string>& lines) {
+        return content::HowToPlay(lines).back();
+    };
+    EXPECT_EQ(guide({"A: one.", "B: two."}).heading, "The two modes");
+    EXPECT_EQ(guide({"A: one.", "B: two."}).body, "A: one.\nB: two.");
+    EXPECT_EQ(guide({"A", "B", "C", "D"}).heading, "The four modes");
 }
 
 // The fuzzer finds a set-up's objects only by the words its dictionary gives it.
