@@ -122,7 +122,7 @@ private:
         for (Mode m : kModes) out_ << std::setw(12) << ModeName(m);
         out_ << std::setw(12) << "all"
              << "\n";
-        std::array<long, 3> byMode{};
+        std::array<long, kModes.size()> byMode{};
         for (std::size_t o = 0; o < kOutcomes; ++o) {
             long all = 0;
             out_ << std::left << std::setw(20) << OutcomeName(static_cast<Outcome>(o))
@@ -161,7 +161,7 @@ private:
     // The game's last steps, by step number modulo their count.
     std::array<Step, kRecentSteps> recent_;
     long steps_ = 0;
-    std::array<std::array<long, kOutcomes>, 3> tally_{};
+    std::array<std::array<long, kOutcomes>, kModes.size()> tally_{};
     long refused_ = 0;
     long totalSteps_ = 0;
     long totalFrames_ = 0;

@@ -19,7 +19,7 @@ class App;
 namespace mafia::autoplay {
 
 using Mode = content::GameMode;
-inline constexpr const std::array<Mode, 3>& kModes = content::kGameModes;
+inline constexpr const auto& kModes = content::kGameModes;
 inline const char* ModeName(Mode mode) {
     return ModeOf(mode).word;
 }

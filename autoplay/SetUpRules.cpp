@@ -49,7 +49,7 @@ std::string Described(const SetUpView& setUp) {
     return "set-up " + std::string(ModeName(setUp.mode)) + " fields [" + fields + "]";
 }
 
-// The randomizer's Mafia slots for a table of 4 to 15: about three in ten, halves to even.
+// A drawn deal's Mafia slots for a table of 4 to 15: about three in ten, halves to even.
 int64_t MafiaSlots(int64_t players) {
     static constexpr std::array<int64_t, 16> kSlots = {0, 0, 0, 0, 1, 2, 2, 2,
                                                        2, 3, 3, 3, 4, 4, 4, 4};

@@ -14,6 +14,7 @@
 #include "model/Role.h"
 #include "platform/FrameLoop.h"
 #include "platform/Widgets.h"
+#include "setup/ModeSetUp.h"
 #include "setup/ModeTable.h"
 #include "setup/Rematch.h"
 
@@ -21,33 +22,6 @@ namespace mafia {
 
 // Role values 0 to 14: the roles a player can hold.
 inline constexpr std::size_t kRoleSlots = 15;
-
-// A set-up menu's toggle that puts a role in the game, with the one that makes it public in
-// a modern game (null where the role cannot be public or the mode has none).
-struct RoleToggle {
-    Role role;
-    Toggle* toggle;
-    Toggle* publicToggle = nullptr;
-};
-
-// What one mode's set-up menu holds, as the layout builds it from the mode's row: its number
-// fields in the row's order, its role switches (one per role a switch deals, in the role
-// table's order, which is the order of the deal, each with its Public switch where the mode
-// has them) or its frequency switches (low to high, at most one on, none may be), and the
-// switch that keeps the roles of the dead secret.
-struct ModeSetUp {
-    // The mode's row, which the menu is built from.
-    const ModeInfo* row = nullptr;
-    Panel* menu = nullptr;
-    std::vector<TextInput*> fields;
-    std::vector<RoleToggle> roleToggles;
-    std::vector<Toggle*> frequencies;
-    ToggleGroup frequency;
-    Toggle* secretRoles = nullptr;
-
-    // The chance of a special role the frequency switches give; 0 for none on.
-    float SpecialRoleChance() const;
-};
 
 class AppManager;
 class AudioManager;
