@@ -14,6 +14,7 @@
 #include "autoplay/Dice.h"
 #include "autoplay/PlayChecks.h"
 #include "autoplay/RandomPlayer.h"
+#include "content/MenuTexts.h"
 #include "driver/Driver.h"
 
 namespace mafia::autoplay {
@@ -116,7 +117,7 @@ private:
     void Report(double seconds) {
         out_ << "autoplay: " << options_.games << " games, seed " << options_.seed << ", "
              << (options_.mode ? std::string(ModeName(*options_.mode)) + " only"
-                               : std::string("the three modes in turn"))
+                               : "the " + content::CountInWords(kModes.size()) + " modes in turn")
              << "\n";
         out_ << std::left << std::setw(20) << "outcome" << std::right;
         for (Mode m : kModes) out_ << std::setw(12) << ModeName(m);

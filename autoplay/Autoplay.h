@@ -14,7 +14,7 @@ struct AutoplayOptions {
     long games = 0;
     // Every game's input and draws follow from this seed and the game's number.
     uint64_t seed = 0;
-    // Without a mode the games take the three modes in turn, and wander between them.
+    // Without a mode the games take the modes in turn, and wander between them.
     std::optional<Mode> mode;
     // A game not over after this many steps breaks the rules.
     long maxSteps = 20000;

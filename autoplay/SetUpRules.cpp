@@ -220,6 +220,11 @@ SetUpVerdict JudgeSetUp(const SetUpView& setUp) {
     const ModeInfo& mode = ModeOf(setUp.mode);
     const std::vector<FieldInfo>& fields = mode.fields;
     if (setUp.fields.size() != fields.size()) return verdict;
+    // What the mode gives without asking, under what its fields give.
+    verdict.players = mode.fixed.players;
+    verdict.mafia = mode.fixed.mafia;
+    verdict.day = mode.fixed.dayMinutes;
+    verdict.townHall = mode.fixed.townHallMinutes;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (!setUp.fields[i].empty()) continue;
         verdict.message = fields[i].emptyMessage;

@@ -23,7 +23,8 @@ struct SetUpVerdict {
     bool starts = false;
     // Why it is refused: the message of the first check that fails.
     std::string message;
-    // The numbers read, once every field held one; 0 for a field the mode has not.
+    // The numbers read, once every field held one; for a field the mode has not, the number
+    // its row gives without asking (0 for none).
     int64_t players = 0;
     int64_t mafia = 0;
     int64_t day = 0;

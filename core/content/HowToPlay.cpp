@@ -1,20 +1,8 @@
 #include "content/HowToPlay.h"
 
-#include <iterator>
+#include "content/MenuTexts.h"
 
 namespace mafia::content {
-
-namespace {
-
-// "The three modes": in words while the words go, for so few.
-std::string ModesHeading(std::size_t count) {
-    static constexpr const char* kWords[] = {"no",  "one",   "two",   "three", "four", "five",
-                                             "six", "seven", "eight", "nine",  "ten"};
-    const std::string number = count < std::size(kWords) ? kWords[count] : std::to_string(count);
-    return "The " + number + (count == 1 ? " mode" : " modes");
-}
-
-}  // namespace
 
 std::vector<GuideSection> HowToPlay(const std::vector<std::string>& modes) {
     std::string lines;
@@ -39,7 +27,7 @@ std::vector<GuideSection> HowToPlay(const std::vector<std::string>& modes) {
          "Talk it over while the timer runs; End Early stops it. Then the phone goes round "
          "for a secret vote (not on the first day): whoever more than half of the living "
          "name is put to death. The game ends when one side has won."},
-        {ModesHeading(modes.size()), lines},
+        {"The " + CountInWords(modes.size()) + (modes.size() == 1 ? " mode" : " modes"), lines},
     };
 }
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <iterator>
+#include <string>
+
 namespace mafia::content {
 
 // The words of the menus around the game.
@@ -45,5 +49,12 @@ inline constexpr const char* kJournalStoppedText =
 // name goes between the two.
 inline constexpr const char* kSameNameStart = "Two players are called ";
 inline constexpr const char* kSameNameEnd = ". Give each player a name of their own.";
+
+// A count as the guide and the reports say it: in words while the words go ("three").
+inline std::string CountInWords(std::size_t count) {
+    static constexpr const char* kWords[] = {"no",  "one",   "two",   "three", "four", "five",
+                                             "six", "seven", "eight", "nine",  "ten"};
+    return count < std::size(kWords) ? kWords[count] : std::to_string(count);
+}
 
 }  // namespace mafia::content
