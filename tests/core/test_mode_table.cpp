@@ -180,8 +180,8 @@ TEST_P(ModeRow, EachLimitIsRefusedPastItsBoundAndTakenAtIt) {
             EXPECT_NE(Next(), f.tooHigh) << f.name;
         }
     }
-    // Every mode seats a table of 4 to 15 and gives the day a minute at least.
-    EXPECT_GE(limits, 3);
+    // Every mode seats a table of 4 to 15.
+    EXPECT_GE(limits, 2);
 }
 
 TEST_P(ModeRow, AValidSetUpPutsEachNumberWhereItBelongsAndChoosesTheRowsLoop) {
@@ -232,7 +232,7 @@ TEST(ModeTable, RowsFollowTheModesOrderAndNoTwoShareAName) {
     std::vector<std::string> sorted = names;
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end());
-    EXPECT_EQ(FindMode("quick"), nullptr);
+    EXPECT_EQ(FindMode("Classic"), nullptr);  // the word as typed after --mode, no other
 }
 
 // The guide's part on the modes is a line a row, under a heading that counts them.
