@@ -106,9 +106,10 @@ std::optional<Violation> PlayChecker::CheckTable(const Observation& now) const {
         const ModeInfo& mode = ModeOf(now.setUp.mode);
         std::string on;
         for (const auto& [toggle, isOn] : now.setUp.toggles) {
+            const std::string& name = toggle;
             const bool frequency =
                 std::any_of(mode.frequencies.begin(), mode.frequencies.end(),
-                            [&](const FrequencyInfo& f) { return toggle == f.name; });
+                            [&name](const FrequencyInfo& f) { return name == f.name; });
             if (frequency && isOn) on += (on.empty() ? "" : " and ") + toggle;
         }
         if (on.find(" and ") != std::string::npos) {
