@@ -14,6 +14,7 @@
 #include "autoplay/Dice.h"
 #include "autoplay/PlayChecks.h"
 #include "autoplay/RandomPlayer.h"
+#include "content/MenuTexts.h"
 #include "driver/Driver.h"
 
 namespace mafia::autoplay {
@@ -68,8 +69,9 @@ public:
 
 private:
     bool PlayOne() {
-        const Mode mode =
-            options_.mode ? *options_.mode : kModes[static_cast<std::size_t>(game_ - 1) % 3];
+        const Mode mode = options_.mode
+                              ? *options_.mode
+                              : kModes[static_cast<std::size_t>(game_ - 1) % kModes.size()];
         const uint64_t gameSeed = Mix64(options_.seed ^ Mix64(static_cast<uint64_t>(game_)));
         driver_.RunLine("seed " + std::to_string(static_cast<uint32_t>(gameSeed)), 0);
         driver_.ForgetRecords();
@@ -115,13 +117,13 @@ private:
     void Report(double seconds) {
         out_ << "autoplay: " << options_.games << " games, seed " << options_.seed << ", "
              << (options_.mode ? std::string(ModeName(*options_.mode)) + " only"
-                               : std::string("the three modes in turn"))
+                               : "the " + content::CountInWords(kModes.size()) + " modes in turn")
              << "\n";
         out_ << std::left << std::setw(20) << "outcome" << std::right;
         for (Mode m : kModes) out_ << std::setw(12) << ModeName(m);
         out_ << std::setw(12) << "all"
              << "\n";
-        std::array<long, 3> byMode{};
+        std::array<long, kModes.size()> byMode{};
         for (std::size_t o = 0; o < kOutcomes; ++o) {
             long all = 0;
             out_ << std::left << std::setw(20) << OutcomeName(static_cast<Outcome>(o))
@@ -160,7 +162,7 @@ private:
     // The game's last steps, by step number modulo their count.
     std::array<Step, kRecentSteps> recent_;
     long steps_ = 0;
-    std::array<std::array<long, kOutcomes>, 3> tally_{};
+    std::array<std::array<long, kOutcomes>, kModes.size()> tally_{};
     long refused_ = 0;
     long totalSteps_ = 0;
     long totalFrames_ = 0;
@@ -200,8 +202,11 @@ std::optional<AutoplayOptions> ParseAutoplayOptions(const std::vector<std::strin
             const auto named = std::find_if(kModes.begin(), kModes.end(),
                                             [&](Mode m) { return value == ModeName(m); });
             if (named == kModes.end()) {
-                error = std::string("--mode takes ") + ModeName(kModes[0]) + ", " +
-                        ModeName(kModes[1]) + " or " + ModeName(kModes[2]);
+                error = "--mode takes";
+                for (std::size_t m = 0; m < kModes.size(); ++m) {
+                    error += m == 0 ? " " : m + 1 == kModes.size() ? " or " : ", ";
+                    error += ModeName(kModes[m]);
+                }
                 return std::nullopt;
             }
             options.mode = *named;

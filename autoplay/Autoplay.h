@@ -14,13 +14,13 @@ struct AutoplayOptions {
     long games = 0;
     // Every game's input and draws follow from this seed and the game's number.
     uint64_t seed = 0;
-    // Without a mode the games take the three modes in turn, and wander between them.
+    // Without a mode the games take the modes in turn, and wander between them.
     std::optional<Mode> mode;
     // A game not over after this many steps breaks the rules.
     long maxSteps = 20000;
 };
 
-// Reads `--autoplay N [--seed S] [--mode classic|modern|randomizer] [--max-steps K]` from
+// Reads `--autoplay N [--seed S] [--mode WORD] [--max-steps K]`, WORD a mode's, from
 // `args`, the arguments after the program's name; nothing, with `error` set, when they are
 // not all understood. A missing seed is drawn from the machine.
 std::optional<AutoplayOptions> ParseAutoplayOptions(const std::vector<std::string>& args,

@@ -14,8 +14,8 @@ using namespace std::string_view_literals;
 constexpr std::string_view kSheriffTitle = "Sheriff, choose who you want to shoot:";
 constexpr std::string_view kVoteTitleEnd = ", vote to put on trial:";
 
-// Whether `clip` is the line that wakes `role`: "acMafiaOpenEyes", or the randomizer's
-// "acIfMafiaOpenEyes". Read in place: it is asked after every step a list is on show.
+// Whether `clip` is the line that wakes `role`: "acMafiaOpenEyes", or on a night that calls
+// every role "acIfMafiaOpenEyes". Read in place: it is asked after every step a list is on show.
 bool Wakes(std::string_view clip, std::string_view role) {
     constexpr std::string_view kEnd = "OpenEyes";
     for (const std::string_view start : {"ac"sv, "acIf"sv}) {
@@ -68,7 +68,7 @@ bool ExpectedChoices(const Observation& now, int32_t lastSave, int32_t lastBlock
         }
         return true;
     }
-    // Each night role's list by the line that woke it; the randomizer's lines begin "acIf".
+    // Each night role's list by the line that woke it; a night calling every role says "acIf".
     struct Wake {
         std::string_view role;
         Chooser chooser;

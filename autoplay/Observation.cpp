@@ -30,7 +30,7 @@ void ReadSetUp(App& app, Mode mode, SetUpView& view) {
         view.fields.push_back(dynamic_cast<const TextInput&>(*app.scene().Find(field)).text);
     }
     view.toggles.clear();
-    for (const auto& child : app.scene().Find(content::NamesOf(mode).menu)->children) {
+    for (const auto& child : app.scene().Find(ModeOf(mode).menu)->children) {
         CollectToggles(*child, view.toggles);
     }
 }
@@ -54,10 +54,8 @@ void ReadTypedNames(const ButtonManager& b, bool shown, std::vector<std::string>
 std::optional<Mode> ShownSetUp(App& app) {
     // By the menus the layout hands the buttons' manager, not by name: asked after every step.
     const ButtonManager& b = app.main().buttonManager;
-    const Panel* const menus[] = {b.ClassicGameSetupMenu, b.ModernGameSetupMenu,
-                                  b.RandomizerGameSetupMenu};
     for (const Mode mode : kModes) {
-        if (Shown(menus[static_cast<std::size_t>(mode)])) return mode;
+        if (Shown(b.setUps[static_cast<std::size_t>(mode)].menu)) return mode;
     }
     return std::nullopt;
 }

@@ -10,6 +10,7 @@
 #include "content/GameModes.h"
 #include "content/RoundScripts.h"
 #include "model/Role.h"
+#include "setup/ModeTable.h"
 
 namespace mafia {
 class App;
@@ -18,9 +19,9 @@ class App;
 namespace mafia::autoplay {
 
 using Mode = content::GameMode;
-inline constexpr const std::array<Mode, 3>& kModes = content::kGameModes;
+inline constexpr const auto& kModes = content::kGameModes;
 inline const char* ModeName(Mode mode) {
-    return content::NamesOf(mode).mode;
+    return ModeOf(mode).word;
 }
 
 // The five game panels, in the order the layout makes them.

@@ -102,16 +102,20 @@ std::optional<Violation> PlayChecker::CheckTable(const Observation& now) const {
             "the machine stands within its game loop",
             "at " + std::to_string(r.currentStateID) + " of a loop of " + std::to_string(loop));
     }
-    if (now.setUpShown && now.setUp.mode == Mode::Randomizer) {
+    if (now.setUpShown && ModeOf(now.setUp.mode).switches == RoleSwitchKind::Frequency) {
+        const ModeInfo& mode = ModeOf(now.setUp.mode);
         std::string on;
         for (const auto& [toggle, isOn] : now.setUp.toggles) {
+            const std::string& name = toggle;
             const bool frequency =
-                std::find(content::kFrequencyToggles.begin(), content::kFrequencyToggles.end(),
-                          toggle) != content::kFrequencyToggles.end();
+                std::any_of(mode.frequencies.begin(), mode.frequencies.end(),
+                            [&name](const FrequencyInfo& f) { return name == f.name; });
             if (frequency && isOn) on += (on.empty() ? "" : " and ") + toggle;
         }
         if (on.find(" and ") != std::string::npos) {
-            return Broke("the randomizer's frequencies are switched on one at a time", on + " on");
+            return Broke(
+                "the " + std::string(mode.word) + "'s frequencies are switched on one at a time",
+                on + " on");
         }
     }
     const auto seats = static_cast<int32_t>(now.players.size());

@@ -21,14 +21,14 @@ bool EndsWith(const std::string& text, const std::string& suffix) {
 
 // One of the mode chooser's buttons.
 bool OpensASetUp(const std::string& name) {
-    return std::any_of(content::kModeNames.begin(), content::kModeNames.end(),
-                       [&](const content::ModeNames& names) { return name == names.playButton; });
+    return std::any_of(Modes().begin(), Modes().end(),
+                       [&](const ModeInfo& mode) { return name == mode.playButton; });
 }
 
 // A set-up's Next.
 bool IsNext(const std::string& name) {
-    return std::any_of(content::kModeNames.begin(), content::kModeNames.end(),
-                       [&](const content::ModeNames& names) { return name == names.next; });
+    return std::any_of(Modes().begin(), Modes().end(),
+                       [&](const ModeInfo& mode) { return name == mode.next; });
 }
 
 }  // namespace
@@ -150,12 +150,9 @@ bool RandomPlayer::OffTheRoad(const SceneObject& button) const {
     if (name == "GamemodeChooserMenuBack" || name == "pauseMenuQuit" || name == "playAgainButton") {
         return true;
     }
-    return std::any_of(
-        content::kModeNames.begin(), content::kModeNames.end(),
-        [&](const content::ModeNames& names) {
-            return name == names.back ||
-                   (name == names.playButton && name != content::NamesOf(target_).playButton);
-        });
+    return std::any_of(Modes().begin(), Modes().end(), [&](const ModeInfo& mode) {
+        return name == mode.back || (name == mode.playButton && name != ModeOf(target_).playButton);
+    });
 }
 
 void RandomPlayer::Make(const Candidate& chosen, Step& step) {
@@ -244,8 +241,7 @@ void RandomPlayer::AddMenus(std::vector<Candidate>& out) {
     using Act = Candidate::Act;
     if (style_.straight) {
         for (SceneObject* button : buttons_) {
-            if (button->name == "playButtonPressed" ||
-                button->name == content::NamesOf(target_).playButton) {
+            if (button->name == "playButtonPressed" || button->name == ModeOf(target_).playButton) {
                 out.push_back({1.0, Act::Click, button});
             }
         }
@@ -257,7 +253,7 @@ void RandomPlayer::AddMenus(std::vector<Candidate>& out) {
         double weight = 0.1;
         if (name == "playButtonPressed") {
             weight = 5;
-        } else if (name == content::NamesOf(target_).playButton) {
+        } else if (name == ModeOf(target_).playButton) {
             weight = 6;
         } else if (OpensASetUp(name)) {
             weight = stayInMode_ ? 0 : 0.4;

@@ -21,9 +21,21 @@ int64_t FromTable(Dice& dice, const std::vector<std::pair<int64_t, double>>& tab
 }  // namespace
 
 void RandomPlayer::MakePlan(App& app) {
-    const Mode mode = ShownSetUp(app).value_or(Mode::Randomizer);
-    const content::ModeNames& names = content::NamesOf(mode);
+    // Asked for a plan only on a set-up; the last mode's stands in for none.
+    const Mode mode = ShownSetUp(app).value_or(kModes.back());
+    const ModeInfo& row = ModeOf(mode);
     const std::vector<const char*>& fields = NumberFields(mode);
+    const bool chosen =
+        row.switches == RoleSwitchKind::Plain || row.switches == RoleSwitchKind::WithPublic;
+    const bool publicSwitches = row.switches == RoleSwitchKind::WithPublic;
+    // Where each number goes among the fields' texts; past the end for one the mode asks none of.
+    const auto at = [&row](int32_t SetUpNumbers::*number) {
+        std::size_t i = 0;
+        while (i < row.fields.size() && row.fields[i].number != number) ++i;
+        return i;
+    };
+    const bool asksMafia = at(&SetUpNumbers::mafia) < row.fields.size();
+    const bool asksDay = at(&SetUpNumbers::dayMinutes) < row.fields.size();
     plan_.clear();
     needPlan_ = false;
     const bool valid = setUpTries_ >= 3 || dice_.Chance(setUpTries_ == 0 ? 0.75 : 0.6);
@@ -33,7 +45,7 @@ void RandomPlayer::MakePlan(App& app) {
     const int64_t townHall = FromTable(dice_, {{1, 4}, {0, 2}, {2, 2}, {-3, 0.5}, {5, 0.5}});
     std::vector<bool> on(RoleSwitches().size(), false);
     int64_t mafia = 0;
-    if (mode != Mode::Randomizer) {
+    if (chosen) {
         const double share = std::vector<double>{0, 0.15, 0.4, 0.8}[dice_.Below(4)];
         for (std::size_t i = 0; i < on.size(); ++i) on[i] = dice_.Chance(share);
         auto count = [&](bool mafiaRole) {
@@ -57,14 +69,19 @@ void RandomPlayer::MakePlan(App& app) {
         mafia = low >= high ? low : dice_.Between(low, std::min(high, low + 1 + players / 4));
     }
 
-    std::vector<std::string> texts = {NumberText(dice_, players)};
-    if (mode != Mode::Randomizer) texts.push_back(NumberText(dice_, mafia));
-    texts.push_back(NumberText(dice_, minutes));
-    if (mode != Mode::Classic) texts.push_back(NumberText(dice_, townHall));
+    std::vector<std::string> texts;
+    for (const FieldInfo& field : row.fields) {
+        const int64_t number = field.number == &SetUpNumbers::players      ? players
+                               : field.number == &SetUpNumbers::mafia      ? mafia
+                               : field.number == &SetUpNumbers::dayMinutes ? minutes
+                                                                           : townHall;
+        texts.push_back(NumberText(dice_, number));
+    }
 
     if (!valid) {
         const std::size_t field = dice_.Below(texts.size());
-        switch (dice_.Below(mode == Mode::Randomizer ? 4 : 7)) {
+        // The breaks of the Mafia count and the day's minutes only where the mode asks for them.
+        switch (dice_.Below(asksMafia ? 7 : asksDay ? 4 : 3)) {
             case 0:
                 texts[field].clear();
                 break;
@@ -72,29 +89,34 @@ void RandomPlayer::MakePlan(App& app) {
                 texts[field] = JunkNumberText(dice_);
                 break;
             case 2:
-                texts[0] = NumberText(dice_, FromTable(dice_, {{3, 3},
-                                                               {16, 3},
-                                                               {0, 1},
-                                                               {-4, 1},
-                                                               {1, 1},
-                                                               {100, 1},
-                                                               {2147483647, 1},
-                                                               {-2147483648LL, 1}}));
+                texts[at(&SetUpNumbers::players)] =
+                    NumberText(dice_, FromTable(dice_, {{3, 3},
+                                                        {16, 3},
+                                                        {0, 1},
+                                                        {-4, 1},
+                                                        {1, 1},
+                                                        {100, 1},
+                                                        {2147483647, 1},
+                                                        {-2147483648LL, 1}}));
                 break;
             case 3:
-                texts[mode == Mode::Randomizer ? 1 : 2] =
+                texts[at(&SetUpNumbers::dayMinutes)] =
                     NumberText(dice_, FromTable(dice_, {{0, 3}, {-1, 2}, {-2147483648LL, 1}}));
                 break;
             case 4:
-                texts[1] = NumberText(dice_, players + static_cast<int64_t>(dice_.Below(3)));
+                texts[at(&SetUpNumbers::mafia)] =
+                    NumberText(dice_, players + static_cast<int64_t>(dice_.Below(3)));
                 break;
             case 5:
-                texts[1] = NumberText(dice_, -static_cast<int64_t>(1 + dice_.Below(3)));
+                texts[at(&SetUpNumbers::mafia)] =
+                    NumberText(dice_, -static_cast<int64_t>(1 + dice_.Below(3)));
                 break;
             default:
                 // More roles than the table holds, or more Mafia roles than Mafia members.
                 std::fill(on.begin(), on.end(), true);
-                if (dice_.Chance(0.5)) texts[1] = NumberText(dice_, dice_.Between(0, 2));
+                if (dice_.Chance(0.5)) {
+                    texts[at(&SetUpNumbers::mafia)] = NumberText(dice_, dice_.Between(0, 2));
+                }
                 break;
         }
     }
@@ -108,29 +130,30 @@ void RandomPlayer::MakePlan(App& app) {
             plan_.push_back(Step::Toggle(name, wanted));
         }
     };
-    if (mode == Mode::Randomizer) {
-        const std::size_t wanted = dice_.Below(4);  // 3: none of them
-        for (std::size_t i = 0; i < 3; ++i) set(content::kFrequencyToggles[i], i == wanted);
-    } else {
+    if (row.switches == RoleSwitchKind::Frequency) {
+        const std::size_t count = row.frequencies.size();
+        const std::size_t wanted = dice_.Below(count + 1);  // count: none of them
+        for (std::size_t i = 0; i < count; ++i) set(row.frequencies[i].name, i == wanted);
+    } else if (chosen) {
         for (std::size_t i = 0; i < on.size(); ++i) {
             const RoleSwitch& role = RoleSwitches()[i];
-            set(content::RoleToggleName(mode, role.stem), on[i]);
-            if (mode == Mode::Modern && !role.publicName.empty() && dice_.Chance(0.4)) {
-                plan_.push_back(Step::Toggle(content::RoleToggleName(mode, role.stem, true),
-                                             dice_.Chance(0.6)));
+            set(RoleToggleName(row, role.stem), on[i]);
+            if (publicSwitches && !role.publicName.empty() && dice_.Chance(0.4)) {
+                plan_.push_back(
+                    Step::Toggle(RoleToggleName(row, role.stem, true), dice_.Chance(0.6)));
             }
         }
     }
-    set(names.secretRoles, dice_.Chance(0.3));
+    set(row.secretRoles, dice_.Chance(0.3));
     // Fields and toggles in any order; a Public switch may come before its role, and is refused.
     for (std::size_t i = plan_.size(); i > 1; --i) std::swap(plan_[i - 1], plan_[dice_.Below(i)]);
     // Modern Public switches are switched again at the end, when their roles are on.
-    if (mode == Mode::Modern) {
+    if (publicSwitches) {
         for (std::size_t i = 0; i < on.size(); ++i) {
             const RoleSwitch& role = RoleSwitches()[i];
             if (on[i] && !role.publicName.empty() && dice_.Chance(0.3)) {
-                plan_.push_back(Step::Toggle(content::RoleToggleName(mode, role.stem, true),
-                                             dice_.Chance(0.5)));
+                plan_.push_back(
+                    Step::Toggle(RoleToggleName(row, role.stem, true), dice_.Chance(0.5)));
             }
         }
     }

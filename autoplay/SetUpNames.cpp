@@ -3,6 +3,7 @@
 #include <array>
 
 #include "model/RoleTable.h"
+#include "setup/ModeTable.h"
 
 namespace mafia::autoplay {
 
@@ -20,12 +21,11 @@ const std::vector<RoleSwitch>& RoleSwitches() {
 }
 
 const std::vector<const char*>& NumberFields(content::GameMode mode) {
-    static const std::array<std::vector<const char*>, 3> kFields = [] {
-        std::array<std::vector<const char*>, 3> fields;
-        for (const content::GameMode m : content::kGameModes) {
-            const content::ModeNames& names = content::NamesOf(m);
-            for (const char* field : {names.players, names.mafia, names.day, names.townHall}) {
-                if (field != nullptr) fields[static_cast<std::size_t>(m)].push_back(field);
+    static const std::array<std::vector<const char*>, content::kGameModes.size()> kFields = [] {
+        std::array<std::vector<const char*>, content::kGameModes.size()> fields;
+        for (const ModeInfo& row : Modes()) {
+            for (const FieldInfo& field : row.fields) {
+                fields[static_cast<std::size_t>(row.mode)].push_back(field.name);
             }
         }
         return fields;

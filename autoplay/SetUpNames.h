@@ -20,8 +20,7 @@ struct RoleSwitch {
 // Every role a set-up toggle deals, in the role table's order, read from that table.
 const std::vector<RoleSwitch>& RoleSwitches();
 
-// The set-up's number fields in the order they are laid out, without those the mode asks
-// for none of.
+// The set-up's number fields in the order they are laid out, from the mode's row.
 const std::vector<const char*>& NumberFields(content::GameMode mode);
 
 }  // namespace mafia::autoplay

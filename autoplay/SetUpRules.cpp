@@ -9,7 +9,6 @@
 #include "autoplay/CheckHelpers.h"
 #include "autoplay/PlayChecks.h"
 #include "autoplay/SetUpNames.h"
-#include "content/GameLoops.h"
 #include "content/JobTitles.h"
 #include "screens/SceneDump.h"
 
@@ -30,33 +29,15 @@ bool IsOn(const SetUpView& setUp, const std::string& name) {
 }
 
 bool IsOn(const SetUpView& setUp, const RoleSwitch& role, bool publicSwitch = false) {
-    return IsOn(setUp, content::RoleToggleName(setUp.mode, role.stem, publicSwitch));
+    return IsOn(setUp, RoleToggleName(setUp.mode, role.stem, publicSwitch));
 }
 
-// A set-up's number fields in their order: the message each gives when left empty, and where
-// its number goes.
-struct Field {
-    const char* emptyMessage;
-    int64_t SetUpVerdict::*number;
-};
-
-std::vector<Field> FieldsOf(Mode mode) {
-    const content::ModeNames& names = content::NamesOf(mode);
-    const Field all[] = {
-        {"Please enter the number of players before pressing next.", &SetUpVerdict::players},
-        {"Please enter the number of mafia members before pressing next.", &SetUpVerdict::mafia},
-        {mode == Mode::Classic
-             ? "Please enter the time for the discussion period before pressing next."
-             : "Please enter the time for the day period before pressing next.",
-         &SetUpVerdict::day},
-        {"Please enter the time for the townhall period before pressing next.",
-         &SetUpVerdict::townHall}};
-    std::vector<Field> fields;
-    const char* const named[] = {names.players, names.mafia, names.day, names.townHall};
-    for (std::size_t i = 0; i < std::size(all); ++i) {
-        if (named[i] != nullptr) fields.push_back(all[i]);
-    }
-    return fields;
+// Where the number a set-up's field gives goes in the verdict.
+int64_t SetUpVerdict::*VerdictNumber(int32_t SetUpNumbers::*number) {
+    if (number == &SetUpNumbers::players) return &SetUpVerdict::players;
+    if (number == &SetUpNumbers::mafia) return &SetUpVerdict::mafia;
+    if (number == &SetUpNumbers::dayMinutes) return &SetUpVerdict::day;
+    return &SetUpVerdict::townHall;
 }
 
 // "set-up classic fields ["5" "1" "3"]", for a report.
@@ -68,7 +49,7 @@ std::string Described(const SetUpView& setUp) {
     return "set-up " + std::string(ModeName(setUp.mode)) + " fields [" + fields + "]";
 }
 
-// The randomizer's Mafia slots for a table of 4 to 15: about three in ten, halves to even.
+// A drawn deal's Mafia slots for a table of 4 to 15: about three in ten, halves to even.
 int64_t MafiaSlots(int64_t players) {
     static constexpr std::array<int64_t, 16> kSlots = {0, 0, 0, 0, 1, 2, 2, 2,
                                                        2, 3, 3, 3, 4, 4, 4, 4};
@@ -101,26 +82,23 @@ std::optional<Violation> CheckSettings(const SetUpView& setUp, const SetUpVerdic
         return Broke(kSettingsRule, entries + ": a day of " + std::to_string(r.discussionTime) +
                                         " s, the clock at " + std::to_string(r.cTime));
     }
-    if (setUp.mode != Mode::Classic &&
+    const ModeInfo& mode = ModeOf(setUp.mode);
+    if (mode.FieldFor(&SetUpNumbers::townHallMinutes) != nullptr &&
         r.townHallTime != static_cast<double>(verdict.townHall) * 60.0) {
         return Broke(kSettingsRule,
                      entries + ": a town hall of " + std::to_string(r.townHallTime) + " s");
     }
-    if (r.showFullRolesAtDeath == IsOn(setUp, content::NamesOf(setUp.mode).secretRoles)) {
+    if (r.showFullRolesAtDeath == IsOn(setUp, mode.secretRoles)) {
         return Broke(kSettingsRule, entries + ": the dead's roles are not kept as switched");
     }
-    const std::vector<RoundScripts> loop = setUp.mode == Mode::Classic  ? content::ClassicLoop()
-                                           : setUp.mode == Mode::Modern ? content::ModernLoop()
-                                                                        : content::RandomizerLoop();
-    const std::size_t ends = setUp.mode == Mode::Classic ? 0 : 1;
-    if (r.gameLoop != loop || r.firstState != content::StartScreens()[ends] ||
-        r.endState != content::EndScreens()[ends]) {
+    if (r.gameLoop != mode.loop() || r.firstState != mode.firstState ||
+        r.endState != mode.endState) {
         return Broke(kSettingsRule, entries + ": the game loop is not the mode's");
     }
     return std::nullopt;
 }
 
-// The randomizer's deal: its share of Mafia slots, each filled by a Mafia role or an
+// A deal of drawn roles: its share of Mafia slots, each filled by a Mafia role or an
 // independent one, at least one of them the Mafia's; special and town roles never twice,
 // none of them without a frequency; only the town's roles ever public.
 std::optional<Violation> CheckDrawnDeal(const SetUpView& setUp, const SetUpVerdict& verdict,
@@ -140,9 +118,9 @@ std::optional<Violation> CheckDrawnDeal(const SetUpView& setUp, const SetUpVerdi
         return Broke(kDealRule, entries + ": plain Mafia dealt " +
                                     std::to_string(holders(Role::Mafia)) + " times");
     }
-    const bool frequency =
-        std::any_of(content::kFrequencyToggles.begin(), content::kFrequencyToggles.end(),
-                    [&](const char* name) { return IsOn(setUp, name); });
+    const std::vector<FrequencyInfo>& frequencies = ModeOf(setUp.mode).frequencies;
+    const bool frequency = std::any_of(frequencies.begin(), frequencies.end(),
+                                       [&](const FrequencyInfo& f) { return IsOn(setUp, f.name); });
     for (const SeenPlayer& p : now.players) {
         const std::string who = "\"" + EscapedForDump(p.name) + "\"";
         const RoleSwitch* s = SwitchOf(p.role);
@@ -169,9 +147,9 @@ std::optional<Violation> CheckDrawnDeal(const SetUpView& setUp, const SetUpVerdi
     return std::nullopt;
 }
 
-// The deal of a classic or modern game: every role switched on held once, the Mafia count
-// less its own roles as plain Mafia, nobody else but Civilians; no jobs in a classic game,
-// and in a modern one a job title for everyone but a public role, who shows its name.
+// A deal of chosen roles: every role switched on held once, the Mafia count less its own roles
+// as plain Mafia, nobody else but Civilians; no jobs in a mode that empties them, and in one
+// that keeps them a job title for everyone but a public role, who shows its name.
 std::optional<Violation> CheckChosenDeal(const SetUpView& setUp, const SetUpVerdict& verdict,
                                          const Observation& now) {
     const std::string entries = Described(setUp);
@@ -197,8 +175,11 @@ std::optional<Violation> CheckChosenDeal(const SetUpView& setUp, const SetUpVerd
     }
     for (const SeenPlayer& p : now.players) {
         const std::string who = "\"" + EscapedForDump(p.name) + "\"";
-        if (setUp.mode == Mode::Classic) {
-            if (!p.job.empty()) return Broke(kDealRule, entries + ": a classic player has a job");
+        if (ModeOf(setUp.mode).clearJobs) {
+            if (!p.job.empty()) {
+                return Broke(kDealRule,
+                             entries + ": a " + ModeName(setUp.mode) + " player has a job");
+            }
             continue;
         }
         const RoleSwitch* s = SwitchOf(p.role);
@@ -236,8 +217,14 @@ std::optional<int64_t> WholeNumber(std::string_view text) {
 
 SetUpVerdict JudgeSetUp(const SetUpView& setUp) {
     SetUpVerdict verdict;
-    const std::vector<Field> fields = FieldsOf(setUp.mode);
+    const ModeInfo& mode = ModeOf(setUp.mode);
+    const std::vector<FieldInfo>& fields = mode.fields;
     if (setUp.fields.size() != fields.size()) return verdict;
+    // What the mode gives without asking, under what its fields give.
+    verdict.players = mode.fixed.players;
+    verdict.mafia = mode.fixed.mafia;
+    verdict.day = mode.fixed.dayMinutes;
+    verdict.townHall = mode.fixed.townHallMinutes;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (!setUp.fields[i].empty()) continue;
         verdict.message = fields[i].emptyMessage;
@@ -249,18 +236,19 @@ SetUpVerdict JudgeSetUp(const SetUpView& setUp) {
             verdict.message = "Please enter whole numbers only.";
             return verdict;
         }
-        verdict.*(fields[i].number) = *number;
+        verdict.*VerdictNumber(fields[i].number) = *number;
     }
     const auto refuse = [&](const char* message) {
         verdict.message = message;
         return verdict;
     };
-    if (verdict.players < 4) return refuse("The number of players is too low.");
-    if (verdict.players > 15) return refuse("The number of players is too high.");
-    if (verdict.day < 1) {
-        return refuse("Please enter a time for the length of the discussion period.");
+    // Each field's limits, as its mode's row states them, in the fields' order.
+    for (const FieldInfo& field : fields) {
+        const int64_t number = verdict.*VerdictNumber(field.number);
+        if (number < field.least) return refuse(field.tooLow);
+        if (number > field.most) return refuse(field.tooHigh);
     }
-    if (setUp.mode != Mode::Randomizer) {
+    if (mode.FieldFor(&SetUpNumbers::mafia) != nullptr) {
         // The Mafia's own roles are played by Mafia members; every other role takes a seat.
         int64_t roles = verdict.mafia;
         int64_t mafiaRoles = 0;
@@ -323,8 +311,17 @@ std::optional<Violation> DealBroken(const SetUpView& setUp, const SetUpVerdict& 
         }
     }
     if (auto broken = CheckSettings(setUp, verdict, now)) return broken;
-    return setUp.mode == Mode::Randomizer ? CheckDrawnDeal(setUp, verdict, now)
-                                          : CheckChosenDeal(setUp, verdict, now);
+    switch (ModeOf(setUp.mode).switches) {
+        case RoleSwitchKind::Frequency:
+            return CheckDrawnDeal(setUp, verdict, now);
+        case RoleSwitchKind::Plain:
+        case RoleSwitchKind::WithPublic:
+            return CheckChosenDeal(setUp, verdict, now);
+        case RoleSwitchKind::None:
+            break;
+    }
+    // A fixed deal is the mode's own: the roster, the names and the settings are checked.
+    return std::nullopt;
 }
 
 std::optional<Violation> PlayChecker::CheckSetUp(const Step& step, const Observation& before,
@@ -338,10 +335,9 @@ std::optional<Violation> PlayChecker::CheckSetUp(const Step& step, const Observa
         framesIntoGame_ = 0;
         return std::nullopt;
     }
-    const bool next =
-        step.kind == Step::Kind::Click &&
-        std::any_of(content::kModeNames.begin(), content::kModeNames.end(),
-                    [&](const content::ModeNames& names) { return step.name == names.next; });
+    const bool next = step.kind == Step::Kind::Click &&
+                      std::any_of(Modes().begin(), Modes().end(),
+                                  [&](const ModeInfo& mode) { return step.name == mode.next; });
     if (!next || !before.setUpShown) return std::nullopt;
     const SetUpVerdict verdict = JudgeSetUp(before.setUp);
     if (!verdict.starts) {

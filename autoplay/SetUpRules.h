@@ -23,7 +23,8 @@ struct SetUpVerdict {
     bool starts = false;
     // Why it is refused: the message of the first check that fails.
     std::string message;
-    // The numbers read, once every field held one; 0 for a field the mode has not.
+    // The numbers read, once every field held one; for a field the mode has not, the number
+    // its row gives without asking (0 for none).
     int64_t players = 0;
     int64_t mafia = 0;
     int64_t day = 0;
@@ -40,7 +41,7 @@ std::optional<Violation> RefusalBroken(const Observation& before, const SetUpVer
                                        const Observation& now);
 // What an accepted Next broke of what `setUp` asked for: the names open for a roster of the
 // table's size, the times, the loop and the secrecy of the dead's roles as set, everyone alive,
-// and the deal as switched (classic and modern) or as the randomizer's share and draws allow.
+// and the deal as switched (chosen roles) or as the Mafia's share and the draws allow (drawn).
 std::optional<Violation> DealBroken(const SetUpView& setUp, const SetUpVerdict& verdict,
                                     const Observation& now);
 

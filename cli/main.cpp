@@ -96,10 +96,14 @@ int main(int argc, char** argv) {
             replay = ReadJournal(argv[++i]);
             if (!replay) return 2;
         } else if (std::strcmp(argv[i], "--help") == 0) {
+            std::string modes;
+            for (const mafia::autoplay::Mode m : mafia::autoplay::kModes) {
+                modes += (modes.empty() ? "" : "|") + std::string(mafia::autoplay::ModeName(m));
+            }
             std::cout << "usage: mafia-gm-cli [--data DIR] [--replay JOURNAL] < commands\n"
                          "       mafia-gm-cli --autoplay N [--seed S] "
-                         "[--mode classic|modern|randomizer] [--max-steps K]\n"
-                         "Commands: seed N, click NAME, type NAME TEXT, toggle NAME on|off,\n"
+                      << "[--mode " << modes << "] [--max-steps K]\n"
+                      << "Commands: seed N, click NAME, type NAME TEXT, toggle NAME on|off,\n"
                          "pick N, slide NAME VALUE, wait SECONDS, frame, dump, state, log on|off\n";
             return 0;
         } else {

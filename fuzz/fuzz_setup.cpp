@@ -22,11 +22,11 @@
 #include "autoplay/SetUpNames.h"
 #include "autoplay/SetUpRules.h"
 #include "autoplay/Step.h"
-#include "content/GameModes.h"
 #include "platform/SeededRandom.h"
 #include "platform/TextFormat.h"
 #include "presentation/playerVoteButton.h"
 #include "screens/App.h"
+#include "setup/ModeTable.h"
 #include "setup/PlayerNameButton.h"
 #include "support/InMemoryServices.h"
 
@@ -86,25 +86,23 @@ struct Table {
 };
 
 void Fill(Table& table, Mode mode, Bytes& in) {
-    const content::ModeNames& names = content::NamesOf(mode);
+    const ModeInfo& names = ModeOf(mode);
     for (const char* field : autoplay::NumberFields(mode)) {
         table.Give(autoplay::Step::Type(field, FieldText(in)));
     }
-    if (names.roleToggles != nullptr) {
+    const bool publicSwitches = names.switches == RoleSwitchKind::WithPublic;
+    if (publicSwitches || names.switches == RoleSwitchKind::Plain) {
         for (const autoplay::RoleSwitch& role : autoplay::RoleSwitches()) {
-            table.Give(autoplay::Step::Toggle(content::RoleToggleName(mode, role.stem),
-                                              (in.Byte() & 1) != 0));
+            table.Give(
+                autoplay::Step::Toggle(RoleToggleName(names, role.stem), (in.Byte() & 1) != 0));
             // A Public switch works only while its role is on.
-            if (mode != Mode::Modern || role.publicName.empty()) continue;
+            if (!publicSwitches || role.publicName.empty()) continue;
             table.Give(autoplay::Step::Toggle(
-                content::RoleToggleName(mode, role.stem, /*publicSwitch=*/true),
-                (in.Byte() & 1) != 0));
+                RoleToggleName(names, role.stem, /*publicSwitch=*/true), (in.Byte() & 1) != 0));
         }
     }
-    if (mode == Mode::Randomizer) {
-        for (const char* name : content::kFrequencyToggles) {
-            table.Give(autoplay::Step::Toggle(name, (in.Byte() & 1) != 0));
-        }
+    for (const FrequencyInfo& frequency : names.frequencies) {
+        table.Give(autoplay::Step::Toggle(frequency.name, (in.Byte() & 1) != 0));
     }
     table.Give(autoplay::Step::Toggle(names.secretRoles, (in.Byte() & 1) != 0));
 }
@@ -218,7 +216,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     using namespace mafia::fuzz;
     Bytes in(data, size);
     const uint8_t opening = in.Byte();
-    const Mode mode = content::kGameModes[static_cast<std::size_t>((opening & 0x7F) % 3)];
+    const Mode mode = content::kGameModes[static_cast<std::size_t>((opening & 0x7F) %
+                                                                   content::kGameModes.size())];
     SeededRandom random(in.Word());
     InMemoryServices services;
     const bool warning = (opening & 0x80) != 0;
@@ -227,14 +226,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
 
     Table table(app, services.audio);
     table.Give(autoplay::Step::Click("playButtonPressed"));
-    table.Give(autoplay::Step::Click(content::NamesOf(mode).playButton));
-    const SceneObject& menu = *app.scene().Find(content::NamesOf(mode).menu);
+    table.Give(autoplay::Step::Click(ModeOf(mode).playButton));
+    const SceneObject& menu = *app.scene().Find(ModeOf(mode).menu);
     const SceneObject& names = *app.main().buttonManager.playerNamesMenu;
     bool started = false;
     for (int filling = 0; filling < kFillings && !started; ++filling) {
         Fill(table, mode, in);
         // The checks hold what Next did against the set-up rules (autoplay/SetUpRules).
-        table.Give(autoplay::Step::Click(content::NamesOf(mode).next));
+        table.Give(autoplay::Step::Click(ModeOf(mode).next));
         started = names.IsShown();
         if (!started) {
             table.Give(autoplay::Step::Click("popUpClose"));

@@ -1,8 +1,12 @@
 #include "content/HowToPlay.h"
 
+#include "content/MenuTexts.h"
+
 namespace mafia::content {
 
-std::vector<GuideSection> HowToPlay() {
+std::vector<GuideSection> HowToPlay(const std::vector<std::string>& modes) {
+    std::string lines;
+    for (const std::string& line : modes) lines += (lines.empty() ? "" : "\n") + line;
     return {
         {"The game",
          "A few of you are secretly the Mafia and kill one of the town each night. The rest "
@@ -23,12 +27,7 @@ std::vector<GuideSection> HowToPlay() {
          "Talk it over while the timer runs; End Early stops it. Then the phone goes round "
          "for a secret vote (not on the first day): whoever more than half of the living "
          "name is put to death. The game ends when one side has won."},
-        {"The three modes",
-         "Classic: secret roles only, a discussion and a vote each day.\n"
-         "Modern: everyone also has a public job, some town roles can be made public, and "
-         "the day has a town hall and a trial with a defence.\n"
-         "Randomizer: the roles are drawn by chance, so nobody knows which are in play, and "
-         "the night calls every role whether or not anyone holds it."},
+        {"The " + CountInWords(modes.size()) + (modes.size() == 1 ? " mode" : " modes"), lines},
     };
 }
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <iterator>
+#include <string>
+
 namespace mafia::content {
 
 // The words of the menus around the game.
@@ -41,15 +45,16 @@ inline constexpr const char* kJournalStoppedText =
     "This game can no longer be kept on the phone: if the app is closed now, the game cannot be "
     "resumed where it stopped. Play on to its end as usual.";
 
-inline constexpr const char* kClassicModeText = "Secret roles, a discussion and a vote each day.";
-inline constexpr const char* kModernModeText =
-    "Public jobs and public town roles, a town hall and a trial.";
-inline constexpr const char* kRandomizerModeText =
-    "Roles drawn by chance: nobody knows which are in play.";
-
 // Said when two seats' names are the same once what a name keeps of its text is kept; the
 // name goes between the two.
 inline constexpr const char* kSameNameStart = "Two players are called ";
 inline constexpr const char* kSameNameEnd = ". Give each player a name of their own.";
+
+// A count as the guide and the reports say it: in words while the words go ("three").
+inline std::string CountInWords(std::size_t count) {
+    static constexpr const char* kWords[] = {"no",  "one",   "two",   "three", "four", "five",
+                                             "six", "seven", "eight", "nine",  "ten"};
+    return count < std::size(kWords) ? kWords[count] : std::to_string(count);
+}
 
 }  // namespace mafia::content

@@ -46,9 +46,7 @@ MainScreen::MainScreen(AppServices& services, ScreenLoader& screens, AppManager&
     BuildSettingsMenu();
     BuildTutorialMenu();
     BuildGamemodeChooserMenu();
-    BuildClassicSetupMenu();
-    BuildModernSetupMenu();
-    BuildRandomizerSetupMenu();
+    for (const ModeInfo& mode : Modes()) BuildSetUpMenu(mode);
     BuildNamesMenu();
     GamePanelWidgets panels;
     BuildGameMenu(panels);

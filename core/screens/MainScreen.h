@@ -57,9 +57,8 @@ private:
     void BuildSettingsMenu();
     void BuildTutorialMenu();
     void BuildGamemodeChooserMenu();
-    void BuildClassicSetupMenu();
-    void BuildModernSetupMenu();
-    void BuildRandomizerSetupMenu();
+    // A set-up menu, from its mode's row.
+    void BuildSetUpMenu(const ModeInfo& mode);
     void BuildNamesMenu();
     void BuildGameMenu(GamePanelWidgets& u);
     void BuildStoryPanel(Panel& screen);
@@ -67,8 +66,6 @@ private:
     void RegisterStates(ScreenLoader& screens);
 
     Button* howToPlayButton_ = nullptr;
-    // The mode chooser's modern and randomizer buttons, which lead to the menus made after it.
-    std::array<Button*, 2> modeButtons_{};
 };
 
 }  // namespace mafia

@@ -3,12 +3,12 @@
 #include <functional>
 #include <string>
 
-#include "content/GameModes.h"
 #include "content/HowToPlay.h"
 #include "content/MenuTexts.h"
 #include "model/RoleTable.h"
 #include "presentation/MenuTweens.h"
 #include "screens/MainScreen.h"
+#include "setup/ModeTable.h"
 
 namespace mafia {
 namespace {
@@ -30,8 +30,8 @@ std::string Capitalized(std::string stem) {
 // named from the mode's row (classicTownHeading, classicTownRoles, doctorToggle,
 // modernDoctorToggle); with `publicToggles` each role that can be public gets one more
 // (modernDoctorPublicToggle), switchable while the role is on.
-std::vector<RoleToggle> RoleToggles(Panel& menu, content::GameMode mode, bool publicToggles) {
-    const std::string menuName = content::NamesOf(mode).mode;
+std::vector<RoleToggle> RoleToggles(Panel& menu, const ModeInfo& mode, bool publicToggles) {
+    const std::string menuName = mode.word;
     menu.Add<Label>(menuName + "TownHeading", "Town");
     ListContainer& town = menu.Add<ListContainer>(menuName + "TownRoles");
     menu.Add<Label>(menuName + "MafiaHeading", "Mafia");
@@ -44,15 +44,13 @@ std::vector<RoleToggle> RoleToggles(Panel& menu, content::GameMode mode, bool pu
         ListContainer& side = role.side == Side::Town    ? town
                               : role.side == Side::Mafia ? mafia
                                                          : independent;
-        Toggle& toggle =
-            side.Add<Toggle>(content::RoleToggleName(mode, role.toggleStem), false, role.name);
+        Toggle& toggle = side.Add<Toggle>(RoleToggleName(mode, role.toggleStem), false, role.name);
         // A first-time table does not know what a Lookout or a Framer does.
         toggle.description = Capitalized(role.summary);
         Toggle* publicToggle = nullptr;
         if (publicToggles && role.canBePublic) {
             publicToggle = &side.Add<Toggle>(
-                content::RoleToggleName(mode, role.toggleStem, /*publicSwitch=*/true), false,
-                "Public");
+                RoleToggleName(mode, role.toggleStem, /*publicSwitch=*/true), false, "Public");
             publicToggle->interactable = false;
             publicToggle->partOf = toggle.name;
             toggle.onValueChanged = [publicToggle](bool on) { publicToggle->interactable = on; };
@@ -64,10 +62,9 @@ std::vector<RoleToggle> RoleToggles(Panel& menu, content::GameMode mode, bool pu
 
 // The end of every set-up menu: whether the dead's roles are kept secret, Next (which runs
 // `onStart`), and Back to the mode chooser.
-Toggle& SetUpMenuEnd(Panel& menu, content::GameMode mode, std::function<void()> onStart,
+Toggle& SetUpMenuEnd(Panel& menu, const ModeInfo& names, std::function<void()> onStart,
                      Panel& chooser) {
-    const content::ModeNames& names = content::NamesOf(mode);
-    menu.Add<Label>(std::string(names.mode) + "DeathHeading", "When a player dies");
+    menu.Add<Label>(std::string(names.word) + "DeathHeading", "When a player dies");
     Toggle& secret =
         menu.Add<Toggle>(names.secretRoles, false, "Keep the roles of the dead secret");
     menu.Add<Button>(names.next, "Next").onClick = std::move(onStart);
@@ -175,7 +172,9 @@ void MainScreen::BuildTutorialMenu() {
         section.Add<Label>(section.name + ".heading", heading);
         section.Add<Label>(section.name + ".body", body);
     };
-    for (const content::GuideSection& s : content::HowToPlay()) addSection(s.heading, s.body);
+    std::vector<std::string> modes;
+    for (const ModeInfo& mode : Modes()) modes.emplace_back(mode.guide);
+    for (const content::GuideSection& s : content::HowToPlay(modes)) addSection(s.heading, s.body);
     std::string roles;
     for (const RoleInfo& role : Roles()) {
         if (*role.summary == '\0') continue;
@@ -187,82 +186,55 @@ void MainScreen::BuildTutorialMenu() {
 }
 
 void MainScreen::BuildGamemodeChooserMenu() {
-    using content::GameMode;
-    using content::NamesOf;
     ButtonManager& b = buttonManager;
     Panel& menu = HiddenPanel(scene, "GamemodeChooserMenu");
     b.GamemodeChooserMenu = &menu;
     menu.Add<Label>("modeTitle", "Choose a game");
-    Button& classic = menu.Add<Button>(NamesOf(GameMode::Classic).playButton, "Classic");
-    classic.onClick = [&b] { b.ClassicPlayButton(); };
-    buttonScaleIn(classic, 0.0f);
-    menu.Add<Label>("classicModeText", content::kClassicModeText);
-    Button& modern = menu.Add<Button>(NamesOf(GameMode::Modern).playButton, "Modern");
-    buttonScaleIn(modern, 0.1f);
-    menu.Add<Label>("modernModeText", content::kModernModeText);
-    Button& randomizer = menu.Add<Button>(NamesOf(GameMode::Randomizer).playButton, "Randomizer");
-    buttonScaleIn(randomizer, 0.2f);
-    menu.Add<Label>("randomizerModeText", content::kRandomizerModeText);
+    // The buttons unfold one after another.
+    float delay = 0.0f;
+    for (const ModeInfo& mode : Modes()) {
+        Button& button = menu.Add<Button>(mode.playButton, mode.buttonText);
+        button.onClick = [&b, m = mode.mode] { b.ChooseMode(m); };
+        buttonScaleIn(button, delay);
+        delay += 0.1f;
+        menu.Add<Label>(std::string(mode.word) + "ModeText", mode.chooserText);
+    }
     menu.Add<Button>("GamemodeChooserMenuBack", "Back").onClick = [&b] {
         b.GamemodeChooserMenuBack();
     };
-    modeButtons_ = {&modern, &randomizer};
 }
 
-void MainScreen::BuildClassicSetupMenu() {
-    constexpr content::GameMode kMode = content::GameMode::Classic;
-    const content::ModeNames& names = content::NamesOf(kMode);
+void MainScreen::BuildSetUpMenu(const ModeInfo& mode) {
     ButtonManager& b = buttonManager;
-    Panel& menu = HiddenPanel(scene, names.menu);
-    b.ClassicGameSetupMenu = &menu;
-    menu.Add<Label>(names.title, "Classic game");
-    b.playerNumberInput = &menu.Add<TextInput>(names.players, true, "Players");
-    b.mafiaNumberInput = &menu.Add<TextInput>(names.mafia, true, "Mafia members");
-    b.timeNumberInput = &menu.Add<TextInput>(names.day, true, "Discussion minutes");
-    b.classicRoleToggles = RoleToggles(menu, kMode, /*publicToggles=*/false);
-    b.classicShowOnlyFactionInput = &SetUpMenuEnd(
-        menu, kMode, [&b] { b.StartGameClassicButton(); }, *b.GamemodeChooserMenu);
-}
-
-void MainScreen::BuildModernSetupMenu() {
-    constexpr content::GameMode kMode = content::GameMode::Modern;
-    const content::ModeNames& names = content::NamesOf(kMode);
-    ButtonManager& b = buttonManager;
-    Panel& menu = HiddenPanel(scene, names.menu);
-    b.ModernGameSetupMenu = &menu;
-    menu.Add<Label>(names.title, "Modern game");
-    b.modernPlayerNumberInput = &menu.Add<TextInput>(names.players, true, "Players");
-    b.modernMafiaNumberInput = &menu.Add<TextInput>(names.mafia, true, "Mafia members");
-    b.modernDayTimeInput = &menu.Add<TextInput>(names.day, true, "Day minutes");
-    b.modernTownHallInput = &menu.Add<TextInput>(names.townHall, true, "Town hall minutes");
-    b.modernRoleToggles = RoleToggles(menu, kMode, /*publicToggles=*/true);
-    b.modernShowOnlyFactionInput = &SetUpMenuEnd(
-        menu, kMode, [&b] { b.StartGameModernButton(); }, *b.GamemodeChooserMenu);
-    buttonNewMenu(*modeButtons_[0], *b.GamemodeChooserMenu, menu);
-}
-
-void MainScreen::BuildRandomizerSetupMenu() {
-    constexpr content::GameMode kMode = content::GameMode::Randomizer;
-    const content::ModeNames& names = content::NamesOf(kMode);
-    ButtonManager& b = buttonManager;
-    Panel& menu = HiddenPanel(scene, names.menu);
-    b.RandomizerGameSetupMenu = &menu;
-    menu.Add<Label>(names.title, "Randomizer game");
-    b.randomizerPlayerNumberInput = &menu.Add<TextInput>(names.players, true, "Players");
-    b.randomizerDayTimeInput = &menu.Add<TextInput>(names.day, true, "Day minutes");
-    b.randomizerTownHallInput = &menu.Add<TextInput>(names.townHall, true, "Town hall minutes");
-    menu.Add<Label>("randomizerFrequencyHeading", "How often special roles come up");
-    ListContainer& frequencies = menu.Add<ListContainer>("randomizerFrequencies");
-    const auto& [low, medium, high] = content::kFrequencyToggles;
-    b.randomizerLowToggle = &frequencies.Add<Toggle>(low, false, "Low");
-    b.randomizerMediumToggle = &frequencies.Add<Toggle>(medium, false, "Medium");
-    b.randomizerHighToggle = &frequencies.Add<Toggle>(high, false, "High");
-    for (Toggle* t : {b.randomizerLowToggle, b.randomizerMediumToggle, b.randomizerHighToggle}) {
-        b.randomizerFrequency.Join(*t);
+    ModeSetUp& setUp = b.SetUpOf(mode.mode);
+    Panel& menu = HiddenPanel(scene, mode.menu);
+    setUp.menu = &menu;
+    menu.Add<Label>(mode.title, mode.titleText);
+    for (const FieldInfo& field : mode.fields) {
+        setUp.fields.push_back(&menu.Add<TextInput>(field.name, true, field.caption));
     }
-    b.randomizerShowOnlyFactionInput = &SetUpMenuEnd(
-        menu, kMode, [&b] { b.StartGameRandomizerButton(); }, *b.GamemodeChooserMenu);
-    buttonNewMenu(*modeButtons_[1], *b.GamemodeChooserMenu, menu);
+    switch (mode.switches) {
+        case RoleSwitchKind::None:
+            break;
+        case RoleSwitchKind::Plain:
+        case RoleSwitchKind::WithPublic:
+            setUp.roleToggles =
+                RoleToggles(menu, mode, mode.switches == RoleSwitchKind::WithPublic);
+            break;
+        case RoleSwitchKind::Frequency: {
+            const std::string word = mode.word;
+            menu.Add<Label>(word + "FrequencyHeading", mode.frequencyHeading);
+            ListContainer& frequencies = menu.Add<ListContainer>(word + "Frequencies");
+            for (const FrequencyInfo& f : mode.frequencies) {
+                Toggle& toggle = frequencies.Add<Toggle>(f.name, false, f.caption);
+                setUp.frequencies.push_back(&toggle);
+                setUp.frequency.Join(toggle);
+            }
+            break;
+        }
+    }
+    setUp.secretRoles = &SetUpMenuEnd(
+        menu, mode, [&b, m = mode.mode] { b.SetUpNext(m); }, *b.GamemodeChooserMenu);
 }
 
 void MainScreen::BuildNamesMenu() {

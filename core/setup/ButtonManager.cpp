@@ -30,7 +30,7 @@ ButtonManager::ButtonManager(RandomSource& random, DebugLog& log, DataFolder& da
         roleChance[static_cast<std::size_t>(row.role)] = row.weight;
         rolePublicChance[static_cast<std::size_t>(row.role)] = row.publicChance;
     }
-    randomizerFrequency.allowSwitchOff = true;
+    for (const ModeInfo& row : Modes()) SetUpOf(row.mode).row = &row;
 }
 
 void ButtonManager::Start() {
@@ -63,9 +63,9 @@ void ButtonManager::GameUpdatesMenuClose() {
     saveGame();
 }
 
-void ButtonManager::ClassicPlayButton() {
+void ButtonManager::ChooseMode(content::GameMode mode) {
     GamemodeChooserMenu->SetActive(false);
-    ClassicGameSetupMenu->SetActive(true);
+    SetUpOf(mode).menu->SetActive(true);
 }
 
 void ButtonManager::privacyPolicyButton() {
@@ -143,7 +143,8 @@ void ButtonManager::PlayAgain() {
 }
 
 void ButtonManager::OpenRematch(const Rematch& game) {
-    for (Panel* menu : {ClassicGameSetupMenu, ModernGameSetupMenu, RandomizerGameSetupMenu}) {
+    for (ModeSetUp& setUp : setUps) {
+        Panel* menu = setUp.menu;
         if (menu->name != game.setUp.menu) continue;
         game.setUp.FillIn(*menu);
         menu->SetActive(true);

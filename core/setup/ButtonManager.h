@@ -9,24 +9,19 @@
 #include <utility>
 #include <vector>
 
+#include "content/GameModes.h"
 #include "content/RoundScripts.h"
 #include "model/Role.h"
 #include "platform/FrameLoop.h"
 #include "platform/Widgets.h"
+#include "setup/ModeSetUp.h"
+#include "setup/ModeTable.h"
 #include "setup/Rematch.h"
 
 namespace mafia {
 
 // Role values 0 to 14: the roles a player can hold.
 inline constexpr std::size_t kRoleSlots = 15;
-
-// A set-up menu's toggle that puts a role in the game, with the one that makes it public in
-// a modern game (null where the role cannot be public or the mode has none).
-struct RoleToggle {
-    Role role;
-    Toggle* toggle;
-    Toggle* publicToggle = nullptr;
-};
 
 class AppManager;
 class AudioManager;
@@ -62,9 +57,6 @@ public:
     ScreenLoader* screenLoader = nullptr;
 
     Panel* GamemodeChooserMenu = nullptr;
-    Panel* ClassicGameSetupMenu = nullptr;
-    Panel* ModernGameSetupMenu = nullptr;
-    Panel* RandomizerGameSetupMenu = nullptr;
     Panel* playerNamesMenu = nullptr;
     Panel* GameMenu = nullptr;
     Panel* MainMenu = nullptr;
@@ -85,41 +77,11 @@ public:
     // On the main menu while another copy of the app holds the data folder.
     Panel* folderHeldOffer = nullptr;
 
-    // Classic set-up.
-    TextInput* playerNumberInput = nullptr;
-    TextInput* mafiaNumberInput = nullptr;
-    TextInput* timeNumberInput = nullptr;
-    Toggle* classicShowOnlyFactionInput = nullptr;
-    // One toggle per role a toggle deals, in the role table's order, which is the order of
-    // the deal; each is named after its role (doctorToggle, serialKillerToggle).
-    std::vector<RoleToggle> classicRoleToggles;
-
-    // Modern set-up.
-    TextInput* modernPlayerNumberInput = nullptr;
-    TextInput* modernMafiaNumberInput = nullptr;
-    TextInput* modernDayTimeInput = nullptr;
-    TextInput* modernTownHallInput = nullptr;
-    Toggle* modernShowOnlyFactionInput = nullptr;
-    // As the classic ones (modernDoctorToggle), each town role with its public toggle
-    // (modernDoctorPublicToggle), which can be switched only while the role is on.
-    std::vector<RoleToggle> modernRoleToggles;
-
-    // Randomizer set-up.
-    TextInput* randomizerPlayerNumberInput = nullptr;
-    TextInput* randomizerDayTimeInput = nullptr;
-    TextInput* randomizerTownHallInput = nullptr;
-    Toggle* randomizerShowOnlyFactionInput = nullptr;
-    Toggle* randomizerLowToggle = nullptr;
-    Toggle* randomizerMediumToggle = nullptr;
-    Toggle* randomizerHighToggle = nullptr;
-    // At most one of low, medium and high is on; none may be.
-    ToggleGroup randomizerFrequency;
-    // The randomizer's tuning: the Mafia's share of the players and the chance of a special
-    // role at each frequency.
+    // Each mode's set-up, by mode: what its menu holds.
+    std::array<ModeSetUp, content::kGameModes.size()> setUps;
+    ModeSetUp& SetUpOf(content::GameMode mode) { return setUps[static_cast<std::size_t>(mode)]; }
+    // The drawn deal's tuning: the Mafia's share of the players.
     float mafiaPrecentage = 0.3f;
-    float randomizerLowPrecent = 0.2f;
-    float randomizerMediumPrecent = 0.5f;
-    float randomizerHighPrecent = 0.7f;
     // Each role's weight within its group (godfatherChance, doctorChance, ...) and each town
     // role's chance of being public (doctorPublicChance, ...), by role value; from the role
     // table.
@@ -166,7 +128,8 @@ public:
     void discardGameCancel();
     void folderHeldQuit();
     void folderHeldPlay();
-    void ClassicPlayButton();
+    // The mode chooser's button of `mode`: its set-up opens.
+    void ChooseMode(content::GameMode mode);
     void privacyPolicyButton();
     // The settings panel plays the night music while it is open, so the music slider is heard.
     void settingsButton();
@@ -176,20 +139,27 @@ public:
     // Back from the names to the set-up that made them; its entries are kept as they were.
     void playerNamesMenuBack();
 
-    void StartGameClassicButton();
-    void StartGameModernButton();
-    void StartGameRandomizerButton();
+    // A set-up's Next: its fields read and checked by its mode's row, then its roles dealt and
+    // the names of its players asked for; or a pop-up says why not, and nothing changes.
+    void SetUpNext(content::GameMode mode);
+    // The refusals and deals the mode table points at. The chosen roles' are those switched on
+    // with the Mafia count; the drawn roles' are the Mafia's share of the table and every
+    // special role by weighted chance at the frequency chosen, so that nobody knows which
+    // roles are in play.
+    std::optional<std::string> ChosenRolesRefusal(const ModeSetUp& setUp,
+                                                  const SetUpNumbers& numbers) const;
+    bool DealChosenRoles(const ModeSetUp& setUp, const SetUpNumbers& numbers);
+    std::optional<std::string> DrawnRolesRefusal(const ModeSetUp& setUp,
+                                                 const SetUpNumbers& numbers) const;
+    bool DealDrawnRoles(const ModeSetUp& setUp, const SetUpNumbers& numbers);
     // Gives `prole` to a random player who is still a Civilian. False, and nobody's role
     // changed, when none is left or none turned up in the draws one role may take.
     [[nodiscard]] bool PlayerSetRole(Role prole);
     // The same, and when `pub` the player's job becomes the role's name, for all to see.
     [[nodiscard]] bool PlayerSetRolePublic(Role prole, bool pub);
-    // The number of Mafia slots of a randomizer game: the share of the players, rounded to the
+    // The number of Mafia slots of a drawn deal: the share of the players, rounded to the
     // nearest whole number, halves to the even one, in 32-bit floating point.
     static int32_t MafiaSlots(float share, int32_t players);
-    // The chance of a special role the frequency toggles give, read low, medium, high; 0 for
-    // none on.
-    float SpecialRoleChance() const;
     void PlayerNamesDecided();
     // The end screen's Play again: a fresh main screen opens on this game's set-up as it was
     // dealt, and its Next on this game's names and faces, seat by seat.
@@ -212,36 +182,18 @@ private:
     // Shows the set-up of the game played on the screen before, filled in as it was dealt,
     // and keeps its seats for the names lists this screen makes.
     void OpenRematch(const Rematch& game);
-    // Shows the message of the first empty field; false when all are filled.
-    bool RefusedEmpty(std::initializer_list<std::pair<const TextInput*, const char*>> fields);
-    // The fields as whole numbers, or nothing after saying they must be.
-    std::optional<std::vector<int32_t>> WholeNumbers(
-        std::initializer_list<const TextInput*> fields);
+    // The numbers of `mode`'s fields, or nothing after saying which is empty, which is no whole
+    // number, or which is out of its limits: the first in the fields' order.
+    std::optional<SetUpNumbers> ReadFields(const ModeInfo& mode, const ModeSetUp& setUp);
     // The Mafia count with every role switched on but the Mafia's own, and the Mafia's own.
     static RoleCounts CountRoles(const std::vector<RoleToggle>& toggles, int32_t mafia);
-    // The first refusal of the player count and the day's minutes, which every set-up checks
-    // first, or nothing when they are valid.
-    static std::optional<std::string> TableRefusal(int64_t players, int64_t minutes);
-    // The first refusal of a classic or modern set-up's numbers, or nothing when they are valid.
-    static std::optional<std::string> SetUpRefusal(int64_t players, int64_t mafia, int64_t minutes,
-                                                   const RoleCounts& counts);
     // What a valid set-up of any mode writes for the game about to be named: its settings
-    // (the town hall's only where the mode has one), and the mode's loop with the start and
-    // end states of entry `screens`.
-    struct GameSettings {
-        int32_t players;
-        int32_t dayMinutes;
-        std::optional<int32_t> townHallMinutes;
-        bool showOnlyFaction;
-    };
-    void SettleGame(const GameSettings& settings, const std::vector<RoundScripts>& loop,
-                    std::size_t screens);
-    // The roles a classic or modern set-up deals: the plain Mafia members the Mafia's own
+    // (the town hall's only where the mode has one), and the mode's loop with its first and
+    // end states.
+    void SettleGame(const ModeInfo& mode, const ModeSetUp& setUp, const SetUpNumbers& numbers);
+    // The roles a set-up of chosen roles deals: the plain Mafia members the Mafia's own
     // roles leave, and every role switched on.
     static int64_t RolesToDeal(const RoleCounts& counts, int32_t mafia);
-    // Says so when `roles` cannot all be dealt to `players` fresh Civilians; before anything
-    // is drawn or changed, so that a deal never starts that cannot end.
-    bool RefusedDeal(int64_t roles, int32_t players);
     // A fresh roster of Civilians, each job emptied when `clearJobs`, and the seats kept from
     // the game before with their faces.
     void SeatPlayers(int32_t players, bool clearJobs);
@@ -253,10 +205,7 @@ private:
     void OpenNames(Panel& setupMenu);
     // Deals `prole` to a random Civilian and says who; nothing when none was found.
     std::optional<int32_t> DealToCivilian(Role prole);
-    // The randomizer's deal to a seated table: `slots` Mafia slots, then a chance of a town
-    // role for each other player; false at the first role that found no Civilian.
-    bool DealByChance(int32_t players, int32_t slots);
-    // One randomizer draw of a role in `group` by the weights, over those nobody holds yet;
+    // One draw of a role in `group` by the weights, over those nobody holds yet;
     // nothing when none is left with any weight.
     std::optional<Role> DrawFree(const std::vector<Role>& group);
 
@@ -274,6 +223,9 @@ private:
     std::vector<Rematch::Seat> keptSeats_;
     // Seconds until the voices slider may play its sample line again.
     double sampleCooldown_ = 0.0;
+    // Said when a set-up asks for more roles than there are players to hold them.
+    static constexpr const char* kNoSeatForRole =
+        "There are not enough players to deal every role to.";
 };
 
 }  // namespace mafia

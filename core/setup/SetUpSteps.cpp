@@ -1,5 +1,6 @@
-// What the three set-ups of ButtonManager share: the refusals of empty and non-numeric fields,
-// the count of the roles switched on, the names list and the deal to a random Civilian.
+// What every set-up of ButtonManager does by its mode's row: Next, the refusals of empty,
+// non-numeric and out-of-limit fields, the count of the roles switched on, the game's settings,
+// the names list and the deal to a random Civilian.
 #include <algorithm>
 
 #include "flow/GameManager.h"
@@ -13,9 +14,6 @@
 namespace mafia {
 namespace {
 
-// Said when a set-up asks for more roles than there are players to hold them.
-constexpr const char* kNoSeatForRole = "There are not enough players to deal every role to.";
-
 // The most seats one role's deal draws before it is given up. A seat drawn that is not a
 // Civilian's is drawn again; with one Civilian left of fifteen a fair source misses him this
 // many times running about once in 10^30 deals, so only a source that keeps giving the same
@@ -24,47 +22,48 @@ constexpr int kMostDrawsPerRole = 1000;
 
 }  // namespace
 
-bool ButtonManager::RefusedEmpty(
-    std::initializer_list<std::pair<const TextInput*, const char*>> fields) {
-    for (const auto& [field, message] : fields) {
-        if (!field->text.empty()) continue;
-        uiManager->PopUp(message);
-        return true;
+void ButtonManager::SetUpNext(content::GameMode mode) {
+    const ModeInfo& row = ModeOf(mode);
+    const ModeSetUp& setUp = SetUpOf(mode);
+    const std::optional<SetUpNumbers> numbers = ReadFields(row, setUp);
+    if (!numbers) return;
+    if (auto refusal = row.refusal ? row.refusal(*this, setUp, *numbers) : std::nullopt) {
+        uiManager->PopUp(*refusal);
+        return;
     }
-    return false;
+    const bool dealt = SeatAndDeal(numbers->players, row.clearJobs,
+                                   [&] { return row.deal(*this, setUp, *numbers); });
+    if (!dealt) return;
+    SettleGame(row, setUp, *numbers);
+    OpenNames(*setUp.menu);
 }
 
-std::optional<std::vector<int32_t>> ButtonManager::WholeNumbers(
-    std::initializer_list<const TextInput*> fields) {
-    std::vector<int32_t> numbers;
-    for (const TextInput* field : fields) {
-        const std::optional<int32_t> number = ParseWholeNumber(field->text);
+std::optional<SetUpNumbers> ButtonManager::ReadFields(const ModeInfo& mode,
+                                                      const ModeSetUp& setUp) {
+    for (std::size_t i = 0; i < mode.fields.size(); ++i) {
+        if (!setUp.fields[i]->text.empty()) continue;
+        uiManager->PopUp(mode.fields[i].emptyMessage);
+        return std::nullopt;
+    }
+    SetUpNumbers numbers = mode.fixed;
+    for (std::size_t i = 0; i < mode.fields.size(); ++i) {
+        const std::optional<int32_t> number = ParseWholeNumber(setUp.fields[i]->text);
         if (!number) {
             uiManager->PopUp("Please enter whole numbers only.");
             return std::nullopt;
         }
-        numbers.push_back(*number);
+        numbers.*(mode.fields[i].number) = *number;
+    }
+    for (const FieldInfo& field : mode.fields) {
+        const int32_t number = numbers.*(field.number);
+        const char* refusal = number < field.least  ? field.tooLow
+                              : number > field.most ? field.tooHigh
+                                                    : nullptr;
+        if (refusal == nullptr) continue;
+        uiManager->PopUp(refusal);
+        return std::nullopt;
     }
     return numbers;
-}
-
-std::optional<std::string> ButtonManager::TableRefusal(int64_t players, int64_t minutes) {
-    if (players < 4) return "The number of players is too low.";
-    if (players > 15) return "The number of players is too high.";
-    if (minutes < 1) return "Please enter a time for the length of the discussion period.";
-    return std::nullopt;
-}
-
-std::optional<std::string> ButtonManager::SetUpRefusal(int64_t players, int64_t mafia,
-                                                       int64_t minutes, const RoleCounts& counts) {
-    if (auto refusal = TableRefusal(players, minutes)) return refusal;
-    if (mafia == players) return "You cannot have every player be a member of the mafia.";
-    if (mafia > players) return "You cannot have more mafia members than there are players.";
-    if (counts.roles > players) return "You cannot have more roles than there are players";
-    if (counts.mafiaRoles > mafia) {
-        return "You cannot have more mafia roles than there are mafia members";
-    }
-    return std::nullopt;
 }
 
 ButtonManager::RoleCounts ButtonManager::CountRoles(const std::vector<RoleToggle>& toggles,
@@ -83,27 +82,22 @@ ButtonManager::RoleCounts ButtonManager::CountRoles(const std::vector<RoleToggle
     return counts;
 }
 
-void ButtonManager::SettleGame(const GameSettings& s, const std::vector<RoundScripts>& loop,
-                               std::size_t screens) {
-    gameData->playerNumber = s.players;
+void ButtonManager::SettleGame(const ModeInfo& mode, const ModeSetUp& setUp,
+                               const SetUpNumbers& n) {
+    gameData->playerNumber = n.players;
     gameData->cTime = 30.0;
-    gameData->DisscussionTime = static_cast<double>(s.dayMinutes) * 60.0;
-    if (s.townHallMinutes) gameData->TownHallTime = static_cast<double>(*s.townHallMinutes) * 60.0;
-    gameData->showFullRolesAtDeath = !s.showOnlyFaction;
-    gameManager->ChooseLoop(loop, gameData->gameModeStartScreens[screens],
-                            gameData->gameModeEndScreens[screens]);
+    gameData->DisscussionTime = static_cast<double>(n.dayMinutes) * 60.0;
+    if (mode.FieldFor(&SetUpNumbers::townHallMinutes) != nullptr) {
+        gameData->TownHallTime = static_cast<double>(n.townHallMinutes) * 60.0;
+    }
+    gameData->showFullRolesAtDeath = !setUp.secretRoles->isOn;
+    gameManager->ChooseLoop(mode.loop(), mode.firstState, mode.endState);
 }
 
 int64_t ButtonManager::RolesToDeal(const RoleCounts& counts, int32_t mafia) {
     // The plain Mafia fill the places in the Mafia that its own roles leave.
     const int64_t plainMafia = std::max<int64_t>(int64_t{mafia} - counts.mafiaRoles, 0);
     return plainMafia + counts.mafiaRoles + (counts.roles - mafia);
-}
-
-bool ButtonManager::RefusedDeal(int64_t roles, int32_t players) {
-    if (roles <= players) return false;
-    uiManager->PopUp(kNoSeatForRole);
-    return true;
 }
 
 void ButtonManager::SeatPlayers(int32_t players, bool clearJobs) {

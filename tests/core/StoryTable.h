@@ -50,11 +50,12 @@ public:
     // `publicSeats` read their role's name as their job.
     void Start(Mode mode, const std::vector<Role>& roles, bool secret = false,
                const std::vector<int32_t>& publicSeats = {}) {
-        const content::ModeNames& names = content::NamesOf(mode);
+        const ModeInfo& names = ModeOf(mode);
         OpenSetUp(app, mode);
-        Need(app.Type(names.players, std::to_string(roles.size())).ok(), names.players);
-        for (const char* field : {names.mafia, names.day, names.townHall}) {
-            if (field != nullptr) Need(app.Type(field, "1").ok(), field);
+        for (const FieldInfo& field : names.fields) {
+            const bool players = field.number == &SetUpNumbers::players;
+            const std::string text = players ? std::to_string(roles.size()) : "1";
+            Need(app.Type(field.name, text).ok(), field.name);
         }
         if (secret) Need(app.SetToggle(names.secretRoles, true).ok(), names.secretRoles);
         Need(app.Click(names.next).ok(), names.next);

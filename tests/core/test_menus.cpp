@@ -302,8 +302,8 @@ TEST(MenuRoad, BackFromTheNamesKeepsTheSetUpAndANewNextStartsAfresh) {
 
     ASSERT_TRUE(t.app.Click("playerNamesMenuBack").ok());
     EXPECT_EQ(ShownMenus(t.app), std::vector<std::string>{"ClassicGameSetupMenu"});
-    EXPECT_EQ(t.menus().playerNumberInput->text, "6");
-    EXPECT_TRUE(t.menus().classicShowOnlyFactionInput->isOn);
+    EXPECT_EQ(t.menus().SetUpOf(content::GameMode::Classic).fields[0]->text, "6");
+    EXPECT_TRUE(t.menus().SetUpOf(content::GameMode::Classic).secretRoles->isOn);
     EXPECT_TRUE(t.menus().playerNamesList->children.empty());
 
     ASSERT_TRUE(t.app.Type("playerNumberInput", "4").ok());
@@ -378,8 +378,8 @@ TEST(RoleToggleLines, EveryRoleSwitchCarriesItsRolesLineFromTheGuide) {
         std::to_string(t.app.scene().Find("tutorialSections")->children.size() - 1) + "].body"));
     ASSERT_NE(guide, nullptr);
     int checked = 0;
-    for (const RoleToggle& r : t.menus().classicRoleToggles) {
-        for (const RoleToggle& m : t.menus().modernRoleToggles) {
+    for (const RoleToggle& r : t.menus().SetUpOf(content::GameMode::Classic).roleToggles) {
+        for (const RoleToggle& m : t.menus().SetUpOf(content::GameMode::Modern).roleToggles) {
             if (m.role != r.role) continue;
             SCOPED_TRACE(r.toggle->name);
             const std::string& line = r.toggle->description;
@@ -395,7 +395,8 @@ TEST(RoleToggleLines, EveryRoleSwitchCarriesItsRolesLineFromTheGuide) {
             ++checked;
         }
     }
-    EXPECT_EQ(checked, static_cast<int>(t.menus().classicRoleToggles.size()));
+    EXPECT_EQ(checked,
+              static_cast<int>(t.menus().SetUpOf(content::GameMode::Classic).roleToggles.size()));
 }
 
 struct ModeCase : test::NamedCase {
@@ -435,7 +436,7 @@ TEST(ModernSetUp, EachPublicSwitchFollowsItsRoleAndWorksOnlyWhileTheRoleIsOn) {
     ASSERT_TRUE(t.app.Click("playButtonPressed").ok());
     ASSERT_TRUE(t.app.Click("ModernPlayButton").ok());
     int publics = 0;
-    for (const RoleToggle& r : t.menus().modernRoleToggles) {
+    for (const RoleToggle& r : t.menus().SetUpOf(content::GameMode::Modern).roleToggles) {
         EXPECT_TRUE(r.toggle->partOf.empty()) << r.toggle->name;
         if (r.publicToggle == nullptr) continue;
         ++publics;
@@ -456,7 +457,7 @@ TEST(ModernSetUp, EachPublicSwitchFollowsItsRoleAndWorksOnlyWhileTheRoleIsOn) {
         EXPECT_TRUE(pub.isOn);
     }
     EXPECT_GT(publics, 0);
-    for (const RoleToggle& r : t.menus().classicRoleToggles) {
+    for (const RoleToggle& r : t.menus().SetUpOf(content::GameMode::Classic).roleToggles) {
         EXPECT_EQ(r.publicToggle, nullptr);
         EXPECT_TRUE(r.toggle->partOf.empty());
     }

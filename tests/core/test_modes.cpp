@@ -327,7 +327,10 @@ TEST(RandomizerSetUp, TheFrequencyIsReadLowThenMediumThenHigh) {
         float chance;
     };
     ModeApp t(1, OpenRandomizerSetUp);
-    ButtonManager& b = t.menus();
+    ModeSetUp& r = t.menus().SetUpOf(content::GameMode::Randomizer);
+    Toggle& low = *r.frequencies[0];
+    Toggle& medium = *r.frequencies[1];
+    Toggle& high = *r.frequencies[2];
     for (const Case& c : std::vector<Case>{{false, false, false, 0.0f},
                                            {true, false, false, 0.2f},
                                            {false, true, false, 0.5f},
@@ -335,19 +338,18 @@ TEST(RandomizerSetUp, TheFrequencyIsReadLowThenMediumThenHigh) {
                                            {true, false, true, 0.2f},
                                            {false, true, true, 0.5f}}) {
         // Set behind the exclusive group's back, as only a test can.
-        b.randomizerLowToggle->isOn = c.low;
-        b.randomizerMediumToggle->isOn = c.medium;
-        b.randomizerHighToggle->isOn = c.high;
-        EXPECT_FLOAT_EQ(b.SpecialRoleChance(), c.chance) << c.low << c.medium << c.high;
+        low.isOn = c.low;
+        medium.isOn = c.medium;
+        high.isOn = c.high;
+        EXPECT_FLOAT_EQ(r.SpecialRoleChance(), c.chance) << c.low << c.medium << c.high;
     }
     // On the menu they are one choice, which may be left empty.
-    b.randomizerLowToggle->isOn = b.randomizerMediumToggle->isOn = b.randomizerHighToggle->isOn =
-        false;
+    low.isOn = medium.isOn = high.isOn = false;
     ASSERT_TRUE(t.app.SetToggle("randomizerLowToggle", true).ok());
     ASSERT_TRUE(t.app.SetToggle("randomizerHighToggle", true).ok());
-    EXPECT_FALSE(b.randomizerLowToggle->isOn);
+    EXPECT_FALSE(low.isOn);
     ASSERT_TRUE(t.app.SetToggle("randomizerHighToggle", false).ok());
-    EXPECT_FLOAT_EQ(b.SpecialRoleChance(), 0.0f);
+    EXPECT_FLOAT_EQ(r.SpecialRoleChance(), 0.0f);
 }
 
 // The count of each role in a deal.

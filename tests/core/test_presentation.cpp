@@ -414,9 +414,9 @@ TEST_F(GameScreenTest, QuitBuildsTheMainScreenAfresh) {
 
     // Back on the main menu of a fresh screen, as after the app's start.
     EXPECT_TRUE(t.menus().MainMenu->IsShown());
-    EXPECT_FALSE(t.menus().ClassicGameSetupMenu->IsShown());
+    EXPECT_FALSE(t.menus().SetUpOf(content::GameMode::Classic).menu->IsShown());
     EXPECT_FALSE(t.menus().GameMenu->active);
-    EXPECT_TRUE(t.menus().playerNumberInput->text.empty());
+    EXPECT_TRUE(t.menus().SetUpOf(content::GameMode::Classic).fields[0]->text.empty());
     EXPECT_TRUE(t.menus().playerNamesList->children.empty());
     test::TestApp fresh(test::TestApp::MainMenu);
     // This run has written its app record already, so the notice does not come again.

@@ -5,14 +5,15 @@
 
 #include "content/GameModes.h"
 #include "screens/App.h"
+#include "setup/ModeTable.h"
 
 namespace mafia {
 
 // From the main menu to the set-up of `mode`, as a host would go: Play, then the mode.
 inline void OpenSetUp(App& app, content::GameMode mode) {
-    const content::ModeNames& names = content::NamesOf(mode);
+    const ModeInfo& names = ModeOf(mode);
     if (!app.Click("playButtonPressed").ok() || !app.Click(names.playButton).ok()) {
-        throw std::logic_error(std::string("the ") + names.mode +
+        throw std::logic_error(std::string("the ") + names.word +
                                " set-up cannot be reached from here");
     }
 }

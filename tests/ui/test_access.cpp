@@ -9,8 +9,8 @@
 #include <span>
 
 #include "UiFixture.h"
-#include "content/GameModes.h"
 #include "model/GameData.h"
+#include "setup/ModeTable.h"
 
 namespace {
 
@@ -222,10 +222,9 @@ private slots:
         ui.SettleTweens();
         QVERIFY(ui.Click("playButtonPressed"));
         look(QStringLiteral("mode chooser"), "ClassicPlayButton");
-        for (const mafia::content::ModeNames& setUp :
-             std::span(mafia::content::kModeNames).subspan(1)) {
+        for (const mafia::ModeInfo& setUp : mafia::Modes().subspan(1)) {
             QVERIFY2(ui.Click(setUp.playButton), setUp.playButton);
-            look(QString::fromLatin1(setUp.mode) + QStringLiteral(" set-up"), setUp.players);
+            look(QString::fromLatin1(setUp.word) + QStringLiteral(" set-up"), setUp.fields[0].name);
             QVERIFY(ui.Click(setUp.back));
             ui.SettleTweens();
         }

@@ -106,7 +106,9 @@ private slots:
         auto* field = qobject_cast<InputItem*>(c.bridge.get("playerNumberInput"));
         QSignalSpy spy(field, &InputItem::textChanged);
         field->setText(QStringLiteral("7"));
-        QCOMPARE(c.app.main().buttonManager.playerNumberInput->text, std::string("7"));
+        QCOMPARE(
+            c.app.main().buttonManager.SetUpOf(mafia::content::GameMode::Classic).fields[0]->text,
+            std::string("7"));
         QCOMPARE(field->text(), QStringLiteral("7"));
         QCOMPARE(spy.count(), 1);
     }
@@ -258,7 +260,7 @@ private slots:
     void itemsOutliveANewMainScreen() {
         CoreOnly c;
         QObject* before = c.bridge.get("playerNumberInput");
-        c.app.main().buttonManager.playerNumberInput->text = "9";
+        c.app.main().buttonManager.SetUpOf(mafia::content::GameMode::Classic).fields[0]->text = "9";
         c.bridge.Sync();
         c.app.ReloadCurrentScreen();
         c.app.Frame(0.016f);

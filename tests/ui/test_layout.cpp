@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "UiFixture.h"
-#include "content/GameModes.h"
 #include "flow/GameManager.h"
 #include "model/GameData.h"
 #include "model/RoleTable.h"
 #include "night/NightScript.h"
+#include "setup/ModeTable.h"
 
 namespace {
 
@@ -229,11 +229,11 @@ private slots:
         ui.SettleTweens();
         QVERIFY(ui.Click("playButtonPressed"));
         look("mode chooser");
-        for (const mafia::content::ModeNames& setUp : mafia::content::kModeNames) {
+        for (const mafia::ModeInfo& setUp : mafia::Modes()) {
             QVERIFY2(ui.Click(setUp.playButton), setUp.playButton);
-            look(QString::fromLatin1(setUp.mode) + " set-up");
+            look(QString::fromLatin1(setUp.word) + " set-up");
             QVERIFY(ui.Click(setUp.next));  // nothing filled in: refused
-            look(QString::fromLatin1(setUp.mode) + " pop-up");
+            look(QString::fromLatin1(setUp.word) + " pop-up");
             QVERIFY(ui.Click("popUpClose"));
             ui.SettleTweens();
             QVERIFY(ui.Click(setUp.back));

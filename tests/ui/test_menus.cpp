@@ -4,9 +4,9 @@
 #include <QTest>
 
 #include "UiFixture.h"
-#include "content/GameModes.h"
 #include "platform/Scene.h"
 #include "presentation/AudioManager.h"
+#include "setup/ModeTable.h"
 
 class MenusTest : public QObject {
     Q_OBJECT
@@ -253,9 +253,9 @@ private slots:
         QTest::addColumn<QString>("next");
         QTest::addColumn<QString>("back");
         QTest::addColumn<QString>("first");
-        for (const mafia::content::ModeNames& m : mafia::content::kModeNames) {
-            QTest::newRow(m.mode) << QString(m.playButton) << QString(m.title) << QString(m.next)
-                                  << QString(m.back) << QString(m.players);
+        for (const mafia::ModeInfo& m : mafia::Modes()) {
+            QTest::newRow(m.word) << QString(m.playButton) << QString(m.title) << QString(m.next)
+                                  << QString(m.back) << QString(m.fields[0].name);
         }
     }
     void eachModeOpensItsSetUpAndBackReturns() {
@@ -275,7 +275,7 @@ private slots:
         QCOMPARE(ui.Find(title)->property("text").toString(), ui.CoreLabel(title));
         QVERIFY(ui.Find(next) != nullptr);
         QVERIFY(ui.Find(first) != nullptr);
-        for (const mafia::content::ModeNames& other : mafia::content::kModeNames) {
+        for (const mafia::ModeInfo& other : mafia::Modes()) {
             if (next != other.next) QVERIFY2(ui.Find(other.next) == nullptr, other.next);
         }
         QVERIFY(ui.Click(back));

@@ -12,7 +12,7 @@
 
 #include "UiFixture.h"
 #include "bridge/LabelItem.h"
-#include "content/GameModes.h"
+#include "setup/ModeTable.h"
 
 class ScreensTest : public QObject {
     Q_OBJECT
@@ -445,15 +445,14 @@ private slots:
         QVERIFY(inside("GamemodeChooserMenuBack"));
         QVERIFY(ui.ScrollTo("randomizerModeText"));
         // The modern and randomizer set-ups; the classic one is looked at below, on the way on.
-        for (const mafia::content::ModeNames& setUp :
-             std::span(mafia::content::kModeNames).subspan(1)) {
+        for (const mafia::ModeInfo& setUp : mafia::Modes().subspan(1)) {
             QVERIFY2(ui.Click(setUp.playButton), setUp.playButton);
-            for (const char* name : {setUp.next, setUp.back, setUp.players}) {
+            for (const char* name : {setUp.next, setUp.back, setUp.fields[0].name}) {
                 QVERIFY2(inside(name), name);
             }
             QVERIFY2(ui.ScrollTo(setUp.secretRoles), setUp.secretRoles);
             QVERIFY2(inside(setUp.next), setUp.next);  // the foot stays put as the form scrolls
-            ui.Shot(QString::fromLatin1(setUp.mode) + "-setup-" + tag);
+            ui.Shot(QString::fromLatin1(setUp.word) + "-setup-" + tag);
             QVERIFY(ui.Click(setUp.back));
             ui.SettleTweens();
         }

@@ -1,5 +1,5 @@
-// The randomizer set-up of ButtonManager: the Mafia's share of the table and every special
-// role drawn by weighted chance, so that nobody knows which roles are in play.
+// The deal of drawn roles: the Mafia's share of the table and every special role drawn by
+// weighted chance, so that nobody knows which roles are in play.
 #include <algorithm>
 #include <cmath>
 
@@ -30,10 +30,10 @@ int32_t ButtonManager::MafiaSlots(float share, int32_t players) {
     return static_cast<int32_t>(std::nearbyint(product));
 }
 
-float ButtonManager::SpecialRoleChance() const {
-    if (randomizerLowToggle->isOn) return randomizerLowPrecent;
-    if (randomizerMediumToggle->isOn) return randomizerMediumPrecent;
-    if (randomizerHighToggle->isOn) return randomizerHighPrecent;
+float ModeSetUp::SpecialRoleChance() const {
+    for (std::size_t i = 0; i < frequencies.size() && i < row->frequencies.size(); ++i) {
+        if (frequencies[i]->isOn) return row->frequencies[i].chance;
+    }
     return 0.0f;
 }
 
@@ -58,45 +58,22 @@ std::optional<Role> ButtonManager::DrawFree(const std::vector<Role>& group) {
     return free.back();  // a draw of the whole total falls to the last
 }
 
-void ButtonManager::StartGameRandomizerButton() {
-    if (RefusedEmpty({{randomizerPlayerNumberInput,
-                       "Please enter the number of players before pressing next."},
-                      {randomizerDayTimeInput,
-                       "Please enter the time for the day period before pressing next."},
-                      {randomizerTownHallInput,
-                       "Please enter the time for the townhall period before pressing next."}})) {
-        return;
-    }
-    const std::optional<std::vector<int32_t>> numbers = WholeNumbers(
-        {randomizerPlayerNumberInput, randomizerDayTimeInput, randomizerTownHallInput});
-    if (!numbers) return;
-    const int32_t players = (*numbers)[0];
-    const int32_t dayMinutes = (*numbers)[1];
-    const int32_t townHallMinutes = (*numbers)[2];
-    // The randomizer asks for no Mafia count and no roles: only the table and the day are checked.
-    if (auto refusal = TableRefusal(players, dayMinutes)) {
-        uiManager->PopUp(*refusal);
-        return;
-    }
-
-    const int32_t slots = MafiaSlots(mafiaPrecentage, players);
+std::optional<std::string> ButtonManager::DrawnRolesRefusal(const ModeSetUp& /*setUp*/,
+                                                            const SetUpNumbers& n) const {
+    const int32_t slots = MafiaSlots(mafiaPrecentage, n.players);
     // Each Mafia slot deals one role; each town slot at most one, of the town roles nobody
     // holds yet. Only a share outside 0 to 1 can ask for more than there are players.
-    const int64_t townSlots = std::max<int64_t>(int64_t{players} - slots, 0);
+    const int64_t townSlots = std::max<int64_t>(int64_t{n.players} - slots, 0);
     const auto townRoles = static_cast<int64_t>(Group(/*mafiaSide=*/false).size());
     const int64_t mostDealt = std::max<int64_t>(slots, 0) + std::min(townSlots, townRoles);
-    if (RefusedDeal(mostDealt, players)) return;
-
-    if (!SeatAndDeal(players, /*clearJobs=*/false, [&] { return DealByChance(players, slots); })) {
-        return;
-    }
-    SettleGame({players, dayMinutes, townHallMinutes, randomizerShowOnlyFactionInput->isOn},
-               gameData->gameModeRandomizer, /*screens=*/1);
-    OpenNames(*RandomizerGameSetupMenu);
+    if (mostDealt > n.players) return kNoSeatForRole;
+    return std::nullopt;
 }
 
-bool ButtonManager::DealByChance(int32_t players, int32_t slots) {
-    const float special = SpecialRoleChance();
+bool ButtonManager::DealDrawnRoles(const ModeSetUp& setUp, const SetUpNumbers& n) {
+    const int32_t players = n.players;
+    const int32_t slots = MafiaSlots(mafiaPrecentage, players);
+    const float special = setUp.SpecialRoleChance();
     const std::vector<Role> specialMafia = Group(/*mafiaSide=*/true);
     for (int32_t slot = 1; slot <= slots; ++slot) {
         std::optional<Role> role;
