@@ -60,22 +60,23 @@ void Give(App& app, Step& step, const std::function<void()>& afterEach) {
     }
     step.refusal.clear();
     if (step.ticks) {
-        step.frames = static_cast<long>(std::floor(step.seconds / App::kTick + 1e-9));
-        for (long i = 0; i < step.frames; ++i) {
-            app.Tick();
-            after();
-        }
+        step.frames = static_cast<long>(TicksIn(step.seconds));
+        // Checked after each tick that can change anything: the ticks passed over would show
+        // the checks what they saw before.
+        app.Run(step.frames, after);
         return;
     }
+    // A phone's frames, each the whole ticks its time holds, what is left carried to the next
+    // as a front end does; a long one is a stalled phone catching up at once.
     const auto whole = static_cast<long>(std::floor(step.seconds / step.frameLength + 1e-9));
     for (long i = 0; i < whole; ++i) {
-        app.Frame(step.frameLength);
+        app.Advance(step.frameLength);
         after();
     }
     const double rest = step.seconds - static_cast<double>(whole) * step.frameLength;
     step.frames = whole;
     if (rest > 1e-6) {
-        app.Frame(static_cast<float>(rest));
+        app.Advance(rest);
         ++step.frames;
         after();
     }

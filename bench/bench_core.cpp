@@ -14,7 +14,6 @@ namespace mafia {
 namespace {
 
 constexpr int kPlayers = 15;
-constexpr float kFrame = 1.0f / 60.0f;
 
 std::string EntryName(int i) {
     return "playerNamesList[" + std::to_string(i) + "].playerName";
@@ -37,8 +36,8 @@ bool SetUpClassic(App& app) {
     }
     ok = ok && app.Click("PlayerNamesDecided").ok();
     // One frame makes the role reveal, the next starts it.
-    app.Frame(kFrame);
-    app.Frame(kFrame);
+    app.Tick();
+    app.Tick();
     return ok && app.main().gameManager.LiveState(RoundScripts::RoleState) != nullptr;
 }
 
@@ -94,7 +93,7 @@ void BM_IdleGameFrame(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        app.Frame(kFrame);
+        app.Tick();
         benchmark::ClobberMemory();
     }
     services.log.lines.clear();

@@ -1,5 +1,6 @@
 #include "day/TimedPeriodScript.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "flow/GameManager.h"
@@ -41,25 +42,52 @@ void TimedPeriodScript::Start() {
         uiManager->countdownTopButton->SetActive(false);
     }
     gameData->cTime = p.length;
-    roundedAway_ = 0.0;
+    length_ = p.length;
+    ticks_ = CountdownTicks(p.length);
+    // Begun before the period's first update: this tick counts.
+    end_ = gameData->clock.AfterFromThisTick(ticks_);
     audioManager->PlayAudioClip(*p.clip);
     uiManager->gradientLerper->updateGradient(
         static_cast<GradientLerper::BackgroundType>(p.background));
 }
 
-void TimedPeriodScript::Update(float deltaTime) {
+void TimedPeriodScript::Update() {
     if (over_) return;
-    if (!gameData->paused) CountDown(deltaTime);
+    gameData->cTime = SecondsLeft(length_, Counted());
     Show(Describe());
-    if (gameData->cTime <= 0.0) {
+    if (gameData->clock.now() >= end_) {
         log->Write("Discussion time is up.");
         End();
     }
 }
 
-bool TimedPeriodScript::Settled() const {
-    if (over_) return true;
-    return gameData->paused && gameData->cTime > 0.0 && Shows(Describe());
+Ticks TimedPeriodScript::NextChange() const {
+    if (over_) return kNever;
+    // The time left as the next update would write it; the clock moves before that update.
+    if (gameData->cTime != SecondsLeft(length_, Counted()) || !Shows(Describe())) return 1;
+    if (gameData->clock.paused) return kNever;
+    return UntilNextSecond(length_, Counted(), ticks_);
+}
+
+Ticks TimedPeriodScript::Counted() const {
+    return ticks_ - (end_ - gameData->clock.now());
+}
+
+double TimedPeriodScript::SecondsLeft(double length, Ticks counted) {
+    return length - static_cast<double>(counted) * kFloatTick;
+}
+
+Ticks TimedPeriodScript::UntilNextSecond(double length, Ticks counted, Ticks last) {
+    if (counted >= last) return 1;
+    const long long shown = WholeSeconds(SecondsLeft(length, counted));
+    if (shown == 0) return last - counted;
+    // A guess from the division, then put right by the same arithmetic the clock shows by.
+    auto changes = [&](Ticks at) { return WholeSeconds(SecondsLeft(length, at)) != shown; };
+    auto at = static_cast<Ticks>((length - static_cast<double>(shown)) / kFloatTick);
+    at = std::clamp<Ticks>(at, counted + 1, last);
+    while (at > counted + 1 && changes(at - 1)) --at;
+    while (at < last && !changes(at)) ++at;
+    return at - counted;
 }
 
 void TimedPeriodScript::Show(const Period& p) {
@@ -77,15 +105,6 @@ bool TimedPeriodScript::Shows(const Period& p) const {
     return uiManager->countdownBottomButtonText->text == "End Early" &&
            uiManager->countdownTitle->text == p.title && uiManager->countdownText->text == p.text &&
            uiManager->countdownTimer->text == TimeText(gameData->cTime);
-}
-
-void TimedPeriodScript::CountDown(float deltaTime) {
-    const double step = static_cast<double>(deltaTime) + roundedAway_;
-    const double left = gameData->cTime - step;
-    // While more than a frame is left the two times are within a factor of two, so their
-    // difference is exact: what the step really took off.
-    roundedAway_ = step - (gameData->cTime - left);
-    gameData->cTime = left;
 }
 
 void TimedPeriodScript::End() {

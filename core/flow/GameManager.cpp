@@ -72,7 +72,7 @@ void GameManager::InterruptWithDeathReport() {
     --currentStateID;
 }
 
-void GameManager::Update(float /*deltaTime*/) {
+void GameManager::Update() {
     if (!moveToNextState) return;
     moveToNextState = false;
     if (gameData->roundNumber == 0 && currentStateID == -2) {

@@ -84,8 +84,8 @@ public:
     // runs the interrupted period again from its start.
     void InterruptWithDeathReport();
 
-    void Update(float deltaTime) override;
-    bool Settled() const override { return !moveToNextState; }
+    void Update() override;
+    Ticks NextChange() const override { return moveToNextState ? 1 : kNever; }
     void CreateStateScript(RoundScripts state);
     void DestroyStateScript(RoundScripts state);
     // Replaces the current state (and any sheriff state) by `roundscript`; the loop position

@@ -39,22 +39,23 @@ void NightScript::BeginNight() {
     audioManager->StartMusic();
     runFirstFrame = true;
     roleOn = mafiaScreen;
-    waitTimer = content::kFirstWait;
+    // Begun in the night's Start, before its first update: this tick counts.
+    waitEnd = gameData->clock.AfterFromThisTick(WaitTicks(content::kFirstWait));
     visitors.assign(gameData->players.size(), {});
     gameData->story.NightFell();
 }
 
-void NightScript::Update(float deltaTime) {
+void NightScript::Update() {
     if (!runFirstFrame) return;
-    if (!gameData->paused) waitTimer -= deltaTime;
-    if (waitTimer <= 0.0) {
+    if (gameData->clock.now() >= waitEnd) {
         runFirstFrame = false;
         ShowRoleScreen(roleOn);
     }
 }
 
-bool NightScript::Settled() const {
-    return !runFirstFrame || (gameData->paused && waitTimer > 0.0);
+Ticks NightScript::NextChange() const {
+    if (!runFirstFrame) return kNever;
+    return gameData->clock.Until(waitEnd);
 }
 
 void NightScript::skipScreensWithoutPlayers() {
@@ -118,7 +119,7 @@ void NightScript::WakeEveryone() {
     audioManager->PlayAudioClip(audioManager->acEverybodyOpen);
     runFirstFrame = true;
     roleOn = morningScreen;
-    waitTimer = content::kBeforeMorning;
+    waitEnd = gameData->clock.After(WaitTicks(content::kBeforeMorning));
     uiManager->chooseText->text = "Everybody wake up!";
     audioManager->StopMusic();
     uiManager->chooseVoteDropdown->SetActive(false);
@@ -144,7 +145,7 @@ void NightScript::CloseEyes(bool fullStop, bool keepTitle) {
     uiManager->chooseText->text = fullStop ? kTextA : kTextB;
     if (!keepTitle) uiManager->chooseTitle->text.clear();
     uiManager->chooseBottomButton->SetActive(false);
-    waitTimer = content::kBetweenRoles;
+    waitEnd = gameData->clock.After(WaitTicks(content::kBetweenRoles));
     runFirstFrame = true;
 }
 

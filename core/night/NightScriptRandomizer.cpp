@@ -17,19 +17,18 @@ void NightScriptRandomizer::Start() {
     BeginNight();
 }
 
-void NightScriptRandomizer::Update(float deltaTime) {
-    if (runFirstFrame && !gameData->paused) waitTimer -= deltaTime;
+void NightScriptRandomizer::Update() {
     // Every frame: whatever a screen writes in the title stands for one frame at most.
     uiManager->chooseTitle->text = "Night";
-    if (waitTimer > 0.0 || !runFirstFrame) return;
+    if (!runFirstFrame || gameData->clock.now() < waitEnd) return;
     if (!countdownShowRoleScreen) return EndAbsent();
     runFirstFrame = false;
     countdownShowRoleScreen = false;
     ShowRoleScreen(roleOn);
 }
 
-bool NightScriptRandomizer::Settled() const {
-    return uiManager->chooseTitle->text == "Night" && NightScript::Settled();
+Ticks NightScriptRandomizer::NextChange() const {
+    return uiManager->chooseTitle->text == "Night" ? NightScript::NextChange() : 1;
 }
 
 void NightScriptRandomizer::skipScreensWithoutPlayers() {
@@ -47,7 +46,8 @@ void NightScriptRandomizer::OpenChoice(const NightStep& step) {
 
 void NightScriptRandomizer::OpenAbsent() {
     uiManager->chooseText->text = "Nobody should have their eyes open.";
-    waitTimer = random->RandomFloat(content::kShortestAbsence, content::kLongestAbsence);
+    const float absence = random->RandomFloat(content::kShortestAbsence, content::kLongestAbsence);
+    waitEnd = gameData->clock.After(WaitTicks(absence));
     runFirstFrame = true;
 }
 

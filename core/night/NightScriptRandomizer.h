@@ -18,8 +18,8 @@ public:
     bool countdownShowRoleScreen = true;
 
     void Start() override;
-    void Update(float deltaTime) override;
-    bool Settled() const override;
+    void Update() override;
+    Ticks NextChange() const override;
     // Passes over only the screens of roles whose last night is over.
     void skipScreensWithoutPlayers() override;
 

@@ -21,13 +21,13 @@ void UIManager::PopUp(const std::string& theText) {
 void UIManager::PauseButton() {
     pauseScreenObject->SetActive(true);
     gameScreenObject->SetActive(false);
-    gameData->paused = true;
+    gameData->clock.paused = true;
 }
 
 void UIManager::UnPause() {
     pauseScreenObject->SetActive(false);
     gameScreenObject->SetActive(true);
-    gameData->paused = false;
+    gameData->clock.paused = false;
 }
 
 void UIManager::pauseMenuQuit() {
