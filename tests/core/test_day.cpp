@@ -1139,6 +1139,34 @@ TEST_F(TrialTest, DefenceEndsOnTheTickItsThirtySecondsRunOut) {
     EXPECT_EQ(t.audio.played, Clips{"acTrialDefenseOver"});
 }
 
+TEST_F(TrialTest, DefenceEndsOnItsTickThoughOneCallRunsFarPast) {
+    Begin(kFive);
+    EnterTrial();
+    Accuse({{0, 2}});
+    Press("chooseBottomButton");
+    t.audio.played.clear();
+    const Ticks from = t.main().frameLoop.ticks();
+    Ticks endedOn = -1;
+    std::vector<std::string> shown;
+    int ticksRun = 0;
+    t.app.Run(100 * 60, [&] {
+        ++ticksRun;
+        if (endedOn != -1) return;
+        if (trial().trialState == TrialScript::sentence) {
+            endedOn = t.main().frameLoop.ticks() - from;
+        } else if (shown.empty() || shown.back() != t.ui().countdownTimer->text) {
+            shown.push_back(t.ui().countdownTimer->text);
+        }
+    });
+    EXPECT_EQ(endedOn, 30 * 60);
+    EXPECT_EQ(t.audio.played, Clips{"acTrialDefenseOver"});
+    // Each second shown, from the first tick's to the last's: no tick of a change passed over.
+    ASSERT_EQ(shown.size(), 30u);
+    EXPECT_EQ(shown.front(), "0:29");
+    EXPECT_EQ(shown.back(), "0:00");
+    EXPECT_LT(ticksRun, 200) << "the quiet ticks were run one by one";
+}
+
 TEST_F(TrialTest, EndEarlyGoesStraightToTheSentence) {
     Begin(kFive);
     ToSentence(0);

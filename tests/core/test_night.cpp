@@ -521,6 +521,40 @@ TEST_P(PauseTest, NothingOpensWhilePausedAndTheRestRunsAfter) {
 
 INSTANTIATE_TEST_SUITE_P(Waits, PauseTest, ::testing::ValuesIn(kWaits), test::CaseName());
 
+// One call that runs far past the wait's end: the screen opens on the wait's own tick, as the
+// old frames ran it out (the first wait's first tick is the night's own), with the same line
+// as tick by tick.
+class JumpedWaitTest : public NightTest, public ::testing::WithParamInterface<WaitCase> {};
+
+TEST_P(JumpedWaitTest, OpensOnItsTickThoughOneCallRunsFarPast) {
+    const WaitCase& c = GetParam();
+    Begin({{R::Mafia, R::Doctor, R::Civilian, R::Civilian}});
+    for (int i = 0; i < c.presses; ++i) {
+        ASSERT_TRUE(FramesUntil([&] { return !night().runFirstFrame; }, 8.0));
+        Press();
+    }
+    if (c.toOpenEyes) {
+        ASSERT_TRUE(FramesUntil([&] { return night().roleOn == N::morningScreen; }, 8.0));
+    }
+    const Clips before = Played();
+    const Ticks from = t.main().frameLoop.ticks();
+    Ticks openedOn = -1;
+    int ticksRun = 0;
+    t.app.Run(60 * 60, [&] {
+        ++ticksRun;
+        if (openedOn == -1 && Played().size() > before.size()) {
+            openedOn = t.main().frameLoop.ticks() - from;
+        }
+    });
+    EXPECT_EQ(openedOn, WaitTicks(c.length));
+    ASSERT_EQ(Played().size(), before.size() + 1);
+    EXPECT_EQ(Played().back(), c.opens);
+    // The fade, the opening, and the journal's tick record each second: not 3,600.
+    EXPECT_LT(ticksRun, 100) << "the quiet ticks were run one by one";
+}
+
+INSTANTIATE_TEST_SUITE_P(Waits, JumpedWaitTest, ::testing::ValuesIn(kWaits), test::CaseName());
+
 // ---------------------------------------------------------------------------------------------
 // Each wait ends on the tick its seconds run out, not a tick either side.
 
