@@ -69,15 +69,19 @@ void Give(App& app, Step& step, const std::function<void()>& afterEach) {
     // A phone's frames, each the whole ticks its time holds, what is left carried to the next
     // as a front end does; a long one is a stalled phone catching up at once.
     const auto whole = static_cast<long>(std::floor(step.seconds / step.frameLength + 1e-9));
-    for (long i = 0; i < whole; ++i) {
-        app.Advance(step.frameLength);
-        after();
-    }
     const double rest = step.seconds - static_cast<double>(whole) * step.frameLength;
-    step.frames = whole;
-    if (rest > 1e-6) {
-        app.Advance(rest);
-        ++step.frames;
+    step.frames = whole + (rest > 1e-6 ? 1 : 0);
+    // Frames whose ticks change nothing go to the app together with the frame after them, and
+    // the checks look once: after each of them they would have seen what they saw before.
+    Ticks due = 0;
+    Ticks quiet = 0;
+    for (long i = 0; i < step.frames; ++i) {
+        const Ticks ticks = app.TicksOf(i < whole ? step.frameLength : rest);
+        if (due == 0) quiet = app.NextChange() - 1;
+        due += ticks;
+        if (due <= quiet && i + 1 < step.frames) continue;
+        app.Run(due);
+        due = 0;
         after();
     }
 }

@@ -69,6 +69,12 @@ Ticks TimedPeriodScript::NextChange() const {
     return UntilNextSecond(length_, Counted(), ticks_);
 }
 
+bool TimedPeriodScript::Settled() const {
+    if (over_) return true;
+    return gameData->clock.paused && gameData->cTime == SecondsLeft(length_, Counted()) &&
+           Shows(Describe());
+}
+
 Ticks TimedPeriodScript::Counted() const {
     return ticks_ - (end_ - gameData->clock.now());
 }
@@ -102,9 +108,12 @@ void TimedPeriodScript::Show(const Period& p) {
 }
 
 bool TimedPeriodScript::Shows(const Period& p) const {
-    return uiManager->countdownBottomButtonText->text == "End Early" &&
-           uiManager->countdownTitle->text == p.title && uiManager->countdownText->text == p.text &&
-           uiManager->countdownTimer->text == TimeText(gameData->cTime);
+    // The timer's text as made for the second shown, made anew only if that second is not it.
+    const long long second = WholeSeconds(gameData->cTime);
+    return uiManager->countdownTimer->text ==
+               (second == timerSecond_ ? timerText_ : TimeText(gameData->cTime)) &&
+           uiManager->countdownBottomButtonText->text == "End Early" &&
+           uiManager->countdownTitle->text == p.title && uiManager->countdownText->text == p.text;
 }
 
 void TimedPeriodScript::End() {

@@ -17,6 +17,8 @@ public:
     // The tick the shown second next changes, or the time is up; never while over, or paused
     // with the panel already showing what a frame would write.
     Ticks NextChange() const override;
+    // The same as NextChange being never, without counting the ticks: asked every tick.
+    bool Settled() const override;
     void TopButton() override;
     void BottomButton() override;
 

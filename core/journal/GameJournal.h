@@ -91,6 +91,8 @@ public:
     // same journal, cut back to its whole records; if it ended meanwhile it is put aside.
     void ContinueCutOff(const Journal& journal, uint32_t ticks);
 
+    // A game's journal is being written.
+    bool writing() const { return mode_ == Mode::kWriting; }
     // The game being played can no longer be kept: a record it needed was not written.
     bool stopped() const { return mode_ == Mode::kFailed; }
 

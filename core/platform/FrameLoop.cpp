@@ -81,6 +81,13 @@ Ticks FrameLoop::NextChange() const {
     return next;
 }
 
+bool FrameLoop::Settled() const {
+    return std::all_of(entries_.begin(), entries_.end(), [](const Entry& e) {
+        const Behaviour& b = *e.behaviour;
+        return b.ended || (b.started && b.Settled());
+    });
+}
+
 void FrameLoop::Flush() {
     // Most frames and inputs end nothing.
     if (!std::exchange(endsDue_, false)) return;

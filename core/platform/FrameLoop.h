@@ -22,7 +22,9 @@ public:
     // otherwise, so that one that does not say costs processor time, never a game.
     virtual Ticks NextChange() const { return 1; }
     // An Update now would change nothing: no timer, fade or shrink of its own is running.
-    bool Settled() const { return NextChange() == kNever; }
+    // NextChange is never; a behaviour may say so more cheaply, meaning the same, since every
+    // tick asks it.
+    virtual bool Settled() const { return NextChange() == kNever; }
 
     // Ticks the loop that runs it has run; 0 before it is in one.
     Ticks LoopTicks() const;
@@ -61,7 +63,7 @@ public:
     Ticks NextChange() const;
     // A frame would change nothing: every behaviour has started and is settled. The loop's own
     // tick count runs on regardless.
-    bool Settled() const { return NextChange() == kNever; }
+    bool Settled() const;
 
     // Ticks run, skipped ones included.
     Ticks ticks() const { return ticks_; }

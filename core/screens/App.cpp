@@ -41,35 +41,49 @@ void App::Build(int index) {
 }
 
 void App::Tick() {
-    const bool wasSettled = Settled();
+    // Whether the game came to rest matters only to a journal being written.
+    TickFrom(journal_.writing() && Settled());
+}
+
+void App::TickFrom(bool wasSettled) {
     current().Tick();
     AfterEvent();
-    journal_.Ticked(!wasSettled && Settled());
+    journal_.Ticked(!wasSettled && journal_.writing() && Settled());
 }
 
 void App::Run(Ticks ticks, const std::function<void()>& afterEach) {
     while (ticks > 0) {
-        // The ticks before the next change are passed over; that one, and the last asked
-        // for, are run.
-        const Ticks step =
-            jumps ? std::min({NextChange(), journal_.TicksToNextRecord(), ticks}) : 1;
-        if (step > 1) {
-            current().frameLoop.Skip(step - 1);
-            journal_.Skip(step - 1);
+        if (ticks == 1 || !jumps) {
+            Tick();
+            --ticks;
+        } else {
+            // The ticks before the next change are passed over; that one, and the last asked
+            // for, are run.
+            const Ticks next = NextChange();
+            const Ticks step = std::min({next, journal_.TicksToNextRecord(), ticks});
+            if (step > 1) {
+                current().frameLoop.Skip(step - 1);
+                journal_.Skip(step - 1);
+            }
+            TickFrom(next == kNever);
+            ticks -= step;
         }
-        Tick();
-        ticks -= step;
         if (afterEach) afterEach();
     }
 }
 
-void App::Advance(double seconds) {
+Ticks App::TicksOf(double seconds) {
     unticked_ += seconds;
     // The tolerance keeps 0.5 s at exactly 30 ticks despite rounding; what it lets through
     // is carried, a little below zero, into the next call.
     const auto ticks = static_cast<Ticks>(std::floor(unticked_ / kTick + 1e-9));
     unticked_ -= static_cast<double>(ticks) * kTick;
-    Run(ticks);
+    return ticks;
+}
+
+bool App::Settled() const {
+    if (pendingLoad_ != -1 || resumePending_) return false;
+    return main_ ? main_->Settled() : warning_->Settled();
 }
 
 Ticks App::NextChange() const {

@@ -56,7 +56,10 @@ public:
     void Run(Ticks ticks, const std::function<void()>& afterEach = {});
     // Adds `seconds` to the time not yet ticked and runs the whole ticks it holds; the rest
     // waits for the next call, as real time does between two frames of the phone.
-    void Advance(double seconds);
+    void Advance(double seconds) { Run(TicksOf(seconds)); }
+    // The same without running them: adds `seconds` to the time not yet ticked and takes from
+    // it the whole ticks it holds, for the caller to Run.
+    Ticks TicksOf(double seconds);
     // Ticks until a tick would next change anything the game shows, plays or holds, or its
     // journal writes: 1 for the next, kNever when nothing would until the next input.
     Ticks NextChange() const;
@@ -64,7 +67,7 @@ public:
     // wait, fade or shrink is running and no screen waits to be loaded. A front end may stop
     // ticking meanwhile and the game is the same; the journal, which counts the ticks run,
     // replays it as it was.
-    bool Settled() const { return NextChange() == kNever; }
+    bool Settled() const;
     // Run passes over the ticks on which nothing can change; off, it runs each, for the tests
     // that hold the two to the same game.
     bool jumps = true;
@@ -102,6 +105,8 @@ private:
     template <class Send>
     Status Journaled(const JournalInput& input, Send send);
     Status Finish(Status status);
+    // One tick, from a game that was settled before it or not.
+    void TickFrom(bool wasSettled);
     void AfterEvent();
     // Leaves the screen on show, which ends the game on it, and loads `index`.
     void Load(int index);

@@ -31,6 +31,7 @@ public:
     }
     // Ticks until a tick would next change anything on this screen; kNever when none would.
     Ticks NextChange() const { return frameLoop.NextChange(); }
+    bool Settled() const { return frameLoop.Settled(); }
     // The end of an input's handling: ended objects go.
     void Flush() {
         frameLoop.Flush();
