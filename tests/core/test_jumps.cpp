@@ -85,6 +85,8 @@ struct PlayedGame : InMemoryServices {
     std::string Story() { return app.onMainScreen() ? StoryText(app.main().gameData.story) : ""; }
 
     void Note() {
+        // Settled may be said more cheaply than NextChange; it must mean the same.
+        if (app.Settled() != (app.NextChange() == kNever)) ++settledDisagrees;
         if (!app.onMainScreen()) return;
         const Ticks tick = app.main().frameLoop.ticks();
         if (&app.main() != lastScreen_ || tick < last_.tick) {
@@ -108,6 +110,7 @@ struct PlayedGame : InMemoryServices {
         std::string clocks;
     };
     std::map<Moment, Stand> moments;
+    int settledDisagrees = 0;
     bool won = false;
 
 private:
@@ -141,6 +144,7 @@ TEST_P(JumpingGameTest, IsTheGameEveryTickPlays) {
         // passed over changed nothing, so the ticked game stood there as the jumping one did
         // after the last tick it ran.
         ASSERT_EQ(jumped.moments.empty(), !everyMoment);
+        EXPECT_EQ(ticked.settledDisagrees, 0);
         std::size_t passedOver = 0;
         for (const auto& [moment, state] : ticked.moments) {
             auto at = jumped.moments.upper_bound(moment);

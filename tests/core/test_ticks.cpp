@@ -123,6 +123,23 @@ TEST(CountdownTicks, ShowsTheOldClockAndKnowsWhenItNextChanges) {
     }
 }
 
+// The defence's clock was run down by plain subtraction, not carried; what it showed on every
+// tick is what its ticks counted show now, and it ends on the same tick.
+TEST(DefenceTicks, ShowTheOldDefenceClock) {
+    constexpr double kDefence = 30.0f;
+    double old = kDefence;
+    const Ticks last = WaitTicks(kDefence);
+    EXPECT_EQ(last, 1800);
+    for (Ticks counted = 1; counted < last; ++counted) {
+        old -= kOldFrame;
+        ASSERT_GT(old, 0.0);
+        ASSERT_EQ(TimedPeriodScript::TimeText(TimedPeriodScript::SecondsLeft(kDefence, counted)),
+                  TimedPeriodScript::TimeText(old))
+            << "tick " << counted;
+    }
+    EXPECT_LE(old - kOldFrame, 0.0);
+}
+
 TEST(TicksIn, RoundsOnceAHairUnderAWholeTickUp) {
     struct Case {
         double seconds;
