@@ -73,10 +73,16 @@ void Give(App& app, Step& step, const std::function<void()>& afterEach) {
     step.frames = whole + (rest > 1e-6 ? 1 : 0);
     // Frames whose ticks change nothing go to the app together with the frame after them, and
     // the checks look once: after each of them they would have seen what they saw before.
+    // The wait's own carry, in ticks: a frame's whole ticks go, the rest waits for the next.
+    const double frameTicks = static_cast<double>(step.frameLength) * kTicksPerSecond;
+    double carried = 0.0;
     Ticks due = 0;
     Ticks quiet = 0;
     for (long i = 0; i < step.frames; ++i) {
-        const Ticks ticks = app.TicksOf(i < whole ? step.frameLength : rest);
+        carried += i < whole ? frameTicks : rest * kTicksPerSecond;
+        // A hair under a whole tick counts as one, as App::Advance counts it.
+        const auto ticks = static_cast<Ticks>(carried + 1e-9);
+        carried -= static_cast<double>(ticks);
         if (due == 0) quiet = app.NextChange() - 1;
         due += ticks;
         if (due <= quiet && i + 1 < step.frames) continue;

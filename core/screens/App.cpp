@@ -72,13 +72,13 @@ void App::Run(Ticks ticks, const std::function<void()>& afterEach) {
     }
 }
 
-Ticks App::TicksOf(double seconds) {
+void App::Advance(double seconds) {
     unticked_ += seconds;
     // The tolerance keeps 0.5 s at exactly 30 ticks despite rounding; what it lets through
     // is carried, a little below zero, into the next call.
     const auto ticks = static_cast<Ticks>(std::floor(unticked_ / kTick + 1e-9));
     unticked_ -= static_cast<double>(ticks) * kTick;
-    return ticks;
+    Run(ticks);
 }
 
 bool App::Settled() const {

@@ -56,10 +56,7 @@ public:
     void Run(Ticks ticks, const std::function<void()>& afterEach = {});
     // Adds `seconds` to the time not yet ticked and runs the whole ticks it holds; the rest
     // waits for the next call, as real time does between two frames of the phone.
-    void Advance(double seconds) { Run(TicksOf(seconds)); }
-    // The same without running them: adds `seconds` to the time not yet ticked and takes from
-    // it the whole ticks it holds, for the caller to Run.
-    Ticks TicksOf(double seconds);
+    void Advance(double seconds);
     // Ticks until a tick would next change anything the game shows, plays or holds, or its
     // journal writes: 1 for the next, kNever when nothing would until the next input.
     Ticks NextChange() const;
