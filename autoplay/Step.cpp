@@ -60,23 +60,34 @@ void Give(App& app, Step& step, const std::function<void()>& afterEach) {
     }
     step.refusal.clear();
     if (step.ticks) {
-        step.frames = static_cast<long>(std::floor(step.seconds / App::kTick + 1e-9));
-        for (long i = 0; i < step.frames; ++i) {
-            app.Tick();
-            after();
-        }
+        step.frames = static_cast<long>(TicksIn(step.seconds));
+        // Checked after each tick that can change anything: the ticks passed over would show
+        // the checks what they saw before.
+        app.Run(step.frames, after);
         return;
     }
+    // A phone's frames, each the whole ticks its time holds, what is left carried to the next
+    // as a front end does; a long one is a stalled phone catching up at once.
     const auto whole = static_cast<long>(std::floor(step.seconds / step.frameLength + 1e-9));
-    for (long i = 0; i < whole; ++i) {
-        app.Frame(step.frameLength);
-        after();
-    }
     const double rest = step.seconds - static_cast<double>(whole) * step.frameLength;
-    step.frames = whole;
-    if (rest > 1e-6) {
-        app.Frame(static_cast<float>(rest));
-        ++step.frames;
+    step.frames = whole + (rest > 1e-6 ? 1 : 0);
+    // Frames whose ticks change nothing go to the app together with the frame after them, and
+    // the checks look once: after each of them they would have seen what they saw before.
+    // The wait's own carry, in ticks: a frame's whole ticks go, the rest waits for the next.
+    const double frameTicks = static_cast<double>(step.frameLength) * kTicksPerSecond;
+    double carried = 0.0;
+    Ticks due = 0;
+    Ticks quiet = 0;
+    for (long i = 0; i < step.frames; ++i) {
+        carried += i < whole ? frameTicks : rest * kTicksPerSecond;
+        // A hair under a whole tick counts as one, as App::Advance counts it.
+        const auto ticks = static_cast<Ticks>(carried + 1e-9);
+        carried -= static_cast<double>(ticks);
+        if (due == 0) quiet = app.NextChange() - 1;
+        due += ticks;
+        if (due <= quiet && i + 1 < step.frames) continue;
+        app.Run(due);
+        due = 0;
         after();
     }
 }

@@ -9,12 +9,12 @@
 #include "screens/App.h"
 #include "support/InMemoryServices.h"
 #include "support/MenuRoad.h"
+#include "support/RandomGame.h"
 
 namespace mafia {
 namespace {
 
 constexpr int kPlayers = 15;
-constexpr float kFrame = 1.0f / 60.0f;
 
 std::string EntryName(int i) {
     return "playerNamesList[" + std::to_string(i) + "].playerName";
@@ -37,8 +37,8 @@ bool SetUpClassic(App& app) {
     }
     ok = ok && app.Click("PlayerNamesDecided").ok();
     // One frame makes the role reveal, the next starts it.
-    app.Frame(kFrame);
-    app.Frame(kFrame);
+    app.Tick();
+    app.Tick();
     return ok && app.main().gameManager.LiveState(RoundScripts::RoleState) != nullptr;
 }
 
@@ -94,12 +94,32 @@ void BM_IdleGameFrame(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        app.Frame(kFrame);
+        app.Tick();
         benchmark::ClobberMemory();
     }
     services.log.lines.clear();
 }
 BENCHMARK(BM_IdleGameFrame);
+
+// A whole random game of each mode, its time in the game's own ticks as the tests play it:
+// every tick run (0) or the quiet ones passed over (1).
+void BM_RandomGameInTicks(benchmark::State& state) {
+    const auto mode = static_cast<autoplay::Mode>(state.range(0));
+    uint32_t seed = 0;
+    for (auto _ : state) {
+        ++seed;
+        SeededRandom random(seed);
+        InMemoryServices services;
+        App app{services.For(random)};
+        app.jumps = state.range(1) != 0;
+        autoplay::RandomPlayer player = TestPlayer(mode, seed % 20 + 1);
+        benchmark::DoNotOptimize(PlayUntilWon(player, app, 4000));
+    }
+}
+BENCHMARK(BM_RandomGameInTicks)
+    ->ArgsProduct({{0, 1, 2}, {0, 1}})
+    ->ArgNames({"mode", "jumps"})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace mafia

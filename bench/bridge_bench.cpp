@@ -38,7 +38,6 @@ Q_IMPORT_QML_PLUGIN(MafiaGMPlugin)
 namespace {
 
 constexpr int kPlayers = 15;
-constexpr double kTick = mafia::App::kTick;
 
 // The app as the phone runs it, over memory, with its window offscreen; time moves only when
 // a benchmark moves it.
@@ -59,7 +58,7 @@ struct Table : mafia::InMemoryServices {
     // Steps until `done` holds, a minute of game time at most.
     template <class Done>
     bool StepUntil(Done done) {
-        for (int i = 0; i < 3600 && !done(); ++i) host.frames.Step(kTick);
+        for (int i = 0; i < 3600 && !done(); ++i) host.frames.Step(1);
         return done();
     }
     // The choice list as QML draws it.
@@ -114,7 +113,7 @@ bool ReachTheMafiasChoice(Table& t) {
 void BM_NightTick15(benchmark::State& state) {
     Table t;
     if (!ReachTheMafiasChoice(t)) return state.SkipWithError("the night never came");
-    for (auto _ : state) t.host.frames.Step(kTick);
+    for (auto _ : state) t.host.frames.Step(1);
 }
 BENCHMARK(BM_NightTick15)->Unit(benchmark::kMicrosecond);
 
@@ -130,14 +129,14 @@ void BM_DayTick15(benchmark::State& state) {
         if (ui.chooseBottomButton->IsShown()) ok = t.Click("chooseBottomButton");
         if (ui.deathBottomButton->IsShown()) ok = t.Click("deathBottomButton");
         // A state that is done gives way to the next over two ticks.
-        t.host.frames.Step(2 * kTick);
+        t.host.frames.Step(2);
         t.StepUntil([&] {
             return ui.chooseBottomButton->IsShown() || ui.deathBottomButton->IsShown() ||
                    (gm.discussionScript && gm.discussionScript->started);
         });
     }
     if (!ok || !gm.discussionScript) return state.SkipWithError("the day never came");
-    for (auto _ : state) t.host.frames.Step(kTick);
+    for (auto _ : state) t.host.frames.Step(1);
 }
 BENCHMARK(BM_DayTick15)->Unit(benchmark::kMicrosecond);
 

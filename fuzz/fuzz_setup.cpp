@@ -201,9 +201,9 @@ void Play(Table& table, Bytes& in) {
 void PassTheWarning(App& app, int taps) {
     for (int tap = 0; tap < taps && !app.onMainScreen(); ++tap) {
         Require(app.Click("volumeWarningButton").ok(), "Continue on the volume warning refused");
-        app.Frame(1.0f / 60.0f);
+        app.Tick();
     }
-    for (int frame = 0; frame < 120 && !app.onMainScreen(); ++frame) app.Frame(1.0f / 60.0f);
+    for (int frame = 0; frame < 120 && !app.onMainScreen(); ++frame) app.Tick();
     Require(app.onMainScreen(), "the volume warning leads nowhere");
     Require(app.main().buttonManager.MainMenu->IsShown(), "the volume warning leads elsewhere");
 }

@@ -5,7 +5,7 @@
 CoreHost::CoreHost(mafia::AppServices services, int firstScreen)
     : app(services, firstScreen),
       bridge(app),
-      frames([this](double seconds) { Advance(seconds); }, [this] { return app.Settled(); }) {
+      frames([this](mafia::Ticks ticks) { Advance(ticks); }, [this] { return app.Settled(); }) {
     QObject::connect(&bridge, &SceneBridge::inputGiven, &frames, &FrameDriver::Wake);
     QObject::connect(&bridge, &SceneBridge::inputGiven, &frames, [this] {
         if (app.quitAsked && quit) quit();
@@ -20,7 +20,7 @@ CoreHost::CoreHost(mafia::AppServices services, int firstScreen)
     }
 }
 
-void CoreHost::Advance(double seconds) {
-    app.Advance(seconds);
+void CoreHost::Advance(mafia::Ticks ticks) {
+    app.Run(ticks);
     bridge.Sync();
 }

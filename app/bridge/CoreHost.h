@@ -14,7 +14,7 @@ public:
     explicit CoreHost(mafia::AppServices services, int firstScreen = mafia::App::kMainScreen);
 
     // Game time passes, and the bridge shows what it changed.
-    void Advance(double seconds);
+    void Advance(mafia::Ticks ticks);
 
     // Ends the run when the game asks to quit; a test leaves it empty and reads app.quitAsked.
     std::function<void()> quit;

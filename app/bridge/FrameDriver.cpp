@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-FrameDriver::FrameDriver(std::function<void(double)> advance, std::function<bool()> settled,
+FrameDriver::FrameDriver(std::function<void(mafia::Ticks)> advance, std::function<bool()> settled,
                          Clock clock, QObject* parent)
     : QObject(parent),
       advance_(std::move(advance)),
@@ -43,15 +43,19 @@ void FrameDriver::Wake() {
 }
 
 void FrameDriver::Frame() {
+    constexpr qint64 kPerTick = 1'000'000'000;
     const qint64 now = clock_();
-    const double elapsed = static_cast<double>(now - lastCall_) / 1e9;
+    const qint64 elapsed = std::min(now - lastCall_, kLongestCatchUp);
     lastCall_ = now;
-    advance_(std::min(elapsed, kLongestCatchUp));
+    carried_ += elapsed * mafia::kTicksPerSecond;
+    const qint64 ticks = carried_ / kPerTick;
+    carried_ %= kPerTick;
+    advance_(ticks);
     emit stepped();
     if (settled_()) timer_.stop();
 }
 
-void FrameDriver::Step(double seconds) {
-    advance_(seconds);
+void FrameDriver::Step(mafia::Ticks ticks) {
+    advance_(ticks);
     emit stepped();
 }

@@ -5,11 +5,14 @@
 #include <QTimer>
 #include <functional>
 
-// Measures the time that really passes, about 60 times a second, and hands it to the core,
-// which runs it in fixed ticks of 1/60 s and carries what makes no whole tick to the next
-// call. While the core is settled (its ticks would change nothing) the timer sleeps, until
-// Wake says that input has come; the time asleep is handed to nobody. Tests switch it to
-// manual and step time themselves, so that no test ever sleeps.
+#include "platform/Ticks.h"
+
+// Measures the time that really passes, about 60 times a second, in whole nanoseconds, and
+// hands the core the whole ticks of 1/60 s it makes, carrying what makes no whole tick to the
+// next frame in integers, so that no time is lost or made up however long the run. While the core
+// is settled (its ticks would change nothing) the timer sleeps, until Wake says that input has
+// come; the time asleep is handed to nobody. Tests switch it to manual and step time themselves, so
+// that no test ever sleeps.
 class FrameDriver : public QObject {
     Q_OBJECT
 
@@ -17,16 +20,16 @@ public:
     // Nanoseconds since some fixed moment; the driver's own steady clock unless a test gives one.
     using Clock = std::function<qint64()>;
 
-    // `advance` runs the whole ticks that the given time, with what was carried, holds;
-    // `settled` says when the core's ticks would change nothing until the next input.
-    FrameDriver(std::function<void(double)> advance, std::function<bool()> settled,
+    // `advance` runs the given ticks; `settled` says when the core's ticks would change
+    // nothing until the next input.
+    FrameDriver(std::function<void(mafia::Ticks)> advance, std::function<bool()> settled,
                 Clock clock = {}, QObject* parent = nullptr);
 
     void Start();
     void SetManual(bool manual);
     bool manual() const { return manual_; }
-    // In manual mode: advance `seconds` of game time at once.
-    void Step(double seconds);
+    // In manual mode: advance `ticks` of game time at once.
+    void Step(mafia::Ticks ticks);
     // Input has been given: the timer runs again from now if the core has anything to run.
     void Wake();
     // The timer runs.
@@ -37,7 +40,7 @@ public:
 
     // The most time one call hands the core: a phone waking from sleep must not skip a night,
     // nor run a long stretch of ticks on the GUI thread before it draws again.
-    static constexpr double kLongestCatchUp = 0.1;
+    static constexpr qint64 kLongestCatchUp = 100'000'000;  // ns: six ticks
 
 signals:
     void stepped();
@@ -45,11 +48,13 @@ signals:
 private:
     void Run();
 
-    std::function<void(double)> advance_;
+    std::function<void(mafia::Ticks)> advance_;
     std::function<bool()> settled_;
     Clock clock_;
     QElapsedTimer steady_;
     QTimer timer_;
     qint64 lastCall_ = 0;
+    // Nanoseconds times 60 that made no whole tick yet: a tick is 10^9 of them.
+    qint64 carried_ = 0;
     bool manual_ = false;
 };

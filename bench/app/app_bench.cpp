@@ -48,8 +48,7 @@ int Fail(const char* what) {
 // The game is ticked as the frame driver ticks it; Qt's events are handled between ticks.
 std::vector<double> TimeTicks(UiFixture& ui, int times) {
     return TimeEach(
-        times, [&ui] { ui.host().frames.Step(mafia::App::kTick); },
-        [] { QCoreApplication::processEvents(); });
+        times, [&ui] { ui.host().frames.Step(1); }, [] { QCoreApplication::processEvents(); });
 }
 
 }  // namespace

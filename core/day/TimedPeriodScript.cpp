@@ -1,8 +1,9 @@
 #include "day/TimedPeriodScript.h"
 
+#include <algorithm>
 #include <cmath>
-#include "content/GameTexts.h"
 
+#include "content/GameTexts.h"
 #include "flow/GameManager.h"
 #include "model/GameData.h"
 #include "platform/Services.h"
@@ -36,27 +37,62 @@ void TimedPeriodScript::Start() {
     sheriffMayShoot_ =
         gameData->PlayerWithRoleAlive(Role::Sheriff) != -1 && !gameData->sheriffHasShot;
     gameData->cTime = p.length;
-    roundedAway_ = 0.0;
+    length_ = p.length;
+    ticks_ = CountdownTicks(p.length);
+    // Begun before the period's first update: this tick counts.
+    end_ = gameData->clock.AfterFromThisTick(ticks_);
     audioManager->PlayAudioClip(*p.clip);
     uiManager->Background(static_cast<GradientLerper::BackgroundType>(p.background));
     // The clock stays empty until the first frame of the period.
     uiManager->Show(Countdown(p, ""));
 }
 
-void TimedPeriodScript::Update(float deltaTime) {
+void TimedPeriodScript::Update() {
     if (over_) return;
-    if (!gameData->paused) CountDown(deltaTime);
+    gameData->cTime = SecondsLeft(length_, Counted());
     Show(Describe());
-    if (gameData->cTime <= 0.0) {
+    if (gameData->clock.now() >= end_) {
         log->Write("Discussion time is up.");
         End();
     }
 }
 
+Ticks TimedPeriodScript::NextChange() const {
+    if (over_) return kNever;
+    // The time left as the next update would write it; the clock moves before that update.
+    if (!ShowsTimeLeft()) return 1;
+    if (gameData->clock.paused) return kNever;
+    return UntilNextSecond(length_, Counted(), ticks_);
+}
+
 bool TimedPeriodScript::Settled() const {
-    if (over_) return true;
-    return gameData->paused && gameData->cTime > 0.0 &&
-           timerSecond_ == WholeSeconds(gameData->cTime);
+    return over_ || (gameData->clock.paused && ShowsTimeLeft());
+}
+
+bool TimedPeriodScript::ShowsTimeLeft() const {
+    const double left = SecondsLeft(length_, Counted());
+    return gameData->cTime == left && timerSecond_ == WholeSeconds(left);
+}
+
+Ticks TimedPeriodScript::Counted() const {
+    return ticks_ - (end_ - gameData->clock.now());
+}
+
+double TimedPeriodScript::SecondsLeft(double length, Ticks counted) {
+    return length - static_cast<double>(counted) * kFloatTick;
+}
+
+Ticks TimedPeriodScript::UntilNextSecond(double length, Ticks counted, Ticks last) {
+    if (counted >= last) return 1;
+    const long long shown = WholeSeconds(SecondsLeft(length, counted));
+    if (shown == 0) return last - counted;
+    // A guess from the division, then put right by the same arithmetic the clock shows by.
+    auto changes = [&](Ticks at) { return WholeSeconds(SecondsLeft(length, at)) != shown; };
+    auto at = static_cast<Ticks>((length - static_cast<double>(shown)) / kFloatTick);
+    at = std::clamp<Ticks>(at, counted + 1, last);
+    while (at > counted + 1 && changes(at - 1)) --at;
+    while (at < last && !changes(at)) ++at;
+    return at - counted;
 }
 
 CountdownPanel TimedPeriodScript::Countdown(const Period& p, std::string timer) const {
@@ -76,15 +112,6 @@ void TimedPeriodScript::Show(const Period& p) {
         timerText_ = TimeText(gameData->cTime);
         uiManager->Show(Countdown(p, timerText_));
     }
-}
-
-void TimedPeriodScript::CountDown(float deltaTime) {
-    const double step = static_cast<double>(deltaTime) + roundedAway_;
-    const double left = gameData->cTime - step;
-    // While more than a frame is left the two times are within a factor of two, so their
-    // difference is exact: what the step really took off.
-    roundedAway_ = step - (gameData->cTime - left);
-    gameData->cTime = left;
 }
 
 void TimedPeriodScript::End() {

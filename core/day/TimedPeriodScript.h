@@ -14,8 +14,11 @@ struct AudioClip;
 class TimedPeriodScript : public RoundState {
 public:
     void Start() override;
-    void Update(float deltaTime) override;
-    // Over, or paused with the panel's clock already showing the time left.
+    void Update() override;
+    // The tick the shown second next changes, or the time is up; never while over, or paused
+    // with the panel's clock already showing the time left.
+    Ticks NextChange() const override;
+    // The same as NextChange being never, without counting the ticks: asked every tick.
     bool Settled() const override;
     void TopButton() override;
     void BottomButton() override;
@@ -23,6 +26,12 @@ public:
     // Minutes and seconds ("2:30", "0:09"), hours first from an hour on ("1:05:09"); whole
     // seconds, rounded down, none below zero.
     static std::string TimeText(double seconds);
+    // What was left of `length` seconds after `counted` ticks of kFloatTick, as earlier
+    // builds' clocks held and showed it.
+    static double SecondsLeft(double length, Ticks counted);
+    // Ticks from `counted` until the whole second shown of SecondsLeft changes, or until
+    // `last`, the tick the time is up on, if that comes first.
+    static Ticks UntilNextSecond(double length, Ticks counted, Ticks last);
 
 protected:
     struct Period {
@@ -41,11 +50,15 @@ private:
     CountdownPanel Countdown(const Period& p, std::string timer) const;
     // Shows the panel whenever the whole second left has changed since it was last shown.
     void Show(const Period& p);
-    void CountDown(float deltaTime);
+    // The time left and the panel's clock are as the clock's ticks make them.
+    bool ShowsTimeLeft() const;
     void End();
-    // What subtracting a frame from the time left rounded away, taken off with the next frame:
-    // with years left a double rounds every 1/60 s step, and the clock would run slow.
-    double roundedAway_ = 0.0;
+    // Ticks of the game's clock the period has counted.
+    Ticks Counted() const;
+    // The period's length and its ticks, and the tick of the game's clock it ends on.
+    double length_ = 0.0;
+    Ticks ticks_ = 0;
+    Ticks end_ = 0;
     // Once the time is up the period waits, silent, for the machine to move on.
     bool over_ = false;
     // Whether the sheriff's button is offered, as the period began.

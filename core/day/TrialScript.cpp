@@ -25,6 +25,8 @@ void TrialScript::BottomButton() {
         case defense:
             if (!allowingDefense) {
                 defenseTimer = content::kDefense;
+                defenseBegan_ = defenseShownAt_ = gameData->clock.now();
+                defenseTicks_ = WaitTicks(content::kDefense);
                 allowingDefense = true;
                 ShowDefense("");
                 return;
@@ -91,15 +93,24 @@ void TrialScript::ShowDefense(std::string timer) {
                                    .bottomButton = content::kEndEarly});
 }
 
-bool TrialScript::Settled() const {
-    return trialState != defense || !allowingDefense || gameData->paused;
+Ticks TrialScript::DefenceCounted() const {
+    return gameData->clock.now() - defenseBegan_;
 }
 
-void TrialScript::Update(float deltaTime) {
-    if (Settled()) return;
-    defenseTimer -= deltaTime;
+Ticks TrialScript::NextChange() const {
+    if (!Defending() || gameData->clock.paused) return kNever;
+    // The first tick after the press shows the clock the press cleared.
+    if (DefenceCounted() == 0) return 1;
+    return TimedPeriodScript::UntilNextSecond(content::kDefense, DefenceCounted(), defenseTicks_);
+}
+
+void TrialScript::Update() {
+    // The clock is shown anew on each tick the game's clock counts.
+    if (!Defending() || gameData->clock.now() == defenseShownAt_) return;
+    defenseShownAt_ = gameData->clock.now();
+    defenseTimer = TimedPeriodScript::SecondsLeft(content::kDefense, DefenceCounted());
     ShowDefense(TimedPeriodScript::TimeText(defenseTimer));
-    if (defenseTimer <= 0.0) startSentence();
+    if (DefenceCounted() >= defenseTicks_) startSentence();
 }
 
 void TrialScript::startSentence() {

@@ -76,7 +76,7 @@ void GameManager::CountNightAsRound() {
     ++gameData->roundNumber;
 }
 
-void GameManager::Update(float /*deltaTime*/) {
+void GameManager::Update() {
     if (!moveToNextState) return;
     moveToNextState = false;
     if (gameData->roundNumber == 0 && currentStateID == -2) {

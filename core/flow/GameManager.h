@@ -97,8 +97,8 @@ public:
     // The role panel the end state shows: who won, as the win check found it.
     const RolePanel& EndOfGame() const { return endOfGame_; }
 
-    void Update(float deltaTime) override;
-    bool Settled() const override { return !moveToNextState; }
+    void Update() override;
+    Ticks NextChange() const override { return moveToNextState ? 1 : kNever; }
     void CreateStateScript(RoundScripts state);
     void DestroyStateScript(RoundScripts state);
     // Replaces the current state (and any sheriff state) by `roundscript`; the loop position

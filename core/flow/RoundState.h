@@ -28,7 +28,7 @@ public:
     virtual void TopButton() {}
     virtual void BottomButton() {}
     // A state waits for its buttons; one that runs a timer says when it does.
-    bool Settled() const override { return true; }
+    Ticks NextChange() const override { return kNever; }
 };
 
 // The machine's reference to the live object of one state class. It holds the object as a

@@ -139,6 +139,17 @@ void GameJournal::Ticked(bool cameToRest) {
     Write(JournalInput::Ticked(tick_), /*flush=*/false);
 }
 
+Ticks GameJournal::TicksToNextRecord() const {
+    if (mode_ != Mode::kWriting) return kNever;
+    const Ticks since = tick_ - lastTickRecord_;
+    return std::max<Ticks>(1, Ticks{journal::MaxTicksAfter(tickRecords_)} - since);
+}
+
+void GameJournal::Skip(Ticks ticks) {
+    if (mode_ != Mode::kWriting && mode_ != Mode::kFailed) return;
+    tick_ += static_cast<uint32_t>(ticks);
+}
+
 void GameJournal::Flush() {
     if (mode_ == Mode::kWriting) data_.Flush(kFileName);
 }

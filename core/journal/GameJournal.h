@@ -6,6 +6,7 @@
 #include <string>
 
 #include "journal/Journal.h"
+#include "platform/Ticks.h"
 
 namespace mafia {
 
@@ -67,6 +68,12 @@ public:
     // meanwhile, when a front end may run no ticks, resumes where it stood and not up to a
     // second before.
     void Ticked(bool cameToRest);
+    // Ticks until the next whose Ticked may write a record whether or not it came to rest:
+    // the ticks before it may be passed over with Skip. kNever while no game is written.
+    Ticks TicksToNextRecord() const;
+    // `ticks` ticks, fewer than TicksToNextRecord, that did not come to rest: counted, as
+    // Ticked would, and no record written.
+    void Skip(Ticks ticks);
     // Flushes the tick records written since the last input, as the app goes to the
     // background.
     void Flush();
@@ -84,6 +91,8 @@ public:
     // same journal, cut back to its whole records; if it ended meanwhile it is put aside.
     void ContinueCutOff(const Journal& journal, uint32_t ticks);
 
+    // A game's journal is being written.
+    bool writing() const { return mode_ == Mode::kWriting; }
     // The game being played can no longer be kept: a record it needed was not written.
     bool stopped() const { return mode_ == Mode::kFailed; }
 

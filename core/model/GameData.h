@@ -12,6 +12,7 @@
 #include "model/PlayerClass.h"
 #include "model/Role.h"
 #include "platform/Color.h"
+#include "platform/GameClock.h"
 
 namespace mafia {
 
@@ -45,6 +46,7 @@ public:
     // period runs for days (the set-up takes up to 2^31 - 1 minutes).
     double DisscussionTime = 300.0;
     double TownHallTime = 300.0;
+    // The countdown's seconds left, as its last tick left them.
     double cTime = 0.0;
     bool sheriffHasShot = false;
     bool vigilanteHasShot = false;
@@ -55,7 +57,8 @@ public:
     int32_t doctorLastSaveId = -1;
     int32_t disablerLastDisabledId = -1;
     bool showFullRolesAtDeath = true;
-    bool paused = false;
+    // The game's clock, which a pause stops; every timer of the game is a tick of it.
+    GameClock clock;
     bool skipIfNoDeaths = false;
     std::vector<std::string> characterEyes;
     std::vector<std::string> characterNoses;

@@ -28,22 +28,23 @@ void NightScript::BeginNight() {
     audioManager->StartMusic();
     runFirstFrame = true;
     roleOn = mafiaScreen;
-    waitTimer = content::kFirstWait;
+    // Begun in the night's Start, before its first update: this tick counts.
+    waitEnd = gameData->clock.AfterFromThisTick(WaitTicks(content::kFirstWait));
     visitors.assign(gameData->players.size(), {});
     gameData->story.NightFell();
 }
 
-void NightScript::Update(float deltaTime) {
+void NightScript::Update() {
     if (!runFirstFrame) return;
-    if (!gameData->paused) waitTimer -= deltaTime;
-    if (waitTimer <= 0.0) {
+    if (gameData->clock.now() >= waitEnd) {
         runFirstFrame = false;
         ShowRoleScreen(roleOn);
     }
 }
 
-bool NightScript::Settled() const {
-    return !runFirstFrame || (gameData->paused && waitTimer > 0.0);
+Ticks NightScript::NextChange() const {
+    if (!runFirstFrame) return kNever;
+    return gameData->clock.Until(waitEnd);
 }
 
 void NightScript::skipScreensWithoutPlayers() {
@@ -108,7 +109,7 @@ void NightScript::WakeEveryone() {
     audioManager->PlayAudioClip(audioManager->acEverybodyOpen);
     runFirstFrame = true;
     roleOn = morningScreen;
-    waitTimer = content::kBeforeMorning;
+    waitEnd = gameData->clock.After(WaitTicks(content::kBeforeMorning));
     Show({.title = shown_.title, .text = PlainText(content::kEverybodyWakeUp)});
     audioManager->StopMusic();
 }
@@ -132,7 +133,7 @@ void NightScript::CloseEyes(bool fullStop, bool keepTitle) {
     audioManager->PlayAudioClip(audioManager->acCloseEyes);
     Show({.title = keepTitle ? shown_.title : std::string(),
           .text = PlainText(fullStop ? content::kCloseYourEyes : content::kCloseYourEyesNoStop)});
-    waitTimer = content::kBetweenRoles;
+    waitEnd = gameData->clock.After(WaitTicks(content::kBetweenRoles));
     runFirstFrame = true;
 }
 

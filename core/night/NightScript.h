@@ -37,8 +37,9 @@ public:
     };
 
     nightScreen roleOn = mafiaScreen;
-    // The wait before `roleOn` opens; it runs only while that screen is due.
-    double waitTimer = 0.0;
+    // The tick of the game's clock the wait before `roleOn` ends on; it runs only while that
+    // screen is due.
+    Ticks waitEnd = 0;
     // `roleOn` opens when the wait runs out.
     bool runFirstFrame = true;
     int32_t doctorSavingID = -1;
@@ -50,9 +51,9 @@ public:
     std::vector<int32_t> deathList;
 
     void Start() override;
-    void Update(float deltaTime) override;
-    // No screen is due, or the wait for it stands paused.
-    bool Settled() const override;
+    void Update() override;
+    // The end of the wait, while a screen is due.
+    Ticks NextChange() const override;
     void BottomButton() override;
     void ShowRoleScreen(nightScreen screen);
     // Moves `roleOn` on past the screens that tonight has no use for.

@@ -18,8 +18,7 @@ void NightScriptRandomizer::Start() {
     BeginNight();
 }
 
-void NightScriptRandomizer::Update(float deltaTime) {
-    if (runFirstFrame && !gameData->paused) waitTimer -= deltaTime;
+void NightScriptRandomizer::Update() {
     // Whatever title a screen showed stands for one frame at most.
     if (titleToRestore_) {
         titleToRestore_ = false;
@@ -27,15 +26,15 @@ void NightScriptRandomizer::Update(float deltaTime) {
         panel.title = kTitle;
         Show(std::move(panel));
     }
-    if (waitTimer > 0.0 || !runFirstFrame) return;
+    if (!runFirstFrame || gameData->clock.now() < waitEnd) return;
     if (!countdownShowRoleScreen) return EndAbsent();
     runFirstFrame = false;
     countdownShowRoleScreen = false;
     ShowRoleScreen(roleOn);
 }
 
-bool NightScriptRandomizer::Settled() const {
-    return !titleToRestore_ && NightScript::Settled();
+Ticks NightScriptRandomizer::NextChange() const {
+    return titleToRestore_ ? 1 : NightScript::NextChange();
 }
 
 void NightScriptRandomizer::skipScreensWithoutPlayers() {
@@ -63,7 +62,8 @@ void NightScriptRandomizer::OpenAbsent() {
     ChoicePanel panel = shown_;
     panel.text = PlainText(content::kNobodyAwake);
     Show(std::move(panel));
-    waitTimer = random->RandomFloat(content::kShortestAbsence, content::kLongestAbsence);
+    const float absence = random->RandomFloat(content::kShortestAbsence, content::kLongestAbsence);
+    waitEnd = gameData->clock.After(WaitTicks(absence));
     runFirstFrame = true;
 }
 

@@ -19,9 +19,9 @@ public:
     bool countdownShowRoleScreen = true;
 
     void Start() override;
-    void Update(float deltaTime) override;
+    void Update() override;
+    Ticks NextChange() const override;
     // Passes over only the screens of roles whose last night is over.
-    bool Settled() const override;
     void skipScreensWithoutPlayers() override;
 
 protected:

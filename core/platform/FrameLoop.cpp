@@ -3,15 +3,23 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/GameClock.h"
+
 namespace mafia {
 
+Ticks Behaviour::LoopTicks() const {
+    return loop_ != nullptr ? loop_->ticks() : 0;
+}
+
 void FrameLoop::Register(Behaviour& behaviour) {
+    behaviour.loop_ = this;
     entries_.push_back({&behaviour, nullptr});
     startsDue_ = true;
 }
 
 Behaviour& FrameLoop::Adopt(std::unique_ptr<Behaviour> behaviour) {
     Behaviour& ref = *behaviour;
+    ref.loop_ = this;
     entries_.push_back({&ref, std::move(behaviour)});
     startsDue_ = true;
     return ref;
@@ -22,9 +30,27 @@ void FrameLoop::End(Behaviour& behaviour) {
     endsDue_ = true;
 }
 
-void FrameLoop::Tick(float frameTime) {
-    deltaTime = frameTime;
-    time += frameTime;
+void FrameLoop::Drive(GameClock& clock) {
+    clocks_.push_back(&clock);
+}
+
+void FrameLoop::Tick() {
+    ++ticks_;
+    for (GameClock* clock : clocks_) clock->Run(1);
+    Frame();
+}
+
+void FrameLoop::Open() {
+    Frame();
+}
+
+void FrameLoop::Skip(Ticks ticks) {
+    if (ticks <= 0) return;
+    ticks_ += ticks;
+    for (GameClock* clock : clocks_) clock->Run(ticks);
+}
+
+void FrameLoop::Frame() {
     // Only what existed when the frame began takes part in it.
     const std::size_t count = entries_.size();
     // Most frames start nothing; one added during these starts waits for the next frame.
@@ -38,9 +64,21 @@ void FrameLoop::Tick(float frameTime) {
     }
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* b = entries_[i].behaviour;
-        if (b->started && !b->ended) b->Update(frameTime);
+        if (b->started && !b->ended) b->Update();
     }
     Flush();
+}
+
+Ticks FrameLoop::NextChange() const {
+    Ticks next = kNever;
+    for (const Entry& e : entries_) {
+        const Behaviour& b = *e.behaviour;
+        if (b.ended) continue;
+        if (!b.started) return 1;
+        next = std::min(next, std::max<Ticks>(1, b.NextChange()));
+        if (next == 1) return 1;
+    }
+    return next;
 }
 
 bool FrameLoop::Settled() const {

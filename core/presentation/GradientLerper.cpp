@@ -52,7 +52,7 @@ void GradientLerper::updateGradient(BackgroundType btype) {
     lerpGradient = true;
 }
 
-void GradientLerper::Update(float /*deltaTime*/) {
+void GradientLerper::Update() {
     if (!lerpGradient) return;
     const float share = std::clamp(lerpSpeed, 0.0f, 1.0f);
     MoveTowards(nextBackgroundImage->color, kShown, share);

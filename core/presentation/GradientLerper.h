@@ -37,8 +37,9 @@ public:
     void updateGradient(BackgroundType btype);
     // The background object of a type; null for a value outside the five.
     BackgroundPicture* Background(BackgroundType btype);
-    void Update(float deltaTime) override;
-    bool Settled() const override { return !lerpGradient; }
+    void Update() override;
+    // A fade moves every tick.
+    Ticks NextChange() const override { return lerpGradient ? 1 : kNever; }
 };
 
 }  // namespace mafia

@@ -23,20 +23,23 @@ void PopOutTween::hideObject() {
     if (object_.tween && object_.tween->shrinking) return;
     Publish();
     object_.tween->shrinking = true;
-    shrinkLeft_ = delay + time;
+    shrinkEnd_ = LoopTicks() + WaitTicks(delay + time);
 }
 
 void PopOutTween::disableObject() {
     if (object_.tween) object_.tween->shrinking = false;
-    shrinkLeft_ = 0.0;
     objectToDisable->SetActive(false);
     OnShrunk();
 }
 
-void PopOutTween::Update(float deltaTime) {
+void PopOutTween::Update() {
     if (!object_.tween || !object_.tween->shrinking) return;
-    shrinkLeft_ -= deltaTime;
-    if (shrinkLeft_ <= 0.0) disableObject();
+    if (LoopTicks() >= shrinkEnd_) disableObject();
+}
+
+Ticks PopOutTween::NextChange() const {
+    if (!object_.tween || !object_.tween->shrinking) return kNever;
+    return shrinkEnd_ > LoopTicks() ? shrinkEnd_ - LoopTicks() : 1;
 }
 
 }  // namespace mafia

@@ -21,8 +21,10 @@ public:
     void hideObject();
     // The end of the shrink.
     void disableObject();
-    void Update(float deltaTime) override;
-    bool Settled() const override { return !object_.tween || !object_.tween->shrinking; }
+    void Update() override;
+    // Nothing to do but on the tick the shrink ends, on the loop's own ticks: a pause does
+    // not stop it.
+    Ticks NextChange() const override;
 
 protected:
     // What the end of the shrink does besides hiding `objectToDisable`.
@@ -33,7 +35,8 @@ private:
     void Publish();
 
     SceneObject& object_;
-    double shrinkLeft_ = 0.0;
+    // The tick of the frame loop the shrink ends on.
+    Ticks shrinkEnd_ = 0;
 };
 
 }  // namespace mafia

@@ -196,13 +196,13 @@ void UIManager::PopUp(const std::string& theText) {
 void UIManager::PauseButton() {
     w_.pauseScreenObject->SetActive(true);
     w_.gameScreenObject->SetActive(false);
-    gameData->paused = true;
+    gameData->clock.paused = true;
 }
 
 void UIManager::UnPause() {
     w_.pauseScreenObject->SetActive(false);
     w_.gameScreenObject->SetActive(true);
-    gameData->paused = false;
+    gameData->clock.paused = false;
 }
 
 void UIManager::pauseMenuQuit() {

@@ -1,5 +1,6 @@
 #include "screens/App.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -36,32 +37,58 @@ void App::Build(int index) {
     } else {
         main_ = std::make_unique<MainScreen>(screenServices_, *this, appManager, journal_);
     }
-    current().Tick(0.0f);
-}
-
-void App::Frame(float deltaTime) {
-    current().Tick(deltaTime);
-    AfterEvent();
+    current().Open();
 }
 
 void App::Tick() {
-    const bool wasSettled = Settled();
-    Frame(static_cast<float>(kTick));
-    journal_.Ticked(!wasSettled && Settled());
+    // Whether the game came to rest matters only to a journal being written.
+    TickFrom(journal_.writing() && Settled());
+}
+
+void App::TickFrom(bool wasSettled) {
+    current().Tick();
+    AfterEvent();
+    journal_.Ticked(!wasSettled && journal_.writing() && Settled());
+}
+
+void App::Run(Ticks ticks, const std::function<void()>& afterEach) {
+    while (ticks > 0) {
+        if (ticks == 1 || !jumps) {
+            Tick();
+            --ticks;
+        } else {
+            // The ticks before the next change are passed over; that one, and the last asked
+            // for, are run.
+            const Ticks next = NextChange();
+            const Ticks step = std::min({next, journal_.TicksToNextRecord(), ticks});
+            if (step > 1) {
+                current().frameLoop.Skip(step - 1);
+                journal_.Skip(step - 1);
+            }
+            TickFrom(next == kNever);
+            ticks -= step;
+        }
+        if (afterEach) afterEach();
+    }
 }
 
 void App::Advance(double seconds) {
     unticked_ += seconds;
     // The tolerance keeps 0.5 s at exactly 30 ticks despite rounding; what it lets through
     // is carried, a little below zero, into the next call.
-    const auto ticks = static_cast<long>(std::floor(unticked_ / kTick + 1e-9));
+    const auto ticks = static_cast<Ticks>(std::floor(unticked_ / kTick + 1e-9));
     unticked_ -= static_cast<double>(ticks) * kTick;
-    for (long i = 0; i < ticks; ++i) Tick();
+    Run(ticks);
 }
 
 bool App::Settled() const {
     if (pendingLoad_ != -1 || resumePending_) return false;
     return main_ ? main_->Settled() : warning_->Settled();
+}
+
+Ticks App::NextChange() const {
+    if (pendingLoad_ != -1 || resumePending_) return 1;
+    return main_ ? main_->NextChange() : warning_->NextChange();
 }
 
 Status App::Finish(Status status) {
@@ -201,7 +228,8 @@ uint32_t App::Replay(const Journal& journal, bool quietly,
     uint32_t ticks = 0;
     for (std::size_t i = 0; i < journal.records.size(); ++i) {
         const JournalInput& record = journal.records[i];
-        for (; ticks < record.tick; ++ticks) Tick();
+        if (ticks < record.tick) Run(record.tick - ticks);
+        ticks = std::max(ticks, record.tick);
         Give(record);
         if (afterEach) afterEach(i);
     }

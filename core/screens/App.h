@@ -48,17 +48,26 @@ public:
 
     // One tick of game time.
     void Tick();
+    // `ticks` ticks of game time, the same as as many calls of Tick: the ticks on which
+    // nothing can change are not run one by one but passed over at once, their clocks and
+    // tick records as they would have been, up to the next on which something can.
+    // `afterEach` is called after each tick that is run rather than passed over, the last
+    // among them.
+    void Run(Ticks ticks, const std::function<void()>& afterEach = {});
     // Adds `seconds` to the time not yet ticked and runs the whole ticks it holds; the rest
     // waits for the next call, as real time does between two frames of the phone.
     void Advance(double seconds);
+    // Ticks until a tick would next change anything the game shows, plays or holds, or its
+    // journal writes: 1 for the next, kNever when nothing would until the next input.
+    Ticks NextChange() const;
     // Ticks would change nothing the game shows or holds until the next input: no timer,
     // wait, fade or shrink is running and no screen waits to be loaded. A front end may stop
     // ticking meanwhile and the game is the same; the journal, which counts the ticks run,
     // replays it as it was.
     bool Settled() const;
-    // One frame of any length, for tests that look at the rules' arithmetic of time. It is
-    // not journaled: a game that is to be replayed is moved by Tick and Advance alone.
-    void Frame(float deltaTime);
+    // Run passes over the ticks on which nothing can change; off, it runs each, for the tests
+    // that hold the two to the same game.
+    bool jumps = true;
 
     // Input by object name, as a person gives it; a refusal changes nothing.
     Status Click(const std::string& name);
@@ -93,6 +102,8 @@ private:
     template <class Send>
     Status Journaled(const JournalInput& input, Send send);
     Status Finish(Status status);
+    // One tick, from a game that was settled before it or not.
+    void TickFrom(bool wasSettled);
     void AfterEvent();
     // Leaves the screen on show, which ends the game on it, and loads `index`.
     void Load(int index);

@@ -54,6 +54,7 @@ MainScreen::MainScreen(AppServices& services, ScreenLoader& screens, AppManager&
     uiManager.Attach(panels);
     RegisterStates(screens);
 
+    frameLoop.Drive(gameData.clock);
     frameLoop.Register(gameManager);
     frameLoop.Register(buttonManager);
     frameLoop.Register(gradientLerper);

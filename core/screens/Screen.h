@@ -19,12 +19,18 @@ public:
     Scene scene;
     FrameLoop frameLoop;
 
-    // One frame, ending with the end-of-frame flush.
-    void Tick(float deltaTime) {
-        frameLoop.Tick(deltaTime);
+    // One tick, ending with the end-of-frame flush.
+    void Tick() {
+        frameLoop.Tick();
         scene.Flush();
     }
-    // Ticks would change nothing on this screen.
+    // The screen's first frame, in which no time passes.
+    void Open() {
+        frameLoop.Open();
+        scene.Flush();
+    }
+    // Ticks until a tick would next change anything on this screen; kNever when none would.
+    Ticks NextChange() const { return frameLoop.NextChange(); }
     bool Settled() const { return frameLoop.Settled(); }
     // The end of an input's handling: ended objects go.
     void Flush() {

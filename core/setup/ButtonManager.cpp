@@ -54,10 +54,6 @@ void ButtonManager::Start() {
     audioManager->ApplyStoredLevels();
 }
 
-void ButtonManager::Update(float deltaTime) {
-    if (sampleCooldown_ > 0.0) sampleCooldown_ -= deltaTime;
-}
-
 void ButtonManager::GameUpdatesMenuClose() {
     gameUpdatesMenuTween->hideObject();
     saveGame();
@@ -85,9 +81,9 @@ void ButtonManager::settingsMenuBack() {
 void ButtonManager::SetVoices(float position) {
     audioManager->SetVoiceLevel(position);
     // A line to hear the level by, started again only once most of it has been heard.
-    if (sampleCooldown_ > 0.0) return;
+    if (LoopTicks() < sampleCooldownEnd_) return;
     audioManager->PlayAudioClip(audioManager->acTurningNightTime);
-    sampleCooldown_ = kSamplePause;
+    sampleCooldownEnd_ = LoopTicks() + WaitTicks(kSamplePause);
 }
 
 void ButtonManager::SetMusic(float position) {

@@ -102,9 +102,10 @@ public:
     // before, filled in), the notice once per new version, and the stored volume levels on the
     // sliders and the mixer.
     void Start() override;
-    // Counts down the pause between two sample lines of the voices slider.
-    void Update(float deltaTime) override;
-    bool Settled() const override { return sampleCooldown_ <= 0.0; }
+    // The pause between two sample lines of the voices slider runs on the loop's ticks.
+    Ticks NextChange() const override {
+        return LoopTicks() < sampleCooldownEnd_ ? sampleCooldownEnd_ - LoopTicks() : kNever;
+    }
 
     static Save CreateSave(int32_t version);
     // Writes a record of this build's version over the old one; a folder that cannot be
@@ -221,8 +222,8 @@ private:
     // The seats of the game before: whatever the player count, the first seats that are still
     // there get them, and the rest are new.
     std::vector<Rematch::Seat> keptSeats_;
-    // Seconds until the voices slider may play its sample line again.
-    double sampleCooldown_ = 0.0;
+    // The tick of the frame loop the pause between two sample lines ends on.
+    Ticks sampleCooldownEnd_ = 0;
     // Said when a set-up asks for more roles than there are players to hold them.
     static constexpr const char* kNoSeatForRole =
         "There are not enough players to deal every role to.";

@@ -86,7 +86,7 @@ protected:
     // The same, and runs the state's first frame.
     void Enter(RoundScripts state, const std::vector<RoundScripts>& loop, int32_t index) {
         Create(state, loop, index);
-        t.app.Frame(kFrame);
+        t.app.Tick();
     }
 
     // The players the choose panel's list offers, in its order; -1 stands for "None".

@@ -81,7 +81,7 @@ public:
     // `minutes` of game time.
     bool PlayUntil(const Plan& plan, const std::function<bool()>& done = {}, double minutes = 30) {
         for (long frame = 0; frame < static_cast<long>(minutes * 3600); ++frame) {
-            app.Frame(kFrame);
+            app.Tick();
             if (done && done()) return true;
             GameManager& gm = game();
             if (IsNight(gm.currentState) && !IsNight(lastState_)) ++nights_;

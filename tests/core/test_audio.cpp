@@ -268,7 +268,7 @@ int PartlyOrFullyShown(GradientLerper& g) {
 // Frames until the fade is over; the number of frames it took, or -1 after 100.
 int FinishFade(GradientLerper& g) {
     for (int frames = 1; frames <= 100; ++frames) {
-        g.Update(kFrame);
+        g.Update();
         if (!g.lerpGradient) return frames;
     }
     return -1;
@@ -282,7 +282,7 @@ TEST(GradientLerperTest, OpensOnRedAlone) {
     GradientLerper g;
     EXPECT_EQ(Alphas(g), (std::vector<float>{1, 0, 0, 0, 0}));
     EXPECT_FALSE(g.lerpGradient);
-    g.Update(kFrame);
+    g.Update();
     EXPECT_EQ(Alphas(g), (std::vector<float>{1, 0, 0, 0, 0}));
 }
 
@@ -296,12 +296,12 @@ TEST(GradientLerperTest, NightThenMorningCompletesOnTheEleventhFrame) {
     EXPECT_EQ(g.currentBackground, GradientLerper::night);
     EXPECT_EQ(g.nextBackground, GradientLerper::morning);
     for (int frame = 0; frame < 10; ++frame) {
-        g.Update(kFrame);
+        g.Update();
         ASSERT_TRUE(g.lerpGradient) << "done after frame " << frame + 1;
         EXPECT_NEAR(g.morningBackground.color.a, kFadeIn[frame], 1e-5f) << frame + 1;
         EXPECT_NEAR(g.nightBackground.color.a, 1.0f - kFadeIn[frame], 1e-5f) << frame + 1;
     }
-    g.Update(kFrame);
+    g.Update();
     EXPECT_FALSE(g.lerpGradient);
     EXPECT_EQ(Alphas(g), (std::vector<float>{0, 0, 0, 0, 1}));
 }
@@ -309,20 +309,20 @@ TEST(GradientLerperTest, NightThenMorningCompletesOnTheEleventhFrame) {
 TEST(GradientLerperTest, RequestForTheShownOrIncomingTypeChangesNothing) {
     GradientLerper g;
     g.updateGradient(GradientLerper::day);
-    for (int i = 0; i < 3; ++i) g.Update(kFrame);
+    for (int i = 0; i < 3; ++i) g.Update();
     const std::vector<float> midway = Alphas(g);
 
     g.updateGradient(GradientLerper::day);
     g.updateGradient(static_cast<BG>(9));
     EXPECT_EQ(Alphas(g), midway);
     EXPECT_EQ(g.currentBackground, GradientLerper::red);
-    g.Update(kFrame);
+    g.Update();
     EXPECT_NEAR(g.dayBackground.color.a, kFadeIn[3], 1e-5f) << "the fade restarted";
     EXPECT_EQ(FinishFade(g), 7);
 
     g.updateGradient(GradientLerper::day);
     EXPECT_FALSE(g.lerpGradient);
-    g.Update(kFrame);
+    g.Update();
     EXPECT_EQ(Alphas(g), (std::vector<float>{0, 1, 0, 0, 0}));
 }
 
@@ -330,7 +330,7 @@ TEST(GradientLerperTest, FullSpeedCompletesInOneFrame) {
     GradientLerper g;
     g.lerpSpeed = 1.0f;
     g.updateGradient(GradientLerper::trial);
-    g.Update(kFrame);
+    g.Update();
     EXPECT_FALSE(g.lerpGradient);
     EXPECT_EQ(Alphas(g), (std::vector<float>{0, 0, 1, 0, 0}));
 }
@@ -338,7 +338,7 @@ TEST(GradientLerperTest, FullSpeedCompletesInOneFrame) {
 TEST(GradientLerperTest, RequestDuringAFadeStartsFromTheIncomingOne) {
     GradientLerper g;
     g.updateGradient(GradientLerper::night);
-    for (int i = 0; i < 3; ++i) g.Update(kFrame);
+    for (int i = 0; i < 3; ++i) g.Update();
     ASSERT_NEAR(g.nightBackground.color.a, 0.657f, 1e-5f);
     ASSERT_GT(g.redBackground.color.a, 0.0f);
 
@@ -347,29 +347,25 @@ TEST(GradientLerperTest, RequestDuringAFadeStartsFromTheIncomingOne) {
     EXPECT_EQ(g.redBackground.color.a, 0.0f) << "the leaving red was left on show";
     EXPECT_NEAR(g.nightBackground.color.a, 0.657f, 1e-5f);
 
-    g.Update(kFrame);
+    g.Update();
     EXPECT_NEAR(g.nightBackground.color.a, 0.657f * 0.7f, 1e-5f);
     EXPECT_NEAR(g.morningBackground.color.a, 0.3f, 1e-5f);
     while (g.lerpGradient) {
         ASSERT_LE(PartlyOrFullyShown(g), 2);
-        g.Update(kFrame);
+        g.Update();
     }
     EXPECT_EQ(Alphas(g), (std::vector<float>{0, 0, 0, 0, 1}));
 }
 
-class FrameLengthTest : public ::testing::TestWithParam<float> {};
-
-TEST_P(FrameLengthTest, EachFrameClosesTheSameShare) {
+// A tick closes a fixed share; there is no frame length for it to depend on.
+TEST(GradientLerper, EachTickClosesTheSameShare) {
     GradientLerper g;
     g.updateGradient(GradientLerper::trial);
-    g.Update(GetParam());
+    g.Update();
     EXPECT_NEAR(g.trialBackground.color.a, 0.3f, 1e-6f);
     EXPECT_NEAR(g.redBackground.color.a, 0.7f, 1e-6f);
     EXPECT_EQ(FinishFade(g), 10);
 }
-
-INSTANTIATE_TEST_SUITE_P(Lengths, FrameLengthTest,
-                         ::testing::Values(1.0f / 240.0f, kFrame, 0.5f, 3.0f));
 
 }  // namespace
 }  // namespace mafia

@@ -121,7 +121,7 @@ protected:
                 if (Press(button)) break;
             }
             clock += kFrame;
-            t.app.Frame(kFrame);
+            t.app.Tick();
         }
     }
 

@@ -200,19 +200,22 @@ TEST_P(PeriodTest, RunsItsClockDownAndHandsOverWhenTimeIsUp) {
     EXPECT_DOUBLE_EQ(t.gameData().cTime, c.length - kFrame);
 
     // Mid-second targets keep rounding away from the shown digits.
-    t.app.Frame(static_cast<float>(t.gameData().cTime - 65.5));
+    t.app.Run(TicksIn(t.gameData().cTime - 65.5));
     EXPECT_EQ(u.countdownTimer->text, "1:05");
-    t.app.Frame(65.25f);
+    t.app.Run(TicksIn(65.25f));
     EXPECT_EQ(u.countdownTimer->text, "0:00");
     EXPECT_FALSE(t.gameManager().Finishing());
 
-    t.app.Frame(0.5f);  // crosses zero
+    // Tick by tick to the one that crosses zero.
+    ASSERT_LE(test::TicksUntil(
+                  t.app, [&] { return t.gameManager().Finishing(); }, 30),
+              30);
     EXPECT_EQ(u.countdownTimer->text, "") << "a negative time was left on show";
     EXPECT_FALSE(u.countdownTopButton->active);
     EXPECT_EQ(t.log.lines.back(), "Discussion time is up.");
     EXPECT_TRUE(t.gameManager().Finishing());
 
-    t.app.Frame(kFrame);
+    t.app.Tick();
     EXPECT_EQ(t.gameManager().currentStateID, c.index + 1);
     EXPECT_EQ(t.gameManager().currentState, c.loop[static_cast<std::size_t>(c.index + 1)]);
     EXPECT_EQ(t.gameManager().LiveState(c.state), nullptr);
@@ -223,7 +226,7 @@ TEST_P(PeriodTest, EndEarlyHandsOverOnceAndHidesTheShootButton) {
     const PeriodCase& c = GetParam();
     Enter(c.state, c.loop, c.index, c.round);
     ASSERT_TRUE(t.ui().panels().countdownTopButton->active);
-    t.app.Frame(3.0f);
+    t.app.Run(TicksIn(3.0f));
     Press("countdownBottomButton");
     EXPECT_EQ(t.log.lines.back(), "Skipping discussion.");
     EXPECT_EQ(t.ui().panels().countdownTimer->text, "");
@@ -231,7 +234,7 @@ TEST_P(PeriodTest, EndEarlyHandsOverOnceAndHidesTheShootButton) {
     EXPECT_TRUE(t.gameManager().Finishing());
     t.app.Click("countdownBottomButton");  // a second tap before the machine moves on
     EXPECT_EQ(Count("Skipping discussion.").size(), 1u);
-    t.app.Frame(kFrame);
+    t.app.Tick();
     EXPECT_EQ(t.gameManager().currentState, c.loop[static_cast<std::size_t>(c.index + 1)]);
 }
 
@@ -255,12 +258,12 @@ TEST_F(DayTest, PausedPeriodKeepsItsTime) {
     Begin(Civilians(5));
     Enter(RS::DiscussionState, kClassic, 2);
     const double left = t.gameData().cTime;
-    t.gameData().paused = true;
-    t.app.Frame(500.0f);
+    t.gameData().clock.paused = true;
+    t.app.Run(TicksIn(500.0f));
     EXPECT_EQ(t.gameData().cTime, left);
     EXPECT_FALSE(t.gameManager().Finishing());
-    t.gameData().paused = false;
-    t.app.Frame(static_cast<float>(left - 30.5));
+    t.gameData().clock.paused = false;
+    t.app.Run(TicksIn(static_cast<float>(left - 30.5)));
     EXPECT_EQ(t.ui().panels().countdownTimer->text, "0:30");
 }
 
@@ -275,14 +278,14 @@ struct LongPeriodCase : test::NamedCase {
 
 class LongPeriodTest : public DayTest, public ::testing::WithParamInterface<LongPeriodCase> {
 protected:
-    // Takes the period to `seconds` left in as few frames as a float frame allows.
+    // Takes the period to `seconds` left. Ticking through years of a shown clock would take
+    // longer than years' worth of tests, so the loop's clocks are moved on at once and the tick
+    // after writes what they read: the countdown's clock is a function of the game's clock.
     void JumpTo(double seconds) {
-        while (t.gameData().cTime - seconds > 1.0) {
-            const double gap = t.gameData().cTime - seconds;
-            float frame = static_cast<float>(gap);
-            if (frame > gap) frame = std::nextafter(frame, 0.0f);
-            t.app.Frame(frame);
-        }
+        const auto gap = static_cast<Ticks>((t.gameData().cTime - seconds) / kFloatTick) - 1;
+        if (gap <= 0) return;
+        t.main().frameLoop.Skip(gap);
+        t.app.Tick();
     }
 };
 
@@ -299,7 +302,7 @@ TEST_P(LongPeriodTest, EveryMinuteOfFramesTakesAMinuteOffToTheEnd) {
     for (const double mark : {length, length / 2, aMinute + 30.0}) {
         JumpTo(mark);
         const double before = t.gameData().cTime;
-        for (int i = 0; i < kFramesAMinute; ++i) t.app.Frame(kFrame);
+        for (int i = 0; i < kFramesAMinute; ++i) t.app.Tick();
         EXPECT_NEAR(before - t.gameData().cTime, aMinute, 1e-4) << "from " << before << " s";
     }
 
@@ -309,7 +312,7 @@ TEST_P(LongPeriodTest, EveryMinuteOfFramesTakesAMinuteOffToTheEnd) {
     const auto due = static_cast<int>(std::ceil(last / static_cast<double>(kFrame)));
     int frames = 0;
     while (!t.gameManager().Finishing() && frames <= due) {
-        t.app.Frame(kFrame);
+        t.app.Tick();
         ++frames;
     }
     EXPECT_EQ(frames, due);
@@ -342,7 +345,7 @@ TEST_P(ShootButtonTest, IsOfferedOnlyToALivingSheriffWhoHasNotFired) {
     if (c.offered) {
         EXPECT_EQ(t.ui().panels().countdownTopButtonText->text, "Shoot (Sheriff Only)");
     }
-    t.app.Frame(5.0f);
+    t.app.Run(TicksIn(5.0f));
     EXPECT_EQ(t.ui().panels().countdownTopButton->IsShown(), c.offered);
 }
 
@@ -374,7 +377,7 @@ protected:
 
     void Shoot(int32_t target) {
         Press("countdownTopButton");
-        t.app.Frame(kFrame);
+        t.app.Tick();
         Need(t.gameManager().currentState == RS::SheriffState, "no sheriff screen");
         PickPlayer(target);
         Press("chooseBottomButton");
@@ -382,7 +385,7 @@ protected:
 
     // Presses through the death report the machine is on; the names announced, in order.
     std::vector<std::string> RunReport() {
-        t.app.Frame(kFrame);
+        t.app.Tick();
         Need(t.gameManager().currentState == RS::DeathState, "no death report");
         std::vector<std::string> announced;
         for (int guard = 0; guard < 20; ++guard) {
@@ -406,7 +409,7 @@ TEST_F(SheriffTest, ShootScreenOffersEveryLivingPlayerButTheSheriff) {
     GameManager& gm = t.gameManager();
     EXPECT_EQ(gm.currentStateID, 2);
     EXPECT_EQ(gm.LiveState(RS::DiscussionState), nullptr);
-    t.app.Frame(kFrame);
+    t.app.Tick();
     const GamePanelView& u = t.ui().panels();
     EXPECT_EQ(gm.currentState, RS::SheriffState);
     EXPECT_TRUE(u.chooseObject->IsShown());
@@ -421,7 +424,7 @@ TEST_F(SheriffTest, ShotGoesToAReportOfItsOwn) {
     t.gameData().lastKilled = 4;
     Enter(RS::DiscussionState, kClassic, 2);
     Press("countdownTopButton");
-    t.app.Frame(kFrame);
+    t.app.Tick();
     PickPlayer(3);
     Press("chooseBottomButton");
     t.app.Click("chooseBottomButton");  // a second tap fires nothing more
@@ -442,7 +445,7 @@ TEST_F(SheriffTest, ShotGoesToAReportOfItsOwn) {
     EXPECT_EQ(gm.LiveState(RS::SheriffState), nullptr);
     EXPECT_TRUE(Alive(3));
 
-    t.app.Frame(kFrame);
+    t.app.Tick();
     EXPECT_EQ(t.ui().panels().deathTitle->text, "Trial");
     EXPECT_EQ(t.ui().panels().deathText->text, "The sheriff shot Dan.");
     EXPECT_EQ(PortraitOf(*t.ui().panels().deathPlayerPortrait), 3);
@@ -463,7 +466,7 @@ class SheriffRestartTest : public SheriffTest, public ::testing::WithParamInterf
 TEST_P(SheriffRestartTest, InterruptedPeriodStartsOverWithoutTheShootButton) {
     const RestartCase& c = GetParam();
     Enter(c.state, c.loop, c.index, c.round);
-    t.app.Frame(c.elapsed);
+    t.app.Run(TicksIn(c.elapsed));
     Shoot(2);
     EXPECT_EQ(t.gameManager().currentStateID, c.index - 1);
     const std::vector<std::string> announced = RunReport();
@@ -471,12 +474,12 @@ TEST_P(SheriffRestartTest, InterruptedPeriodStartsOverWithoutTheShootButton) {
     EXPECT_TRUE(t.gameManager().Finishing()) << "the shot of a civilian ended the game";
 
     t.audio.played.clear();
-    t.app.Frame(kFrame);
+    t.app.Tick();
     GameManager& gm = t.gameManager();
     EXPECT_EQ(gm.currentStateID, c.index);
     EXPECT_EQ(gm.currentState, c.state);
     EXPECT_EQ(t.gameData().roundNumber, c.round);
-    t.app.Frame(kFrame);
+    t.app.Tick();
     ASSERT_NE(gm.LiveState(c.state), nullptr);
     EXPECT_TRUE(t.ui().panels().countdownObject->IsShown());
     EXPECT_DOUBLE_EQ(t.gameData().cTime, c.length - kFrame);
@@ -504,7 +507,7 @@ TEST_P(SheriffWinTest, ShootingTheLastMafiaEndsTheGameFromTheReport) {
     const RestartCase& c = GetParam();
     Kill({5});
     Enter(c.state, c.loop, c.index, c.round);
-    t.app.Frame(c.elapsed);
+    t.app.Run(TicksIn(c.elapsed));
     Shoot(0);
     RunReport();
     GameManager& gm = t.gameManager();
@@ -818,7 +821,7 @@ TEST_F(VoteTest, FirstDayHasNoVote) {
     gm.currentStateID = 3;
     gm.CreateStateScript(RS::VotingState);
     t.audio.played.clear();
-    t.app.Frame(kFrame);  // starts, and the machine moves on in the same frame
+    t.app.Tick();  // starts, and the machine moves on in the same frame
     EXPECT_EQ(gm.currentState, RS::DeathState);
     EXPECT_EQ(gm.currentStateID, 4);
     EXPECT_TRUE(t.gameData().skipIfNoDeaths);
@@ -932,8 +935,8 @@ TEST_F(VoteTest, CondemnedPlayerGoesToTheReportAndLaterPressesDoNothing) {
     EXPECT_EQ(u.chooseText->text, text);
     EXPECT_FALSE(u.chooseVoteDropdown->IsShown());
 
-    t.app.Frame(kFrame);
-    t.app.Frame(kFrame);
+    t.app.Tick();
+    t.app.Tick();
     EXPECT_EQ(t.gameManager().currentState, RS::DeathState);
     EXPECT_EQ(t.ui().panels().deathText->text,
               "Cat was found guilty by the people! Any last words?");
@@ -1002,7 +1005,7 @@ TEST_F(TrialTest, FirstDayHasNoTrial) {
     gm.currentStateID = 4;
     gm.CreateStateScript(RS::TrialState);
     t.audio.played.clear();
-    t.app.Frame(kFrame);
+    t.app.Tick();
     EXPECT_EQ(gm.currentState, RS::DeathState);
     EXPECT_TRUE(t.gameData().skipIfNoDeaths);
     EXPECT_TRUE(t.audio.played.empty());
@@ -1095,20 +1098,21 @@ TEST_F(TrialTest, DefenceRunsThirtySecondsUnlessPaused) {
     EXPECT_EQ(u.countdownTimer->text, "");
     EXPECT_EQ(u.countdownBottomButtonText->text, "End Early");
 
-    t.app.Frame(10.5f);
+    t.app.Run(TicksIn(10.5f));
     EXPECT_EQ(u.countdownTimer->text, "0:19");
-    t.gameData().paused = true;
-    t.app.Frame(60.0f);
+    const double held = trial().defenseTimer;
+    t.gameData().clock.paused = true;
+    t.app.Run(TicksIn(60.0f));
     EXPECT_EQ(trial().trialState, TrialScript::defense);
-    EXPECT_DOUBLE_EQ(trial().defenseTimer, 19.5);
+    EXPECT_EQ(trial().defenseTimer, held);
     EXPECT_EQ(u.countdownTimer->text, "0:19");
-    t.gameData().paused = false;
-    t.app.Frame(19.0f);
+    t.gameData().clock.paused = false;
+    t.app.Run(TicksIn(19.0f));
     EXPECT_EQ(trial().trialState, TrialScript::defense);
     EXPECT_EQ(u.countdownTimer->text, "0:00");
     t.audio.played.clear();
 
-    t.app.Frame(1.0f);
+    t.app.Run(TicksIn(1.0f));
     EXPECT_EQ(trial().trialState, TrialScript::sentence);
     EXPECT_EQ(t.audio.played, Clips{"acTrialDefenseOver"});
     EXPECT_TRUE(u.trialObject->IsShown());
@@ -1117,7 +1121,7 @@ TEST_F(TrialTest, DefenceRunsThirtySecondsUnlessPaused) {
     EXPECT_EQ(PortraitOf(*u.trialPlayerPortrait), 2);
     EXPECT_EQ(u.trialText->text, "Pass the phone to Ann.");
     EXPECT_EQ(u.trialBottomButtonText->text, "Next");
-    t.app.Frame(1.0f);
+    t.app.Run(TicksIn(1.0f));
     EXPECT_EQ(t.audio.played.size(), 1u) << "the defence ended twice";
 }
 
@@ -1135,6 +1139,34 @@ TEST_F(TrialTest, DefenceEndsOnTheTickItsThirtySecondsRunOut) {
                   t.app, [&] { return trial().trialState == TrialScript::sentence; }, due + 60),
               due);
     EXPECT_EQ(t.audio.played, Clips{"acTrialDefenseOver"});
+}
+
+TEST_F(TrialTest, DefenceEndsOnItsTickThoughOneCallRunsFarPast) {
+    Begin(kFive);
+    EnterTrial();
+    Accuse({{0, 2}});
+    Press("chooseBottomButton");
+    t.audio.played.clear();
+    const Ticks from = t.main().frameLoop.ticks();
+    Ticks endedOn = -1;
+    std::vector<std::string> shown;
+    int ticksRun = 0;
+    t.app.Run(100 * 60, [&] {
+        ++ticksRun;
+        if (endedOn != -1) return;
+        if (trial().trialState == TrialScript::sentence) {
+            endedOn = t.main().frameLoop.ticks() - from;
+        } else if (shown.empty() || shown.back() != t.ui().panels().countdownTimer->text) {
+            shown.push_back(t.ui().panels().countdownTimer->text);
+        }
+    });
+    EXPECT_EQ(endedOn, 30 * 60);
+    EXPECT_EQ(t.audio.played, Clips{"acTrialDefenseOver"});
+    // Each second shown, from the first tick's to the last's: no tick of a change passed over.
+    ASSERT_EQ(shown.size(), 30u);
+    EXPECT_EQ(shown.front(), "0:29");
+    EXPECT_EQ(shown.back(), "0:00");
+    EXPECT_LT(ticksRun, 200) << "the quiet ticks were run one by one";
 }
 
 TEST_F(TrialTest, EndEarlyGoesStraightToTheSentence) {
@@ -1218,8 +1250,8 @@ TEST_F(TrialTest, CondemnedDiesAtTheReportThatFollows) {
     t.app.Click("trialBottomButton");  // a late tap changes nothing
     EXPECT_EQ(t.gameData().deathReport.dead, Ids{3});
     EXPECT_TRUE(Alive(3));
-    t.app.Frame(kFrame);
-    t.app.Frame(kFrame);
+    t.app.Tick();
+    t.app.Tick();
     EXPECT_EQ(t.gameManager().currentState, RS::DeathState);
     EXPECT_EQ(t.gameManager().currentStateID, 5);
     EXPECT_EQ(t.ui().panels().deathTitle->text, "Sentence");

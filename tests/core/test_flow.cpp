@@ -47,7 +47,7 @@ public:
     ~FakeState() override;
 
     void Start() override;
-    void Update(float deltaTime) override;
+    void Update() override;
     void TopButton() override;
     void BottomButton() override;
 
@@ -88,7 +88,7 @@ protected:
         gm.firstState = first;
         gm.StartGame();
     }
-    void Frame() { loop.Tick(kFrame); }
+    void Frame() { loop.Tick(); }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) Frame();
     }
@@ -131,7 +131,7 @@ void FakeState::Start() {
     Note("start");
     if (auto& h = owner.hooks[kind].onStart) h(*this);
 }
-void FakeState::Update(float) {
+void FakeState::Update() {
     Note("update");
     if (auto& h = owner.hooks[kind].onUpdate) h(*this);
 }
@@ -669,7 +669,7 @@ TEST_F(ChoiceListTest, ReadingBackEmptiesAndHidesTheListAndTheNextStartsAfresh) 
     EXPECT_TRUE(t.app.scene().FindWithTag("PlayerNameButton").empty());
     EXPECT_FALSE(t.app.Pick(0).ok()) << "a hidden list took a pick";
 
-    t.app.Frame(kFrame);
+    t.app.Tick();
     t.OfferChoices(0, Role::ALLMAFIA, false);
     const std::vector<playerVoteButton*> entries = Entries();
     ASSERT_EQ(entries.size(), 4u);
@@ -741,7 +741,7 @@ TEST_P(ChoiceListRemakeTest, AListMadeAfterOthersIsTheListMadeFirst) {
         if (!list.readBack) continue;
         for (playerVoteButton* e : Entries()) old.push_back(e);
         t.gameManager().PlayerVotedFor();
-        t.app.Frame(kFrame);
+        t.app.Tick();
     }
     if (c.dies >= 0) t.gameData().players[static_cast<std::size_t>(c.dies)].alive = false;
     t.OfferChoices(c.last.excludePlayer, c.last.excludeRole, c.last.optionNone);
@@ -854,11 +854,11 @@ protected:
 
 TEST_F(RoleRevealTest, StartClearsTheGameScreenAndAsksForTheFirstPlayer) {
     Start();
-    t.app.Frame(kFrame);  // the machine makes the state
+    t.app.Tick();  // the machine makes the state
     ASSERT_NE(t.gameManager().LiveState(RS::RoleState), nullptr);
     t.Get<SceneObject>("chooseObject").SetActive(true);
     t.Get<SceneObject>("deathObject").SetActive(true);
-    t.app.Frame(kFrame);  // and it starts
+    t.app.Tick();  // and it starts
 
     EXPECT_TRUE(t.ui().panels().roleObject->IsShown());
     EXPECT_FALSE(t.ui().panels().chooseObject->active);
@@ -904,7 +904,7 @@ TEST_F(RoleRevealTest, PhoneGoesRoundAndTheEighthPressFinishes) {
     EXPECT_TRUE(t.gameManager().Finishing());
     EXPECT_EQ(t.log.lines.back(), "Moving on from rolescript");
 
-    t.app.Frame(kFrame);
+    t.app.Tick();
     EXPECT_EQ(t.gameManager().currentStateID, 0);
     EXPECT_EQ(t.gameManager().currentState, RS::NightState);
     EXPECT_EQ(t.gameManager().LiveState(RS::RoleState), nullptr);

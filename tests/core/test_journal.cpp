@@ -296,17 +296,16 @@ TEST_F(CutOffTest, AGameCutOffAtRestResumesWhereItCameToRest) {
 TEST_F(CutOffTest, TimeRunsInWholeTicksAndCarriesTheRest) {
     App& a = Launch();
     const FrameLoop& loop = a.main().frameLoop;
+    const Ticks first = loop.ticks();
     a.Advance(0.01);
-    EXPECT_EQ(loop.time, 0.0) << "less than a tick runs nothing yet";
+    EXPECT_EQ(loop.ticks() - first, 0) << "less than a tick runs nothing yet";
     a.Advance(0.01);
-    EXPECT_FLOAT_EQ(loop.deltaTime, 1.0f / 60.0f);
-    EXPECT_NEAR(loop.time, 1.0 / 60.0, 1e-6);
+    EXPECT_EQ(loop.ticks() - first, 1);
     for (int i = 0; i < 100; ++i) a.Advance(0.01);
-    // 1.02 s in all: 61 whole ticks, each of them 1/60 s.
-    EXPECT_NEAR(loop.time, 61.0 / 60.0, 1e-6);
-    EXPECT_FLOAT_EQ(loop.deltaTime, 1.0f / 60.0f);
+    // 1.02 s in all: 61 whole ticks.
+    EXPECT_EQ(loop.ticks() - first, 61);
     a.Advance(0.5);
-    EXPECT_NEAR(loop.time, 91.0 / 60.0, 1e-6) << "half a second is thirty ticks, not 29";
+    EXPECT_EQ(loop.ticks() - first, 91) << "half a second is thirty ticks, not 29";
 }
 
 // A folder that fails one addition, the `failing`-th, and takes every other.

@@ -48,16 +48,16 @@ protected:
         Deal(r.roles);
         GameData& d = t.gameData();
         for (int32_t id : r.dead) d.players[static_cast<std::size_t>(id)].alive = false;
-        t.app.Frame(kFrame);
-        t.app.Frame(kFrame);
+        t.app.Tick();
+        t.app.Tick();
         for (std::size_t i = 0; i < 2 * r.roles.size(); ++i) {
             Need(t.app.Click("roleBottomButton").ok(), "reveal press");
         }
-        t.app.Frame(kFrame);
+        t.app.Tick();
         Need(t.gameManager().nightScript.get() != nullptr, "the reveal did not lead to the night");
         if (r.adjust) r.adjust(d);
         t.audio.played.clear();
-        t.app.Frame(kFrame);
+        t.app.Tick();
         Need(night().started, "the night did not start");
     }
 
@@ -68,8 +68,13 @@ protected:
         gm.DestroyStateScript(RoundScripts::NightState);
         gm.CreateStateScript(RoundScripts::NightState);
         t.audio.played.clear();
-        t.app.Frame(kFrame);
+        t.app.Tick();
         Need(night().started, "the next night did not start");
+    }
+
+    // The seconds of ticks the night's wait has left on the game's clock.
+    double WaitLeft() {
+        return static_cast<double>(night().waitEnd - t.gameData().clock.now()) * kFloatTick;
     }
 
     NightScript& night() {
@@ -80,7 +85,7 @@ protected:
 
     // Frames of 1/60 s until `done`; false if `seconds` pass first.
     bool FramesUntil(const std::function<bool()>& done, double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60.0) && !done(); ++i) t.app.Frame(kFrame);
+        for (int i = 0; i < static_cast<int>(seconds * 60.0) && !done(); ++i) t.app.Tick();
         return done();
     }
 
@@ -496,7 +501,7 @@ TEST_P(PauseTest, NothingOpensWhilePausedAndTheRestRunsAfter) {
     if (c.toOpenEyes) {
         ASSERT_TRUE(FramesUntil([&] { return night().roleOn == N::morningScreen; }, 8.0));
     }
-    const double left = night().waitTimer;
+    const double left = WaitLeft();
     ASSERT_NEAR(left, c.length, 1e-3);
     const Clips before = Played();
 
@@ -504,7 +509,7 @@ TEST_P(PauseTest, NothingOpensWhilePausedAndTheRestRunsAfter) {
     t.app.Advance(120.0);
     EXPECT_EQ(Played(), before);
     EXPECT_TRUE(night().runFirstFrame);
-    EXPECT_EQ(night().waitTimer, left);
+    EXPECT_EQ(WaitLeft(), left);
 
     ASSERT_TRUE(t.app.Click("UnPause").ok());
     t.app.Advance(static_cast<double>(left) - 0.05);
@@ -515,6 +520,40 @@ TEST_P(PauseTest, NothingOpensWhilePausedAndTheRestRunsAfter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Waits, PauseTest, ::testing::ValuesIn(kWaits), test::CaseName());
+
+// One call that runs far past the wait's end: the screen opens on the wait's own tick, as the
+// old frames ran it out (the first wait's first tick is the night's own), with the same line
+// as tick by tick.
+class JumpedWaitTest : public NightTest, public ::testing::WithParamInterface<WaitCase> {};
+
+TEST_P(JumpedWaitTest, OpensOnItsTickThoughOneCallRunsFarPast) {
+    const WaitCase& c = GetParam();
+    Begin({{R::Mafia, R::Doctor, R::Civilian, R::Civilian}});
+    for (int i = 0; i < c.presses; ++i) {
+        ASSERT_TRUE(FramesUntil([&] { return !night().runFirstFrame; }, 8.0));
+        Press();
+    }
+    if (c.toOpenEyes) {
+        ASSERT_TRUE(FramesUntil([&] { return night().roleOn == N::morningScreen; }, 8.0));
+    }
+    const Clips before = Played();
+    const Ticks from = t.main().frameLoop.ticks();
+    Ticks openedOn = -1;
+    int ticksRun = 0;
+    t.app.Run(60 * 60, [&] {
+        ++ticksRun;
+        if (openedOn == -1 && Played().size() > before.size()) {
+            openedOn = t.main().frameLoop.ticks() - from;
+        }
+    });
+    EXPECT_EQ(openedOn, WaitTicks(c.length));
+    ASSERT_EQ(Played().size(), before.size() + 1);
+    EXPECT_EQ(Played().back(), c.opens);
+    // The fade, the opening, and the journal's tick record each second: not 3,600.
+    EXPECT_LT(ticksRun, 100) << "the quiet ticks were run one by one";
+}
+
+INSTANTIATE_TEST_SUITE_P(Waits, JumpedWaitTest, ::testing::ValuesIn(kWaits), test::CaseName());
 
 // ---------------------------------------------------------------------------------------------
 // Each wait ends on the tick its seconds run out, not a tick either side.

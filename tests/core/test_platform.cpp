@@ -454,8 +454,8 @@ public:
         log_.push_back(name_ + ":start");
         if (onStart) onStart();
     }
-    void Update(float dt) override {
-        log_.push_back(name_ + ":update " + FormatFloat(dt));
+    void Update() override {
+        log_.push_back(name_ + ":update " + std::to_string(LoopTicks()));
         if (onUpdate) onUpdate();
     }
     std::function<void()> onStart;
@@ -474,18 +474,17 @@ public:
     bool& freed;
 };
 
-TEST(FrameLoop, StartsOnceOnTheFirstFrameThenUpdatesWithTheDelta) {
+TEST(FrameLoop, StartsOnceOnTheFirstFrameThenUpdatesEachTick) {
     std::vector<std::string> log;
     Recorder a("a", log);
     FrameLoop loop;
     loop.Register(a);
-    loop.Tick(0.5f);
-    loop.Tick(0.25f);
-    loop.Tick(0.125f);
-    EXPECT_EQ(log, (std::vector<std::string>{"a:start", "a:update 0.5", "a:update 0.25",
-                                             "a:update 0.125"}));
-    EXPECT_FLOAT_EQ(loop.deltaTime, 0.125f);
-    EXPECT_DOUBLE_EQ(loop.time, 0.875);
+    loop.Open();
+    loop.Tick();
+    loop.Skip(5);
+    loop.Tick();
+    EXPECT_EQ(log, (std::vector<std::string>{"a:start", "a:update 0", "a:update 1", "a:update 7"}));
+    EXPECT_EQ(loop.ticks(), 7);
 }
 
 TEST(FrameLoop, ABehaviourAddedDuringAFrameStartsOnTheNextOne) {
@@ -507,10 +506,10 @@ TEST(FrameLoop, ABehaviourAddedDuringAFrameStartsOnTheNextOne) {
         }
         loop.Register(spawner);
 
-        loop.Tick(1.0f);
+        loop.Tick();
         EXPECT_EQ(log, (std::vector<std::string>{"s:start", "s:update 1"}));
         log.clear();
-        loop.Tick(2.0f);
+        loop.Tick();
         EXPECT_EQ(log, (std::vector<std::string>{"new:start", "s:update 2", "new:update 2"}));
     }
 }
@@ -528,10 +527,10 @@ TEST(FrameLoop, AnEndedBehaviourGetsNoMoreCalls) {
     // `first` updates before `second` and ends it for the rest of this frame.
     first.onUpdate = [&] { loop.End(second); };
 
-    loop.Tick(1.0f);
-    loop.Tick(1.0f);
+    loop.Tick();
+    loop.Tick();
     EXPECT_EQ(log, (std::vector<std::string>{"first:start", "second:start", "first:update 1",
-                                             "first:update 1"}));
+                                             "first:update 2"}));
     EXPECT_FALSE(neverRun.started);
 }
 
@@ -544,7 +543,7 @@ TEST(FrameLoop, AdoptedBehavioursAreFreedAtFlushRegisteredOnesAreNot) {
     {
         Watched registered("registered", log, registeredFreed);
         loop.Register(registered);
-        loop.Tick(1.0f);
+        loop.Tick();
         loop.End(adopted);
         loop.End(registered);
         EXPECT_FALSE(adoptedFreed);
@@ -553,7 +552,7 @@ TEST(FrameLoop, AdoptedBehavioursAreFreedAtFlushRegisteredOnesAreNot) {
         EXPECT_TRUE(adoptedFreed);
         EXPECT_FALSE(registeredFreed);
         log.clear();
-        loop.Tick(1.0f);
+        loop.Tick();
         EXPECT_TRUE(log.empty());
     }
     EXPECT_TRUE(registeredFreed);
@@ -572,10 +571,10 @@ TEST(FrameLoop, ABehaviourMayEndItselfInsideItsOwnUpdate) {
         seenAfterEnd = self->ended ? "ended" : "running";
     };
     loop.Adopt(std::move(owned));
-    loop.Tick(1.0f);
+    loop.Tick();
     EXPECT_EQ(seenAfterEnd, "ended");
     EXPECT_TRUE(freed);
-    loop.Tick(1.0f);
+    loop.Tick();
     EXPECT_EQ(log, (std::vector<std::string>{"self:start", "self:update 1"}));
 }
 

@@ -370,7 +370,7 @@ TEST_F(GameScreenTest, PauseCoversTheGameAndResumeReturnsToTheSamePanel) {
     ASSERT_TRUE(Contains(before, "roleBottomButtonText: Next"));
 
     ASSERT_TRUE(t.app.Click("PauseButton").ok());
-    EXPECT_TRUE(t.gameData().paused);
+    EXPECT_TRUE(t.gameData().clock.paused);
     EXPECT_TRUE(t.ui().panels().pauseScreenObject->IsShown());
     EXPECT_FALSE(t.ui().panels().gameScreenObject->active);
     const std::vector<std::string> paused = Dump();
@@ -382,7 +382,7 @@ TEST_F(GameScreenTest, PauseCoversTheGameAndResumeReturnsToTheSamePanel) {
     t.app.Advance(0.5);
 
     ASSERT_TRUE(t.app.Click("UnPause").ok());
-    EXPECT_FALSE(t.gameData().paused);
+    EXPECT_FALSE(t.gameData().clock.paused);
     EXPECT_FALSE(t.ui().panels().pauseScreenObject->active);
     EXPECT_EQ(Dump(), before);
 }
@@ -393,21 +393,21 @@ TEST_F(GameScreenTest, QuitBuildsTheMainScreenAfresh) {
     t.gameData().deathReport.dead = {3};
     t.gameData().sheriffHasShot = true;
     ASSERT_TRUE(t.app.Click("PauseButton").ok());
-    ASSERT_TRUE(t.gameData().paused);
+    ASSERT_TRUE(t.gameData().clock.paused);
     ASSERT_TRUE(t.app.Click("pauseMenuQuit").ok());
 
     const GameData& d = t.gameData();
     EXPECT_TRUE(d.players.empty());
     EXPECT_EQ(d.playerNumber, 0);
     EXPECT_EQ(d.roundNumber, 0);
-    EXPECT_FALSE(d.paused);
+    EXPECT_FALSE(d.clock.paused);
     EXPECT_EQ(d.lastKilled, -1);
     EXPECT_TRUE(d.deathReport.dead.empty());
     EXPECT_FALSE(d.sheriffHasShot);
     EXPECT_EQ(d.cTime, 0.0);
     EXPECT_EQ(d.DisscussionTime, 300.0);
     EXPECT_TRUE(d.showFullRolesAtDeath);
-    EXPECT_EQ(t.main().frameLoop.time, 0.0);
+    EXPECT_EQ(t.main().frameLoop.ticks(), 0);
     EXPECT_EQ(t.gameManager().currentStateID, 0);
     EXPECT_TRUE(t.gameManager().gameLoop.empty());
     EXPECT_EQ(t.gameManager().LiveState(RoundScripts::RoleState), nullptr);
@@ -572,7 +572,7 @@ TEST_F(GameScreenTest, ChoiceListEntriesShowNameJobAndTheOneThatIsOn) {
     EXPECT_TRUE(ContainsRun(dump, {"entry 0: None |", "entry 1: Ann | Baker *", "entry 2: Bob |"}));
 
     EXPECT_EQ(t.gameManager().PlayerVotedFor(), 0);
-    t.app.Frame(kFrame);
+    t.app.Tick();
     dump = Dump();
     EXPECT_FALSE(Contains(dump, "chooseVoteDropdown"));
     EXPECT_FALSE(Contains(dump, "entry 0: None |"));

@@ -97,6 +97,11 @@ protected:
         Record(true);
     }
 
+    // The seconds of ticks the night's wait has left on the game's clock.
+    double WaitLeft() {
+        return static_cast<double>(night().waitEnd - t.gameData().clock.now()) * kFloatTick;
+    }
+
     N& night() {
         N* n = t.gameManager().nightScriptRandomizer.get();
         Need(n != nullptr, "no randomizer night is live");
@@ -105,7 +110,7 @@ protected:
 
     // One frame; what it played goes into `events`, and the title it ended on into `frames`.
     void Frame() {
-        t.app.Frame(kFrame);
+        t.app.Tick();
         clock += kFrame;
         Record(true);
     }
@@ -730,7 +735,7 @@ TEST_P(RandomizerPauseTest, NothingMovesWhilePausedAndTheRestRunsAfter) {
         return !p.empty() && p.back() == c.after &&
                std::count(p.begin(), p.end(), c.after) == c.times;
     }));
-    const double left = night().waitTimer;
+    const double left = WaitLeft();
     ASSERT_NEAR(left, c.length, 1e-3);
     const Clips before = Played();
     const Screen screen = night().roleOn;
@@ -739,7 +744,7 @@ TEST_P(RandomizerPauseTest, NothingMovesWhilePausedAndTheRestRunsAfter) {
     ASSERT_TRUE(t.app.Click("PauseButton").ok());
     Wait(120.0);
     EXPECT_EQ(Played(), before);
-    EXPECT_EQ(night().waitTimer, left);
+    EXPECT_EQ(WaitLeft(), left);
     EXPECT_EQ(night().roleOn, screen);
     EXPECT_EQ(t.ui().panels().chooseText->text, text);
     ASSERT_TRUE(t.app.Click("UnPause").ok());

@@ -102,7 +102,7 @@ void EndTheGame(App& app) {
     app.Advance(0.1);
     for (PlayerClass& p : app.main().gameData.players) p.alive = false;
     ASSERT_TRUE(app.main().gameManager.CheckWinStates());
-    app.Frame(kFrame);
+    app.Tick();
     ASSERT_TRUE(app.scene().Find("playAgainButton")->IsShown());
 }
 

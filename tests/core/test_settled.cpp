@@ -274,7 +274,7 @@ public:
     // The app is killed here, and the next start on the same phone resumes its game: replayed
     // from the journal, opened paused, and taken on from the pause as it stood before.
     void CutOffAndResume() {
-        const bool wasPaused = app_->main().gameData.paused;
+        const bool wasPaused = app_->main().gameData.clock.paused;
         auto phone = std::make_unique<InMemoryServices>();
         phone->data.files = services_->data.files;
         auto random = std::make_unique<SeededRandom>(RandomSeed(0));

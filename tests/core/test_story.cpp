@@ -469,7 +469,7 @@ TEST_F(WholeGame, NothingOfTheStoryShowsBeforeTheEnd) {
 TEST_F(WholeGame, TheEndScreenOpensTheStoryCopiesItAndGoesBack) {
     Start(test::Mode::Classic, kClassicTable);
     PlayToTheEnd(ClassicPlan());
-    app.Frame(test::kFrame);
+    app.Tick();
     ASSERT_TRUE(Shown("roleBottomButton"));
     ASSERT_TRUE(app.Click("whatHappenedButton").ok());
     EXPECT_FALSE(Shown("roleObject"));

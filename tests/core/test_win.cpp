@@ -397,7 +397,7 @@ TEST_F(WinTest, WinnerScreenShowsOnRedAndItsButtonStartsAFreshGame) {
     Enter(RS::DeathState, kClassic, 4);
     RunReport();
     ASSERT_EQ(t.gameManager().currentState, RS::WinScreenState);
-    t.app.Frame(kFrame);
+    t.app.Tick();
     const GamePanelView& u = t.ui().panels();
     EXPECT_TRUE(u.roleObject->IsShown());
     EXPECT_FALSE(u.deathObject->IsShown());
@@ -439,8 +439,8 @@ TEST_F(WinTest, JesterCondemnedByTheClassicVoteWinsAtTheReport) {
         Need(t.app.Click("chooseBottomButton").ok(), "vote");
     }
     ASSERT_EQ(t.gameData().deathReport.dead, Ids{2});
-    t.app.Frame(kFrame);
-    t.app.Frame(kFrame);
+    t.app.Tick();
+    t.app.Tick();
     ASSERT_EQ(t.gameManager().currentState, RS::DeathState);
     ASSERT_EQ(t.gameManager().currentStateID, 4);
     RunReport();
@@ -453,7 +453,7 @@ TEST_F(WinTest, NoWinnerLeavesTheRoundGoing) {
     Enter(RS::DeathState, kClassic, 1);
     RunReport();
     ExpectWinner(Winner::None);
-    t.app.Frame(kFrame);
+    t.app.Tick();
     EXPECT_EQ(t.gameManager().currentState, RS::DiscussionState);
     EXPECT_EQ(t.gameManager().currentStateID, 2);
 }

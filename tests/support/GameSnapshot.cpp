@@ -1,5 +1,6 @@
 #include "support/GameSnapshot.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "content/RoundScripts.h"
@@ -21,6 +22,12 @@ std::string Exactly(double value) {
     return text;
 }
 
+// The ticks the night's wait has left while it runs; a night over holds none.
+Ticks WaitLeft(const NightScript& night, const GameClock& clock) {
+    if (!night.runFirstFrame || night.ended) return 0;
+    return std::max<Ticks>(0, night.waitEnd - clock.now());
+}
+
 }  // namespace
 
 std::string GameClocks(App& app) {
@@ -36,7 +43,7 @@ std::string GameClocks(App& app) {
             g.nightScript ? g.nightScript.get() : g.nightScriptRandomizer.get()) {
         out += "night: screen=" + std::to_string(night->roleOn) +
                " due=" + std::to_string(night->runFirstFrame ? 1 : 0) +
-               " wait=" + Exactly(night->waitTimer);
+               " wait=" + std::to_string(WaitLeft(*night, main.gameData.clock));
         if (g.nightScriptRandomizer) {
             out += " opens=" + std::to_string(g.nightScriptRandomizer->countdownShowRoleScreen);
         }
@@ -67,7 +74,7 @@ std::string GameSnapshot(App& app) {
     out += "state: " + RoundScriptsName(g.currentState) +
            " id=" + std::to_string(g.currentStateID) + " round=" + std::to_string(d.roundNumber) +
            "\n";
-    out += "cTime=" + Exactly(d.cTime) + " paused=" + std::to_string(d.paused ? 1 : 0) + "\n";
+    out += "cTime=" + Exactly(d.cTime) + " paused=" + std::to_string(d.clock.paused ? 1 : 0) + "\n";
     for (const PlayerClass& p : d.players) {
         out += p.name + "|" + p.job + "|" + std::to_string(static_cast<int>(p.role)) + "|" +
                std::to_string(p.alive ? 1 : 0) + std::to_string(p.love ? 1 : 0);

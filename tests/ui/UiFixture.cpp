@@ -319,7 +319,7 @@ void UiFixture::Step(double seconds) {
         // Animations started since the last frame are registered first, so they get this one.
         HandleEvents();
         if (clock_) clock_->Advance(frame);
-        host_->frames.Step(frame);
+        host_->frames.Step(1);
     }
     HandleEvents();
 }

@@ -263,7 +263,7 @@ private slots:
         c.app.main().buttonManager.SetUpOf(mafia::content::GameMode::Classic).fields[0]->text = "9";
         c.bridge.Sync();
         c.app.ReloadCurrentScreen();
-        c.app.Frame(0.016f);
+        c.app.Tick();
         c.bridge.Sync();
         QCOMPARE(c.bridge.get("playerNumberInput"), before);
         QCOMPARE(before->property("text").toString(), QString());

@@ -17,13 +17,13 @@ constexpr qint64 kMs = 1'000'000;
 
 // A driver over a core that only records what it is handed, on a clock the test moves.
 struct Driven {
-    std::vector<double> handed;
+    std::vector<mafia::Ticks> handed;
     bool settled = false;
     qint64 now = 0;
-    FrameDriver frames{[this](double seconds) { handed.push_back(seconds); },
+    FrameDriver frames{[this](mafia::Ticks ticks) { handed.push_back(ticks); },
                        [this] { return settled; }, [this] { return now; }};
 
-    double Frame(qint64 after) {
+    mafia::Ticks Frame(qint64 after) {
         now += after;
         frames.Frame();
         return handed.back();
@@ -40,10 +40,10 @@ private slots:
         Driven d;
         d.frames.Start();
         QVERIFY(d.frames.awake());
-        QCOMPARE(d.Frame(16 * kMs), 0.016);
+        QCOMPARE(d.Frame(50 * kMs), mafia::Ticks{3});
         QVERIFY(d.frames.awake());
         d.settled = true;
-        QCOMPARE(d.Frame(16 * kMs), 0.016);
+        QCOMPARE(d.Frame(50 * kMs), mafia::Ticks{3});
         QVERIFY(!d.frames.awake());
 
         d.now += 600'000 * kMs;  // ten minutes on the table
@@ -52,7 +52,7 @@ private slots:
         d.settled = false;
         d.frames.Wake();
         QVERIFY(d.frames.awake());
-        QCOMPARE(d.Frame(16 * kMs), 0.016);
+        QCOMPARE(d.Frame(50 * kMs), mafia::Ticks{3});
         QCOMPARE(d.handed.size(), std::size_t{3});
     }
 
@@ -60,7 +60,26 @@ private slots:
     void aLateFrameIsCutToTheLongestCatchUp() {
         Driven d;
         d.frames.Start();
-        QCOMPARE(d.Frame(5000 * kMs), FrameDriver::kLongestCatchUp);
+        QCOMPARE(d.Frame(5000 * kMs), mafia::Ticks{6});
+    }
+
+    // Frames that make no whole tick carry what they hold, in whole nanoseconds: a phone's
+    // 16 ms frames and a 120 Hz screen's 8,333,333 ns ones lose no time however long they run.
+    void framesCarryWhatMakesNoWholeTick() {
+        struct Case {
+            qint64 frame;
+            int frames;
+            mafia::Ticks ticks;
+        };
+        for (const Case c :
+             {Case{16 * kMs, 60, 57}, Case{16 * kMs, 3600, 3456}, Case{8'333'333, 7200, 3599},
+              Case{8'333'334, 7200, 3600}, Case{1, 1'000, 0}}) {
+            Driven d;
+            d.frames.Start();
+            mafia::Ticks sum = 0;
+            for (int i = 0; i < c.frames; ++i) sum += d.Frame(c.frame);
+            QCOMPARE(sum, c.ticks);
+        }
     }
 
     void aManualDriverIsNeverWoken() {
@@ -68,8 +87,8 @@ private slots:
         d.frames.SetManual(true);
         d.frames.Wake();
         QVERIFY(!d.frames.awake());
-        d.frames.Step(0.5);
-        QCOMPARE(d.handed, std::vector<double>{0.5});
+        d.frames.Step(30);
+        QCOMPARE(d.handed, std::vector<mafia::Ticks>{30});
     }
 
     // The app's own driver, over the real core and bridge: asleep on a menu, awake for a
