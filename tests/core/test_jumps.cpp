@@ -100,10 +100,11 @@ struct PlayedGame : InMemoryServices {
         moments.emplace(last_, Stand{GameSnapshot(app), GameClocks(app)});
     }
 
+    // Before the app, which is still heard as it goes (the screen silences its sound).
+    std::vector<std::string> transcript;
     SeededRandom random;
     App app{For(random)};
     autoplay::RandomPlayer player;
-    std::vector<std::string> transcript;
     std::vector<std::string> states;
     struct Stand {
         std::string snapshot;
