@@ -7,6 +7,7 @@
 
 #include "platform/Widgets.h"
 #include "screens/App.h"
+#include "screens/ModeScreenNames.h"
 
 Q_LOGGING_CATEGORY(bridgeLog, "mafia.bridge")
 
@@ -22,6 +23,9 @@ SceneBridge::SceneBridge(mafia::App& app, QObject* parent)
 #define MAFIA_SCENE_MAKE(Type, name) name##_ = Named<Type>(QStringLiteral(#name));
     MAFIA_SCENE_NAMES(MAFIA_SCENE_MAKE)
 #undef MAFIA_SCENE_MAKE
+    for (const mafia::ModeScreenNames& names : mafia::ModeScreens()) {
+        modes_.append(MakeMode(names));
+    }
     Sync();
 }
 
@@ -40,8 +44,37 @@ SceneBridge* SceneBridge::create(QQmlEngine* engine, QJSEngine*) {
     return bridge;
 }
 
+ModeItem* SceneBridge::MakeMode(const mafia::ModeScreenNames& names) {
+    Named<ButtonItem>(names.chooserButton);
+    Named<LabelItem>(names.chooserText);
+    Named<SceneItem>(names.menu);
+    Named<LabelItem>(names.title);
+    for (const std::string& field : names.fields) Named<InputItem>(field);
+    for (const mafia::RoleGroupNames& group : names.roleGroups) {
+        Named<LabelItem>(group.heading);
+        Named<EntryListModel>(group.list);
+    }
+    if (!names.frequencies.empty()) {
+        Named<LabelItem>(names.frequencyHeading);
+        Named<EntryListModel>(names.frequencies);
+    }
+    Named<LabelItem>(names.deathHeading);
+    Named<ToggleItem>(names.secretRoles);
+    Named<ButtonItem>(names.next);
+    Named<ButtonItem>(names.back);
+    return new ModeItem(names, this);
+}
+
+QQmlListProperty<ModeItem> SceneBridge::modes() {
+    return {this, &modes_};
+}
+
 QObject* SceneBridge::get(const QString& name) const {
     if (SceneItem* item = items_.value(name)) return item;
+    return lists_.value(name);
+}
+
+EntryListModel* SceneBridge::model(const QString& name) const {
     return lists_.value(name);
 }
 

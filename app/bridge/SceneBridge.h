@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QQmlListProperty>
 #include <QString>
 #include <string>
 #include <type_traits>
@@ -15,6 +16,7 @@
 #include "bridge/EntryListModel.h"
 #include "bridge/InputItem.h"
 #include "bridge/LabelItem.h"
+#include "bridge/ModeItem.h"
 #include "bridge/PortraitItem.h"
 #include "bridge/SceneItem.h"
 #include "bridge/SceneNames.h"
@@ -25,6 +27,7 @@
 namespace mafia {
 class App;
 class ListContainer;
+struct ModeScreenNames;
 class Status;
 }  // namespace mafia
 class QQmlEngine;
@@ -43,6 +46,9 @@ class QJSEngine;
 // frame and every input it compares the core with what it last showed and signals only the
 // differences; a tree that has kept its shape is walked against the objects it met last time,
 // with no name looked up. `Ui.backgrounds` carries the five backgrounds' opacities.
+// `Ui.modes` is the core's modes in the chooser's order, each with the names of what its card
+// and its set-up show: their items are made with the bridge, so `Ui.get()` finds them before
+// the core has the objects, as it does every row of SceneNames.h.
 // `Ui.mainScreenLoaded` says which screen is on: until it is, the main screen's objects are not
 // in the core yet (their items show nothing), so the views that read them are made only then.
 // It holds no game rule: input goes to the core by name, as a person gives it.
@@ -52,6 +58,7 @@ class SceneBridge : public QObject {
     QML_SINGLETON
     MAFIA_SCENE_NAMES(MAFIA_SCENE_PROPERTY)
     Q_PROPERTY(BackgroundsItem* backgrounds READ backgrounds CONSTANT)
+    Q_PROPERTY(QQmlListProperty<ModeItem> modes READ modes CONSTANT)
     Q_PROPERTY(bool mainScreenLoaded READ mainScreenLoaded NOTIFY mainScreenLoadedChanged)
 
 public:
@@ -65,10 +72,15 @@ public:
 
     BackgroundsItem* backgrounds() const { return backgrounds_; }
     bool mainScreenLoaded() const { return mainScreenLoaded_; }
+    QQmlListProperty<ModeItem> modes();
+    const QList<ModeItem*>& modeItems() const { return modes_; }
     MAFIA_SCENE_NAMES(MAFIA_SCENE_GETTER)
 
     // The item or model of that name; null for a name neither the core nor the screens have had.
     Q_INVOKABLE QObject* get(const QString& name) const;
+    // The model of the list container of that name; null for a name the bridge has had no list
+    // of. A list has an item too, which `get` gives.
+    Q_INVOKABLE EntryListModel* model(const QString& name) const;
     // The item that shows an object of that kind.
     static const QMetaObject& ItemTypeFor(mafia::ObjectKind kind);
 
@@ -96,9 +108,16 @@ private:
         if constexpr (std::is_same_v<T, EntryListModel>) {
             return ModelFor(name);
         } else {
+            if (SceneItem* known = items_.value(name)) return qobject_cast<T*>(known);
             return static_cast<T*>(Keep(new T(name, *this)));
         }
     }
+    template <class T>
+    T* Named(const std::string& name) {
+        return Named<T>(QString::fromStdString(name));
+    }
+    // A mode's entry in `modes`, with the items of the objects it names.
+    ModeItem* MakeMode(const mafia::ModeScreenNames& names);
     SceneItem* Keep(SceneItem* item);
     // The tree has changed its shape: the items and models of objects gone show nothing.
     void LetGoOfTheGone();
@@ -126,6 +145,7 @@ private:
     std::vector<Visited> visited_;
     std::vector<ListSeen> listsSeen_;
     bool mainScreenLoaded_ = false;
+    QList<ModeItem*> modes_;
     MAFIA_SCENE_NAMES(MAFIA_SCENE_MEMBER)
 };
 

@@ -7,6 +7,15 @@ import MafiaGM
 // the game come back every evening and are kept; the guide and the panels seen now and then go
 // when they close, the guide opening again at its top.
 Item {
+    id: screens
+    // Whether any mode's set-up shows: the names come next.
+    readonly property bool setUpShown: {
+        for (let i = 0; i < Ui.modes.length; ++i) {
+            if ((Ui.get(Ui.modes[i].menu) as SceneItem).shown) return true
+        }
+        return false
+    }
+
     ScreenLoader { shown: Ui.MainMenu.shown; source: "MainMenuScreen.qml" }
     ScreenLoader { shown: Ui.MainTutorialMenu.shown; kept: false; source: "HowToPlayScreen.qml" }
     ScreenLoader {
@@ -14,25 +23,23 @@ Item {
         ahead: Ui.MainMenu.shown
         source: "ModeChooserScreen.qml"
     }
-    ScreenLoader {
-        shown: Ui.ClassicGameSetupMenu.shown
-        ahead: Ui.GamemodeChooserMenu.shown
-        source: "ClassicSetupScreen.qml"
-    }
-    ScreenLoader {
-        shown: Ui.ModernGameSetupMenu.shown
-        ahead: Ui.GamemodeChooserMenu.shown
-        source: "ModernSetupScreen.qml"
-    }
-    ScreenLoader {
-        shown: Ui.RandomizerGameSetupMenu.shown
-        ahead: Ui.GamemodeChooserMenu.shown
-        source: "RandomizerSetupScreen.qml"
+    // One set-up a mode, each the same screen over its mode's names.
+    Repeater {
+        model: Ui.modes
+        ScreenLoader {
+            required property ModeItem modelData
+            readonly property SceneItem menu: Ui.get(modelData.menu) as SceneItem
+            shown: menu.shown
+            ahead: Ui.GamemodeChooserMenu.shown
+            source: "SetupScreen.qml"
+            // Given its mode as soon as it is made, before it can show: a screen made ahead is
+            // made a little each frame, and its parts come once it is whole.
+            onLoaded: (item as SetupScreen).mode = modelData
+        }
     }
     ScreenLoader {
         shown: Ui.playerNamesMenu.shown
-        ahead: Ui.ClassicGameSetupMenu.shown || Ui.ModernGameSetupMenu.shown
-               || Ui.RandomizerGameSetupMenu.shown
+        ahead: screens.setUpShown
         source: "NamesScreen.qml"
     }
     ScreenLoader {

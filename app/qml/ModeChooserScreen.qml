@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import MafiaGM
 
-// Which game to play: each mode's button with what the mode is.
+// Which game to play: each mode of the core's table, its button with what the mode is.
 Item {
     visible: Ui.GamemodeChooserMenu.shown
     KeyFocus.screen: true
@@ -53,9 +53,14 @@ Item {
                 font.pixelSize: Theme.fontTitle
                 font.bold: true
             }
-            Mode { button: Ui.ClassicPlayButton; description: Ui.classicModeText }
-            Mode { button: Ui.ModernPlayButton; description: Ui.modernModeText }
-            Mode { button: Ui.RandomizerPlayButton; description: Ui.randomizerModeText }
+            Repeater {
+                model: Ui.modes
+                Mode {
+                    required property ModeItem modelData
+                    button: Ui.get(modelData.chooserButton) as ButtonItem
+                    description: Ui.get(modelData.chooserText) as LabelItem
+                }
+            }
         }
         ScrollHint { flickable: scroller }
     }

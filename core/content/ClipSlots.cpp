@@ -32,7 +32,8 @@ constexpr std::string_view kNightCall =
     "the night's first wait, then the first role is called over it";
 constexpr std::string_view kSleep = "the wait between roles, then the next role is called over it";
 constexpr std::string_view kWake = "the wait before the morning, then the night's news over it";
-// The randomizer's call may go unanswered: then its shortest draw closes the eyes over it.
+// A night that calls every role may call one nobody holds: then its shortest draw closes the
+// eyes over it.
 constexpr std::string_view kCall = "the shortest wait of a role nobody holds, then eyes closed";
 constexpr std::string_view kTurn = "the woken role's holder presses when he has chosen";
 constexpr std::string_view kReport = "the death report waits for Next";

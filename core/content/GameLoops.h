@@ -11,7 +11,8 @@ namespace mafia::content {
 std::vector<RoundScripts> ClassicLoop();
 std::vector<RoundScripts> ModernLoop();
 std::vector<RoundScripts> RandomizerLoop();
-// Entry 0 belongs to classic games, entry 1 to modern and randomizer games.
+// The states before and after a loop: entry 0 for a game of secret roles alone, entry 1 for
+// one that also deals public jobs.
 std::vector<RoundScripts> StartScreens();
 std::vector<RoundScripts> EndScreens();
 

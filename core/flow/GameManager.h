@@ -91,8 +91,9 @@ public:
     void StandStill() { moveToNextState = false; }
     // A state has finished and the machine has not moved on yet.
     bool Finishing() const { return moveToNextState; }
-    // A round besides the one the loop counts as it wraps: the randomizer's night counts one as
-    // everybody wakes, so that the day after the first night is not round 0 any more.
+    // A round besides the one the loop counts as it wraps: a night that calls every role, held
+    // or not, counts one as everybody wakes, so that the day after the first night is not
+    // round 0 any more.
     void CountNightAsRound();
     // The role panel the end state shows: who won, as the win check found it.
     const RolePanel& EndOfGame() const { return endOfGame_; }

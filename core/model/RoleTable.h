@@ -31,9 +31,11 @@ struct RoleInfo {
     // The stem its set-up toggles are named from: "doctor" gives doctorToggle,
     // modernDoctorToggle and modernDoctorPublicToggle. Null for a role no toggle deals.
     const char* toggleStem = nullptr;
-    // Whether a modern or randomizer game may make the role public: its job then reads its name.
+    // Whether a deal that makes roles public (by a Public switch or by chance) may make this
+    // one public: its job then reads its name.
     bool canBePublic = false;
-    // The randomizer's weight for it within its group, and the chance it is public once dealt.
+    // Its weight within its group where roles are drawn by chance, and the chance it is public
+    // once drawn.
     float weight = 0.0f;
     float publicChance = 0.0f;
     // The Mafia's kill is carried out by the living member of the lowest rank; -1 outside it.

@@ -110,7 +110,7 @@ std::optional<std::string> NightScript::LookoutWatch(int32_t v) {
 void NightScript::LoversBond(int32_t v) {
     if (v == -1) return;
     gameData->players[static_cast<std::size_t>(v)].love = true;
-    // Every Lover alive shares the one choice: a randomizer deal may hold two.
+    // Every Lover alive shares the one choice: a deal drawn by chance may hold two.
     std::vector<int32_t> lovers;
     for (int32_t id : gameData->AlivePlayerIds()) {
         if (gameData->players[static_cast<std::size_t>(id)].role == Role::Lover) {

@@ -17,7 +17,8 @@ struct NightStep;
 // in play is woken in turn by its line, picks on the choose panel, and is sent back to sleep;
 // then everybody wakes and the night's choices are resolved into the dead of the morning.
 // The screens, their order and what each does are the table of NightSteps.cpp. The virtual
-// steps are where the randomizer night, which walks the same table, wakes and skips otherwise.
+// steps are where the night that calls every role, held or not, and walks the same table,
+// wakes and skips otherwise.
 class NightScript : public RoundState {
 public:
     enum nightScreen : int32_t {

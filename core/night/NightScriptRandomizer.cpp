@@ -1,4 +1,5 @@
-// What the randomizer night does differently from the classic one.
+// What the night that calls every role does differently from the one that calls the roles in
+// play.
 #include "night/NightScriptRandomizer.h"
 
 #include "content/GameTexts.h"

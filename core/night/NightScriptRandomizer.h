@@ -5,11 +5,12 @@
 
 namespace mafia {
 
-// The night of randomizer games, where nobody knows which roles were drawn. It walks the same
-// screens as the classic night but runs every role's screen, present or not, each announced by
-// a line that asks its holders, if any, to wake; an absent role's screen waits a random time
-// and then sends everybody back to sleep, so the night sounds alike whoever is in play. The
-// title reads "Night" throughout. The choices and the morning are the classic night's.
+// The night of a game whose roles are drawn by chance, where nobody knows which are in play.
+// It walks the same screens as the classic night but runs every role's screen, present or
+// not, each announced by a line that asks its holders, if any, to wake; an absent role's
+// screen waits a random time and then sends everybody back to sleep, so the night sounds alike
+// whoever is in play. The title reads "Night" throughout. The choices and the morning are the
+// classic night's.
 class NightScriptRandomizer : public NightScript {
 public:
     using nightScreen = NightScript::nightScreen;

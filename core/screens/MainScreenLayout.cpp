@@ -1,5 +1,6 @@
 // The main screen's tree: what a layout file would hold. Objects are named after the fields
 // that hold them; buttons bound to an operation are named after it.
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "model/RoleTable.h"
 #include "presentation/MenuTweens.h"
 #include "screens/MainScreen.h"
+#include "screens/ModeScreenNames.h"
 #include "setup/ModeTable.h"
 
 namespace mafia {
@@ -30,20 +32,19 @@ std::string Capitalized(std::string stem) {
 // named from the mode's row (classicTownHeading, classicTownRoles, doctorToggle,
 // modernDoctorToggle); with `publicToggles` each role that can be public gets one more
 // (modernDoctorPublicToggle), switchable while the role is on.
-std::vector<RoleToggle> RoleToggles(Panel& menu, const ModeInfo& mode, bool publicToggles) {
-    const std::string menuName = mode.word;
-    menu.Add<Label>(menuName + "TownHeading", "Town");
-    ListContainer& town = menu.Add<ListContainer>(menuName + "TownRoles");
-    menu.Add<Label>(menuName + "MafiaHeading", "Mafia");
-    ListContainer& mafia = menu.Add<ListContainer>(menuName + "MafiaRoles");
-    menu.Add<Label>(menuName + "IndependentHeading", "Independent");
-    ListContainer& independent = menu.Add<ListContainer>(menuName + "IndependentRoles");
+std::vector<RoleToggle> RoleToggles(Panel& menu, const ModeInfo& mode, const ModeScreenNames& names,
+                                    bool publicToggles) {
+    // The groups come in the order of `Side`.
+    constexpr const char* kSideHeadings[] = {"Town", "Mafia", "Independent"};
+    std::vector<ListContainer*> sides;
+    for (std::size_t s = 0; s < names.roleGroups.size(); ++s) {
+        menu.Add<Label>(names.roleGroups[s].heading, kSideHeadings[s]);
+        sides.push_back(&menu.Add<ListContainer>(names.roleGroups[s].list));
+    }
     std::vector<RoleToggle> toggles;
     for (const RoleInfo& role : Roles()) {
         if (role.toggleStem == nullptr) continue;
-        ListContainer& side = role.side == Side::Town    ? town
-                              : role.side == Side::Mafia ? mafia
-                                                         : independent;
+        ListContainer& side = *sides[static_cast<std::size_t>(role.side)];
         Toggle& toggle = side.Add<Toggle>(RoleToggleName(mode, role.toggleStem), false, role.name);
         // A first-time table does not know what a Lookout or a Framer does.
         toggle.description = Capitalized(role.summary);
@@ -62,9 +63,9 @@ std::vector<RoleToggle> RoleToggles(Panel& menu, const ModeInfo& mode, bool publ
 
 // The end of every set-up menu: whether the dead's roles are kept secret, Next (which runs
 // `onStart`), and Back to the mode chooser.
-Toggle& SetUpMenuEnd(Panel& menu, const ModeInfo& names, std::function<void()> onStart,
+Toggle& SetUpMenuEnd(Panel& menu, const ModeScreenNames& names, std::function<void()> onStart,
                      Panel& chooser) {
-    menu.Add<Label>(std::string(names.word) + "DeathHeading", "When a player dies");
+    menu.Add<Label>(names.deathHeading, "When a player dies");
     Toggle& secret =
         menu.Add<Toggle>(names.secretRoles, false, "Keep the roles of the dead secret");
     menu.Add<Button>(names.next, "Next").onClick = std::move(onStart);
@@ -197,7 +198,7 @@ void MainScreen::BuildGamemodeChooserMenu() {
         button.onClick = [&b, m = mode.mode] { b.ChooseMode(m); };
         buttonScaleIn(button, delay);
         delay += 0.1f;
-        menu.Add<Label>(std::string(mode.word) + "ModeText", mode.chooserText);
+        menu.Add<Label>(ScreenNamesOf(mode).chooserText, mode.chooserText);
     }
     menu.Add<Button>("GamemodeChooserMenuBack", "Back").onClick = [&b] {
         b.GamemodeChooserMenuBack();
@@ -207,9 +208,10 @@ void MainScreen::BuildGamemodeChooserMenu() {
 void MainScreen::BuildSetUpMenu(const ModeInfo& mode) {
     ButtonManager& b = buttonManager;
     ModeSetUp& setUp = b.SetUpOf(mode.mode);
-    Panel& menu = HiddenPanel(scene, mode.menu);
+    const ModeScreenNames names = ScreenNamesOf(mode);
+    Panel& menu = HiddenPanel(scene, names.menu);
     setUp.menu = &menu;
-    menu.Add<Label>(mode.title, mode.titleText);
+    menu.Add<Label>(names.title, mode.titleText);
     for (const FieldInfo& field : mode.fields) {
         setUp.fields.push_back(&menu.Add<TextInput>(field.name, true, field.caption));
     }
@@ -219,12 +221,11 @@ void MainScreen::BuildSetUpMenu(const ModeInfo& mode) {
         case RoleSwitchKind::Plain:
         case RoleSwitchKind::WithPublic:
             setUp.roleToggles =
-                RoleToggles(menu, mode, mode.switches == RoleSwitchKind::WithPublic);
+                RoleToggles(menu, mode, names, mode.switches == RoleSwitchKind::WithPublic);
             break;
         case RoleSwitchKind::Frequency: {
-            const std::string word = mode.word;
-            menu.Add<Label>(word + "FrequencyHeading", mode.frequencyHeading);
-            ListContainer& frequencies = menu.Add<ListContainer>(word + "Frequencies");
+            menu.Add<Label>(names.frequencyHeading, mode.frequencyHeading);
+            ListContainer& frequencies = menu.Add<ListContainer>(names.frequencies);
             for (const FrequencyInfo& f : mode.frequencies) {
                 Toggle& toggle = frequencies.Add<Toggle>(f.name, false, f.caption);
                 setUp.frequencies.push_back(&toggle);
@@ -234,7 +235,7 @@ void MainScreen::BuildSetUpMenu(const ModeInfo& mode) {
         }
     }
     setUp.secretRoles = &SetUpMenuEnd(
-        menu, mode, [&b, m = mode.mode] { b.SetUpNext(m); }, *b.GamemodeChooserMenu);
+        menu, names, [&b, m = mode.mode] { b.SetUpNext(m); }, *b.GamemodeChooserMenu);
 }
 
 void MainScreen::BuildNamesMenu() {

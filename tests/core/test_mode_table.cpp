@@ -16,6 +16,7 @@
 #include "platform/SeededRandom.h"
 #include "platform/Widgets.h"
 #include "screens/App.h"
+#include "screens/ModeScreenNames.h"
 #include "setup/ButtonManager.h"
 #include "setup/ModeTable.h"
 #include "support/InMemoryServices.h"
@@ -270,6 +271,57 @@ TEST(ModeTable, TheDriverFuzzersDictionaryNamesEveryModesObjects) {
         }
         for (const std::string& name : names) EXPECT_TRUE(words.count(name)) << name;
     }
+}
+
+// A front end lays out a mode's screens from these names alone: each must be the object of the
+// kind it stands for, where the screen shows it, and each side's list must hold that side's
+// roles, or a card, a field or a colour goes wrong on one mode's screen.
+TEST_P(ModeRow, TheNamesItsScreensReadAreItsObjects) {
+    const ModeScreenNames names = ScreenNamesOf(row());
+    const auto in = [&](const std::string& name, const Panel& panel, ObjectKind kind) {
+        const SceneObject* object = app.scene().Find(name);
+        ASSERT_NE(object, nullptr) << name;
+        EXPECT_EQ(object->kind, kind) << name;
+        bool inside = false;
+        for (const SceneObject* up = object->parent; up != nullptr; up = up->parent) {
+            inside = inside || up == &panel;
+        }
+        EXPECT_TRUE(inside) << name << " is not in " << panel.name;
+    };
+    const Panel& chooser = *menus().GamemodeChooserMenu;
+    in(names.chooserButton, chooser, ObjectKind::Button);
+    in(names.chooserText, chooser, ObjectKind::Label);
+    EXPECT_EQ(names.menu, menu().name);
+    in(names.title, menu(), ObjectKind::Label);
+    ASSERT_EQ(names.fields.size(), row().fields.size());
+    for (const std::string& field : names.fields) in(field, menu(), ObjectKind::Input);
+    const bool roleSwitches =
+        row().switches == RoleSwitchKind::Plain || row().switches == RoleSwitchKind::WithPublic;
+    EXPECT_EQ(names.roleGroups.size(), roleSwitches ? 3u : 0u);
+    const char* const sides[] = {"town", "mafia", "independent"};
+    for (const RoleGroupNames& group : names.roleGroups) {
+        in(group.heading, menu(), ObjectKind::Label);
+        in(group.list, menu(), ObjectKind::List);
+        for (const RoleInfo& role : Roles()) {
+            if (role.toggleStem == nullptr) continue;
+            const bool ofTheSide = group.side == sides[static_cast<std::size_t>(role.side)];
+            const SceneObject* toggle = app.scene().Find(RoleToggleName(row(), role.toggleStem));
+            ASSERT_NE(toggle, nullptr) << role.toggleStem;
+            EXPECT_EQ(toggle->parent == app.scene().Find(group.list), ofTheSide)
+                << role.toggleStem << " in " << group.list;
+        }
+    }
+    const bool frequency = row().switches == RoleSwitchKind::Frequency;
+    EXPECT_EQ(names.frequencies.empty(), !frequency);
+    EXPECT_EQ(names.frequencyHeading.empty(), !frequency);
+    if (frequency) {
+        in(names.frequencyHeading, menu(), ObjectKind::Label);
+        in(names.frequencies, menu(), ObjectKind::List);
+    }
+    in(names.deathHeading, menu(), ObjectKind::Label);
+    in(names.secretRoles, menu(), ObjectKind::Toggle);
+    in(names.next, menu(), ObjectKind::Button);
+    in(names.back, menu(), ObjectKind::Button);
 }
 
 std::string ModeWord(const ::testing::TestParamInfo<content::GameMode>& info) {

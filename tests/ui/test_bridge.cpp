@@ -13,6 +13,7 @@
 #include "bridge/EntryListModel.h"
 #include "bridge/InputItem.h"
 #include "bridge/LabelItem.h"
+#include "bridge/ModeItem.h"
 #include "bridge/PortraitItem.h"
 #include "bridge/SceneBridge.h"
 #include "bridge/SliderItem.h"
@@ -25,6 +26,7 @@
 #include "presentation/playerPortrait.h"
 #include "presentation/playerVoteButton.h"
 #include "screens/App.h"
+#include "setup/ModeTable.h"
 #include "support/InMemoryServices.h"
 #include "support/MenuRoad.h"
 
@@ -566,6 +568,66 @@ private slots:
             }
         }
         QVERIFY(named > 100);  // the table itself was read, not an empty one
+    }
+
+    // Each mode's entry in `Ui.modes` names what its card and set-up show, in the chooser's
+    // order. The bridge has their items and models from the start, so a screen made before the
+    // core has the objects reads the very items that show them once it does; each is an item
+    // of the core's own kind, and a list's model is reached by `model`.
+    void everyModesNamesHaveTheirItemsFromTheStart() {
+        mafia::InMemoryServices services;
+        mafia::SeededRandom random{1};
+        mafia::App app{services.For(random), mafia::App::kVolumeWarningScreen};
+        SceneBridge bridge{app};
+        const QList<ModeItem*>& modes = bridge.modeItems();
+        QCOMPARE(modes.size(), static_cast<qsizetype>(mafia::Modes().size()));
+        std::map<QString, QObject*> items;
+        std::map<QString, QObject*> lists;
+        for (qsizetype m = 0; m < modes.size(); ++m) {
+            const ModeItem& mode = *modes[m];
+            QCOMPARE(mode.property("chooserButton").toString(),
+                     QString::fromLatin1(mafia::Modes()[static_cast<std::size_t>(m)].playButton));
+            QStringList named = mode.property("fields").toStringList();
+            for (const char* one : {"chooserButton", "chooserText", "menu", "title", "deathHeading",
+                                    "secretRoles", "next", "back"}) {
+                named << mode.property(one).toString();
+            }
+            QStringList listed;
+            for (const QVariant& group : mode.property("roleGroups").toList()) {
+                named << group.toMap().value(QStringLiteral("heading")).toString();
+                listed << group.toMap().value(QStringLiteral("roles")).toString();
+            }
+            if (!mode.property("frequencies").toString().isEmpty()) {
+                named << mode.property("frequencyHeading").toString();
+                listed << mode.property("frequencies").toString();
+            }
+            for (const QString& name : named) {
+                QVERIFY2(!name.isEmpty() && bridge.get(name) != nullptr, qPrintable(name));
+                items[name] = bridge.get(name);
+            }
+            for (const QString& name : listed) {
+                QVERIFY2(bridge.model(name) != nullptr, qPrintable(name));
+                lists[name] = bridge.model(name);
+            }
+        }
+        QVERIFY(bridge.model(QStringLiteral("mainTitle")) == nullptr);
+        QVERIFY(bridge.Click(QStringLiteral("volumeWarningButton")));
+        app.Advance(0.55);
+        bridge.Sync();
+        QVERIFY(app.onMainScreen());
+        for (const auto& [name, item] : items) {
+            const mafia::SceneObject* object = app.scene().Find(name.toStdString());
+            QVERIFY2(object != nullptr, qPrintable(name + " is no object of the core's"));
+            QCOMPARE(item->metaObject()->className(),
+                     SceneBridge::ItemTypeFor(object->kind).className());
+            QCOMPARE(bridge.get(name), item);
+        }
+        for (const auto& [name, model] : lists) {
+            const mafia::SceneObject* object = app.scene().Find(name.toStdString());
+            QVERIFY2(object != nullptr && object->kind == mafia::ObjectKind::List,
+                     qPrintable(name + " is no list of the core's"));
+            QCOMPARE(bridge.model(name), model);
+        }
     }
 
     // An item made for the screens before the core has its object shows nothing, then shows
