@@ -17,6 +17,8 @@ struct NightStep;
 // The night of classic and modern games. The phone lies in the middle; each night role still
 // in play is woken in turn by its line, picks on the choose panel, and is sent back to sleep;
 // then everybody wakes and the night's choices are resolved into the dead of the morning.
+// When the dead's roles are kept secret, a dealt role whose holders have all died is still
+// called, to a quiet screen, so that its silence tells nobody who the dead were.
 // The screens, their order and what each does are the table of NightSteps.cpp. The virtual
 // steps are where the night that calls every role, held or not, and walks the same table,
 // wakes and skips otherwise.
