@@ -40,6 +40,7 @@ void PlayChecker::BeginGame() {
     ended_ = false;
     // The lists of the game to come are read by the lines it narrates.
     lastClip_.clear();
+    calls_ = {};
 }
 
 void PlayChecker::BeginGame(App& app) {
@@ -63,7 +64,9 @@ std::optional<Violation> PlayChecker::Look(App& app, const Step& step,
     now.lastClip = lastClip_;
     now.clipsThisStep = static_cast<int>(heard.size());
     last_ = 1 - last_;
-    return AfterStep(step, before, now);
+    std::optional<Violation> broken = AfterStep(step, before, now);
+    if (!broken) broken = calls_.Hear(heard, now);
+    return broken;
 }
 
 std::optional<Violation> PlayChecker::Look(App& app, const Step& step,

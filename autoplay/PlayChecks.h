@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "autoplay/NightCalls.h"
 #include "autoplay/Observation.h"
 #include "autoplay/Step.h"
 #include "platform/MemoryServices.h"
@@ -66,7 +67,8 @@ bool ExpectedChoices(const Observation& now, int32_t lastSave, int32_t lastBlock
 // machine that stays within its loop, set-ups refused without a trace and accepted ones that
 // deal what they ask, announced outcomes that hold and end the game, a won game that a death
 // report ends, time that stands still while paused, the phone handed only to the living, the
-// sheriff's one shot, and an end within a bounded number of steps. It learns what it
+// sheriff's one shot, an end within a bounded number of steps, and (from the lines Look is
+// given) a secret night's calls. It learns what it
 // remembers (the doctor's last save, the disabler's last block) from what it sees pressed, not
 // from the rules' own records.
 class PlayChecker {
@@ -142,6 +144,7 @@ private:
     std::size_t last_ = 0;
     std::string lastClip_;
     std::size_t heardLines_ = 0;
+    NightCalls calls_;
 };
 
 }  // namespace mafia::autoplay

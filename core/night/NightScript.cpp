@@ -7,6 +7,7 @@
 #include "model/GameData.h"
 #include "model/RoleTable.h"
 #include "night/NightSteps.h"
+#include "platform/RandomSource.h"
 #include "platform/Services.h"
 #include "presentation/AudioManager.h"
 #include "presentation/GradientLerper.h"
@@ -27,6 +28,7 @@ void NightScript::BeginNight() {
     framedID = -1;
     audioManager->StartMusic();
     runFirstFrame = true;
+    countdownShowRoleScreen = true;
     roleOn = mafiaScreen;
     // Begun in the night's Start, before its first update: this tick counts.
     waitEnd = gameData->clock.AfterFromThisTick(WaitTicks(content::kFirstWait));
@@ -35,11 +37,11 @@ void NightScript::BeginNight() {
 }
 
 void NightScript::Update() {
-    if (!runFirstFrame) return;
-    if (gameData->clock.now() >= waitEnd) {
-        runFirstFrame = false;
-        ShowRoleScreen(roleOn);
-    }
+    if (!runFirstFrame || gameData->clock.now() < waitEnd) return;
+    if (!countdownShowRoleScreen) return EndAbsent();
+    runFirstFrame = false;
+    countdownShowRoleScreen = false;
+    ShowRoleScreen(roleOn);
 }
 
 Ticks NightScript::NextChange() const {
@@ -50,7 +52,7 @@ Ticks NightScript::NextChange() const {
 void NightScript::skipScreensWithoutPlayers() {
     for (;;) {
         const NightStep& step = NightStepOf(roleOn);
-        if (RoleIsPresent(step, *gameData) && !RoleIsDone(step, *gameData)) return;
+        if (CallTonight(step, *gameData, CallsEveryRole()) != NightStep::Call::Passed) return;
         roleOn = step.skipTo;
     }
 }
@@ -74,8 +76,28 @@ void NightScript::ShowRoleScreen(nightScreen screen) {
 }
 
 void NightScript::OpenChoice(const NightStep& step) {
-    audioManager->PlayAudioClip(audioManager->Clip(*FindRole(step.role)->wakeClip));
+    audioManager->PlayAudioClip(WakeLine(step));
+    if (!RoleIsPresent(step, *gameData)) return OpenAbsent();
     OpenTurn(step);
+}
+
+ClipId NightScript::WakeLine(const NightStep& step) const {
+    return *FindRole(step.role)->wakeClip;
+}
+
+void NightScript::OpenAbsent() {
+    ChoicePanel panel = shown_;
+    panel.text = PlainText(content::kNobodyAwake);
+    Show(std::move(panel));
+    const float absence = random->RandomFloat(content::kShortestAbsence, content::kLongestAbsence);
+    waitEnd = gameData->clock.After(WaitTicks(absence));
+    runFirstFrame = true;
+}
+
+void NightScript::EndAbsent() {
+    // As after a press; the list and the button it hides were never shown on this screen.
+    CloseEyes(/*fullStop=*/true, /*keepTitle=*/false);
+    MoveTo(AfterTurn(NightStepOf(roleOn)));
 }
 
 void NightScript::OpenTurn(const NightStep& step) {
@@ -108,6 +130,7 @@ void NightScript::OpenDawn() {
 void NightScript::WakeEveryone() {
     audioManager->PlayAudioClip(audioManager->acEverybodyOpen);
     runFirstFrame = true;
+    countdownShowRoleScreen = true;
     roleOn = morningScreen;
     waitEnd = gameData->clock.After(WaitTicks(content::kBeforeMorning));
     Show({.title = shown_.title, .text = PlainText(content::kEverybodyWakeUp)});
@@ -135,6 +158,7 @@ void NightScript::CloseEyes(bool fullStop, bool keepTitle) {
           .text = PlainText(fullStop ? content::kCloseYourEyes : content::kCloseYourEyesNoStop)});
     waitEnd = gameData->clock.After(WaitTicks(content::kBetweenRoles));
     runFirstFrame = true;
+    countdownShowRoleScreen = true;
 }
 
 void NightScript::Show(ChoicePanel panel) {

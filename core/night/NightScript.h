@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/NarrationClips.h"
 #include "flow/RoundState.h"
 #include "model/Role.h"
 #include "presentation/GamePanels.h"
@@ -16,6 +17,8 @@ struct NightStep;
 // The night of classic and modern games. The phone lies in the middle; each night role still
 // in play is woken in turn by its line, picks on the choose panel, and is sent back to sleep;
 // then everybody wakes and the night's choices are resolved into the dead of the morning.
+// When the dead's roles are kept secret, a dealt role whose holders have all died is still
+// called, to a quiet screen, so that its silence tells nobody who the dead were.
 // The screens, their order and what each does are the table of NightSteps.cpp. The virtual
 // steps are where the night that calls every role, held or not, and walks the same table,
 // wakes and skips otherwise.
@@ -43,6 +46,9 @@ public:
     Ticks waitEnd = 0;
     // `roleOn` opens when the wait runs out.
     bool runFirstFrame = true;
+    // When the wait runs out with a screen due: open `roleOn` (true), or end the screen of a
+    // role called with nobody to wake (false).
+    bool countdownShowRoleScreen = true;
     int32_t doctorSavingID = -1;
     int32_t disablerID = -1;
     int32_t framedID = -1;
@@ -57,7 +63,7 @@ public:
     Ticks NextChange() const override;
     void BottomButton() override;
     void ShowRoleScreen(nightScreen screen);
-    // Moves `roleOn` on past the screens that tonight has no use for.
+    // Moves `roleOn` on past the screens that tonight passes over (CallTonight).
     virtual void skipScreensWithoutPlayers();
 
     // The night's choices and their resolution.
@@ -76,8 +82,17 @@ public:
 protected:
     // What every night does as it falls; the waits start from the first screen.
     void BeginNight();
-    // Wakes the screen's role with its line and opens its turn.
+    // Calls the screen's role with its line and opens its turn, or, with none of its holders
+    // alive, the quiet screen of a call nobody answers.
     virtual void OpenChoice(const NightStep& step);
+    // Whether the night calls every role, held or not.
+    virtual bool CallsEveryRole() const { return false; }
+    // The line that calls the screen's role.
+    virtual ClipId WakeLine(const NightStep& step) const;
+    // Nobody wakes: a wait of a length drawn so that it passes for a real turn, then eyes
+    // closed as after a press, and nothing done.
+    void OpenAbsent();
+    void EndAbsent();
     // The awake role's turn: its choice, or the notice that it is blocked.
     void OpenTurn(const NightStep& step);
     virtual void OpenBlocked();

@@ -27,11 +27,7 @@ void NightScriptRandomizer::Update() {
         panel.title = kTitle;
         Show(std::move(panel));
     }
-    if (!runFirstFrame || gameData->clock.now() < waitEnd) return;
-    if (!countdownShowRoleScreen) return EndAbsent();
-    runFirstFrame = false;
-    countdownShowRoleScreen = false;
-    ShowRoleScreen(roleOn);
+    NightScript::Update();
 }
 
 Ticks NightScriptRandomizer::NextChange() const {
@@ -39,17 +35,19 @@ Ticks NightScriptRandomizer::NextChange() const {
 }
 
 void NightScriptRandomizer::skipScreensWithoutPlayers() {
+    // Only a role whose last night is over is passed over, and the screen after it is not.
     const NightStep& step = NightStepOf(roleOn);
-    if (!RoleIsDone(step, *gameData)) return;
-    log->Write(step.doneLog);
-    roleOn = step.skipTo;
+    if (RoleIsDone(step, *gameData)) log->Write(step.doneLog);
+    NightScript::skipScreensWithoutPlayers();
 }
 
 void NightScriptRandomizer::OpenChoice(const NightStep& step) {
-    audioManager->PlayAudioClip(audioManager->Clip(*FindRole(step.role)->wakeIfPresentClip));
-    if (!RoleIsPresent(step, *gameData)) return OpenAbsent();
-    OpenTurn(step);
-    titleToRestore_ = true;
+    NightScript::OpenChoice(step);
+    if (RoleIsPresent(step, *gameData)) titleToRestore_ = true;
+}
+
+ClipId NightScriptRandomizer::WakeLine(const NightStep& step) const {
+    return *FindRole(step.role)->wakeIfPresentClip;
 }
 
 void NightScriptRandomizer::OpenBlocked() {
@@ -59,31 +57,14 @@ void NightScriptRandomizer::OpenBlocked() {
     Show(std::move(panel));
 }
 
-void NightScriptRandomizer::OpenAbsent() {
-    ChoicePanel panel = shown_;
-    panel.text = PlainText(content::kNobodyAwake);
-    Show(std::move(panel));
-    const float absence = random->RandomFloat(content::kShortestAbsence, content::kLongestAbsence);
-    waitEnd = gameData->clock.After(WaitTicks(absence));
-    runFirstFrame = true;
-}
-
-void NightScriptRandomizer::EndAbsent() {
-    // As after a press; the list and the button it hides were never shown on this screen.
-    CloseEyes(/*fullStop=*/true, /*keepTitle=*/false);
-    MoveTo(AfterTurn(NightStepOf(roleOn)));
-}
-
 void NightScriptRandomizer::OpenDawn() {
     WakeEveryone();
-    countdownShowRoleScreen = true;
     gameManager->CountNightAsRound();
 }
 
 // Every title goes, the vigilante's too.
 void NightScriptRandomizer::CloseEyes(bool fullStop, bool /*keepTitle*/) {
     NightScript::CloseEyes(fullStop, /*keepTitle=*/false);
-    countdownShowRoleScreen = true;
     titleToRestore_ = true;
 }
 

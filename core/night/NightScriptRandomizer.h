@@ -15,10 +15,6 @@ class NightScriptRandomizer : public NightScript {
 public:
     using nightScreen = NightScript::nightScreen;
 
-    // When the wait runs out with a screen due: open `roleOn` (true), or end an absent role's
-    // screen (false).
-    bool countdownShowRoleScreen = true;
-
     void Start() override;
     void Update() override;
     Ticks NextChange() const override;
@@ -27,15 +23,14 @@ public:
 
 protected:
     void OpenChoice(const NightStep& step) override;
+    bool CallsEveryRole() const override { return true; }
+    ClipId WakeLine(const NightStep& step) const override;
     void OpenDawn() override;
     void OpenBlocked() override;
     void CloseEyes(bool fullStop, bool keepTitle) override;
 
 private:
     static constexpr const char* kTitle = content::kNightTitle;
-
-    void OpenAbsent();
-    void EndAbsent();
 
     // A screen has shown a title of its own, which the next frame puts back to the night's.
     bool titleToRestore_ = false;

@@ -198,6 +198,31 @@ bool RoleIsDone(const NightStep& step, const GameData& gameData) {
     return false;
 }
 
+bool RoleWasDealt(const NightStep& step, const GameData& gameData) {
+    if (step.kind != NightStep::Kind::Choice) return true;
+    for (const PlayerClass& p : gameData.players) {
+        const bool holds = step.wakes == NightStep::Wakes::WholeMafia
+                               ? GameData::rolesFaction(p.role) == Faction::Mafia
+                               : p.role == step.role;
+        if (holds) return true;
+    }
+    return false;
+}
+
+NightStep::Call CallTonight(const NightStep& step, const GameData& gameData, bool everyRole) {
+    using Call = NightStep::Call;
+    // A role's last night is known to the table (the lover's first, the vigilante's shot).
+    if (RoleIsDone(step, gameData)) return Call::Passed;
+    if (RoleIsPresent(step, gameData)) return Call::Woken;
+    // With the dead's roles kept secret, a dealt role is called after its holders die, or the
+    // missing call would tell the table who they were. A role nobody was dealt is known from
+    // the set-up and stays out.
+    if (everyRole || (!gameData.showFullRolesAtDeath && RoleWasDealt(step, gameData))) {
+        return Call::Unanswered;
+    }
+    return Call::Passed;
+}
+
 NightScript::nightScreen AfterTurn(const NightStep& step) {
     const NightStep& after = NightStepOf(step.next);
     return after.kind == NightStep::Kind::Result ? after.next : step.next;

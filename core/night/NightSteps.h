@@ -26,6 +26,9 @@ struct NightStep {
     enum class Until { Always, VigilanteHasShot, FirstNightIsOver };
     // Whom the choice list leaves out besides the dead and the holders of `excludeRole`.
     enum class Excluded { Nobody, LastBlocked, LastSaved };
+    // What tonight does with a screen: passes it over, calls its role with nobody to wake (the
+    // line, a quiet wait, eyes closed), or wakes its holder.
+    enum class Call { Passed, Unanswered, Woken };
     using Action = void (NightScript::*)(int32_t);
     using Finding = std::optional<std::string> (NightScript::*)(int32_t);
 
@@ -63,6 +66,11 @@ const NightStep& NightStepOf(NightScript::nightScreen screen);
 bool RoleIsPresent(const NightStep& step, const GameData& gameData);
 // The screen's role has had its last night (the vigilante's shot is spent, say).
 bool RoleIsDone(const NightStep& step, const GameData& gameData);
+// Some player was dealt the screen's role, alive or dead; for the Mafia's screen, any member.
+bool RoleWasDealt(const NightStep& step, const GameData& gameData);
+// How tonight treats the screen; `everyRole` for a night that calls every role, held or not.
+// The one rule of which screens a night plays.
+NightStep::Call CallTonight(const NightStep& step, const GameData& gameData, bool everyRole);
 // Where the night goes when the screen's role has had its turn without choosing: the next
 // screen, or the one after its result screen.
 NightScript::nightScreen AfterTurn(const NightStep& step);
