@@ -196,6 +196,7 @@ PanelCard {
             id: bottom
             Layout.fillWidth: true
             item: Ui.chooseBottomButton
+            context: Ui.chooseTitle.text + "\n" + Ui.chooseText.text
             label: Ui.chooseBottomButtonText
         }
     }

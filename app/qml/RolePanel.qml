@@ -51,6 +51,7 @@ PanelCard {
         AppButton {
             Layout.fillWidth: true
             item: Ui.whatHappenedButton
+            context: Ui.roleText.text
             primary: false
         }
         // At the end Play again stands beside Menu and takes the lead; the two share the row.
@@ -89,6 +90,7 @@ PanelCard {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 item: Ui.roleBottomButton
+                context: Ui.roleText.text
                 label: Ui.roleBottomButtonText
                 primary: !again.visible
                 font.pixelSize: again.visible ? endRow.captionSize : Theme.fontLarge
@@ -98,6 +100,7 @@ PanelCard {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 item: Ui.playAgainButton
+                context: Ui.roleText.text
                 font.pixelSize: endRow.captionSize
             }
         }

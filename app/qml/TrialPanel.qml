@@ -38,6 +38,7 @@ PanelCard {
         AppButton {
             Layout.fillWidth: true
             item: Ui.trialTopButton
+            context: Ui.trialText.text
             label: Ui.trialTopButtonText
             primary: false
             // Shown as the sentence begins: the vote is read out from its first choice, and a
@@ -48,6 +49,7 @@ PanelCard {
             id: bottom
             Layout.fillWidth: true
             item: Ui.trialBottomButton
+            context: Ui.trialText.text
             label: Ui.trialBottomButtonText
         }
     }
