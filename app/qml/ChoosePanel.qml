@@ -23,6 +23,7 @@ PanelCard {
         anchors.margins: Theme.margin
         spacing: Theme.spacing
 
+        OwnerName { label: Ui.chooseOwner; Layout.fillWidth: true }
         Text {
             objectName: "chooseTitle"
             Layout.fillWidth: true

@@ -42,6 +42,7 @@ PanelCard {
                 // In the middle while it fits, from the top once it scrolls.
                 y: Math.max(0, (body.height - implicitHeight) / 2)
                 spacing: 0
+                OwnerName { label: Ui.roleOwner; Layout.fillWidth: true }
                 RevealText { label: Ui.roleText; Layout.fillWidth: true }
                 PanelText { label: Ui.roleText; pixelSize: Theme.fontLarge; Layout.fillWidth: true }
             }

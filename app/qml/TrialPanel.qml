@@ -32,6 +32,7 @@ PanelCard {
             Layout.preferredWidth: Theme.portraitLarge
             Layout.preferredHeight: Theme.portraitLarge
         }
+        OwnerName { label: Ui.trialOwner; Layout.fillWidth: true }
         HandOver { label: Ui.trialText; Layout.fillWidth: true }
         PanelText { label: Ui.trialText; Layout.fillWidth: true; pixelSize: Theme.fontLarge }
         Item { Layout.fillHeight: true }
