@@ -12,6 +12,8 @@ PanelCard {
         anchors.margins: Theme.margin
         spacing: Theme.spacing
 
+        // Over the title, well clear of the accused's face, which it would read as naming.
+        OwnerName { label: Ui.trialOwner; Layout.fillWidth: true }
         Text {
             objectName: "trialTitle"
             Layout.fillWidth: true
@@ -32,7 +34,6 @@ PanelCard {
             Layout.preferredWidth: Theme.portraitLarge
             Layout.preferredHeight: Theme.portraitLarge
         }
-        OwnerName { label: Ui.trialOwner; Layout.fillWidth: true }
         HandOver { label: Ui.trialText; Layout.fillWidth: true }
         PanelText { label: Ui.trialText; Layout.fillWidth: true; pixelSize: Theme.fontLarge }
         Item { Layout.fillHeight: true }
