@@ -72,6 +72,7 @@
     /* the role panel */                         \
     X(SceneItem, roleObject)                     \
     X(LabelItem, roleTitle)                      \
+    X(LabelItem, roleOwner)                      \
     X(LabelItem, roleText)                       \
     X(ButtonItem, roleBottomButton)              \
     X(LabelItem, roleBottomButtonText)           \
@@ -89,6 +90,7 @@
     /* the choice panel */                       \
     X(SceneItem, chooseObject)                   \
     X(LabelItem, chooseTitle)                    \
+    X(LabelItem, chooseOwner)                    \
     X(LabelItem, chooseText)                     \
     X(SceneItem, chooseVoteDropdown)             \
     X(EntryListModel, chooseVoteDropdownContent) \
@@ -104,6 +106,7 @@
     /* the trial panel */                        \
     X(SceneItem, trialObject)                    \
     X(LabelItem, trialTitle)                     \
+    X(LabelItem, trialOwner)                     \
     X(LabelItem, trialText)                      \
     X(PortraitItem, trialPlayerPortrait)         \
     X(ButtonItem, trialTopButton)                \

@@ -5,11 +5,31 @@ import MafiaGM
 
 // A button of the core: shown, labelled and pressed as the core says. `label` (a label item
 // of the core) overrides the button's own caption where the game writes the text.
+//
+// The phone goes round the table, and the next screen's button often stands where the last
+// one was: a second tap meant for "Next" would open the next player's role in the wrong hands.
+// So a button takes no press, by finger or key, for a moment after it appears or comes to do
+// something else: its caption changes, or `context`, the words of the panel it belongs to.
+// The guard runs on Qt's animation clock, the one the tests step by hand.
 Button {
     id: control
     property ButtonItem item
     property LabelItem label: null
     property bool primary: true
+    property string context: ""
+    // True while the button ignores presses.
+    readonly property bool guarding: guard.running
+
+    function rearm() {
+        if (visible) guard.restart()
+    }
+
+    readonly property PauseAnimation guard: PauseAnimation { duration: 500 }
+    onVisibleChanged: rearm()
+    onTextChanged: rearm()
+    onContextChanged: rearm()
+    onItemChanged: rearm()
+    Component.onCompleted: rearm()
 
     objectName: item ? item.name : ""
     visible: item ? item.shown : false
@@ -20,7 +40,7 @@ Button {
     rightPadding: Theme.px(16)
     font.pixelSize: Theme.fontLarge
     font.bold: true
-    onClicked: item.click()
+    onClicked: if (!guarding) item.click()
     Accessible.name: text
     transform: TweenScale { item: control.item; target: control }
 

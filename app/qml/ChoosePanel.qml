@@ -23,6 +23,7 @@ PanelCard {
         anchors.margins: Theme.margin
         spacing: Theme.spacing
 
+        OwnerName { label: Ui.chooseOwner; Layout.fillWidth: true }
         Text {
             objectName: "chooseTitle"
             Layout.fillWidth: true
@@ -196,6 +197,7 @@ PanelCard {
             id: bottom
             Layout.fillWidth: true
             item: Ui.chooseBottomButton
+            context: Ui.chooseTitle.text + "\n" + Ui.chooseText.text
             label: Ui.chooseBottomButtonText
         }
     }

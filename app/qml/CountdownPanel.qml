@@ -45,6 +45,7 @@ PanelCard {
         AppButton {
             Layout.fillWidth: true
             item: Ui.countdownTopButton
+            context: Ui.countdownText.text
             label: Ui.countdownTopButtonText
             primary: false
         }
@@ -52,6 +53,7 @@ PanelCard {
             id: bottom
             Layout.fillWidth: true
             item: Ui.countdownBottomButton
+            context: Ui.countdownText.text
             label: Ui.countdownBottomButtonText
         }
     }

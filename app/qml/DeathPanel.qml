@@ -41,6 +41,7 @@ PanelCard {
             id: bottom
             Layout.fillWidth: true
             item: Ui.deathBottomButton
+            context: Ui.deathTitle.text + "\n" + Ui.deathText.text
             label: Ui.deathBottomButtonText
         }
     }

@@ -42,6 +42,7 @@ PanelCard {
                 // In the middle while it fits, from the top once it scrolls.
                 y: Math.max(0, (body.height - implicitHeight) / 2)
                 spacing: 0
+                OwnerName { label: Ui.roleOwner; Layout.fillWidth: true }
                 RevealText { label: Ui.roleText; Layout.fillWidth: true }
                 PanelText { label: Ui.roleText; pixelSize: Theme.fontLarge; Layout.fillWidth: true }
             }
@@ -51,6 +52,7 @@ PanelCard {
         AppButton {
             Layout.fillWidth: true
             item: Ui.whatHappenedButton
+            context: Ui.roleText.text
             primary: false
         }
         // At the end Play again stands beside Menu and takes the lead; the two share the row.
@@ -89,6 +91,7 @@ PanelCard {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 item: Ui.roleBottomButton
+                context: Ui.roleText.text
                 label: Ui.roleBottomButtonText
                 primary: !again.visible
                 font.pixelSize: again.visible ? endRow.captionSize : Theme.fontLarge
@@ -98,6 +101,7 @@ PanelCard {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 item: Ui.playAgainButton
+                context: Ui.roleText.text
                 font.pixelSize: endRow.captionSize
             }
         }

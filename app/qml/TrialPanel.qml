@@ -12,6 +12,8 @@ PanelCard {
         anchors.margins: Theme.margin
         spacing: Theme.spacing
 
+        // Over the title, well clear of the accused's face, which it would read as naming.
+        OwnerName { label: Ui.trialOwner; Layout.fillWidth: true }
         Text {
             objectName: "trialTitle"
             Layout.fillWidth: true
@@ -38,6 +40,7 @@ PanelCard {
         AppButton {
             Layout.fillWidth: true
             item: Ui.trialTopButton
+            context: Ui.trialText.text
             label: Ui.trialTopButtonText
             primary: false
             // Shown as the sentence begins: the vote is read out from its first choice, and a
@@ -48,6 +51,7 @@ PanelCard {
             id: bottom
             Layout.fillWidth: true
             item: Ui.trialBottomButton
+            context: Ui.trialText.text
             label: Ui.trialBottomButtonText
         }
     }

@@ -39,6 +39,7 @@ bool PhoneVoteScript::VotePress(const char* titleBetween) {
         trialhidden = false;
         uiManager->Show(
             ChoicePanel{.title = content::VoteToPutOnTrial(Name(trialCurrentPlayer)),
+                        .owner = Name(trialCurrentPlayer),
                         .list = gameManager->ChoiceEntries(trialCurrentPlayer, Role::None, true),
                         .button = content::kVoteButton});
         return false;

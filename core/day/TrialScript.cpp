@@ -37,6 +37,7 @@ void TrialScript::BottomButton() {
             if (trialhidden) {
                 trialhidden = false;
                 ShowSentence({.title = content::kTrialTitle,
+                              .owner = Name(trialCurrentPlayer),
                               .text = PlainText(content::VoteNow(Name(trialCurrentPlayer))),
                               .accused = playerVoted,
                               .topButton = content::kInnocent,

@@ -29,10 +29,12 @@ void RoleRevealScript::BottomButton() {
     if (roleShowHidden) {
         roleShowHidden = false;
         const RevealWords words = Reveal(roleShowCurrentNumber);
-        const RoleInfo* row =
-            FindRole(gameData->players[static_cast<std::size_t>(roleShowCurrentNumber)].role);
+        const PlayerClass& owner =
+            gameData->players[static_cast<std::size_t>(roleShowCurrentNumber)];
+        const RoleInfo* row = FindRole(owner.role);
         uiManager->Show(
             RolePanel{.title = content::kRolesTitle,
+                      .owner = owner.name,
                       .text = RevealedRole(words.lead, words.role,
                                            row != nullptr ? row->side : Side::Town, words.rest),
                       .button = content::kNext});

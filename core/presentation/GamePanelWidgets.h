@@ -14,6 +14,8 @@ struct GamePanelSet {
     Ref<Label> popUpText = nullptr;
     Ref<Panel> roleObject = nullptr;
     Ref<Label> roleTitle = nullptr;
+    // Whose role or ballot is on show, over its words; hidden when it is nobody's.
+    Ref<Label> roleOwner = nullptr;
     Ref<Label> roleText = nullptr;
     Ref<Button> roleBottomButton = nullptr;
     Ref<Label> roleBottomButtonText = nullptr;
@@ -31,6 +33,7 @@ struct GamePanelSet {
     Ref<Label> countdownBottomButtonText = nullptr;
     Ref<Panel> chooseObject = nullptr;
     Ref<Label> chooseTitle = nullptr;
+    Ref<Label> chooseOwner = nullptr;
     Ref<Label> chooseText = nullptr;
     Ref<Panel> chooseVoteDropdown = nullptr;
     Ref<ListContainer> chooseVoteDropdownContent = nullptr;
@@ -44,6 +47,7 @@ struct GamePanelSet {
     Ref<Label> deathBottomButtonText = nullptr;
     Ref<Panel> trialObject = nullptr;
     Ref<Label> trialTitle = nullptr;
+    Ref<Label> trialOwner = nullptr;
     Ref<Label> trialText = nullptr;
     Ref<playerPortrait> trialPlayerPortrait = nullptr;
     Ref<Button> trialTopButton = nullptr;

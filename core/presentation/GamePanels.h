@@ -40,6 +40,9 @@ using PanelButton = std::optional<std::string>;
 // The role panel: the deal's hand-over and reveal, and the end of the game.
 struct RolePanel {
     std::string title{};
+    // The player whose role is revealed, named over it so that the wrong hands see at once
+    // that it is not theirs; empty on a hand-over and at the end.
+    std::string owner{};
     PanelText text{};
     std::string button{};
     // The end screen's Play again and What happened beside the button.
@@ -66,6 +69,8 @@ struct ChoiceEntry {
 // The choose panel of the night and of the votes.
 struct ChoicePanel {
     std::string title{};
+    // The voter whose ballot this is, named over it; empty for any other choice.
+    std::string owner{};
     PanelText text{};
     // The list, made with its first entry on; none hides it. The same list shown again stays
     // as the player left it.
@@ -76,6 +81,8 @@ struct ChoicePanel {
 // The trial's sentence: the accused's face, and the phone handed round for the verdict.
 struct TrialPanel {
     std::string title{};
+    // The voter whose verdict is asked, named over it; empty on a hand-over.
+    std::string owner{};
     PanelText text{};
     int32_t accused = 0;
     PanelButton topButton{};

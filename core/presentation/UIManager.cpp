@@ -12,12 +12,19 @@ void PutButton(Button& button, Label& caption, const PanelButton& value) {
     caption.text = value.value_or(std::string());
 }
 
+// Shown only when it names somebody, so that a panel no player owns has no empty line of it.
+void PutOwner(Label& owner, const std::string& name) {
+    owner.text = name;
+    owner.SetActive(!name.empty());
+}
+
 GamePanelView ReadOnlyView(const GamePanelWidgets& w) {
     GamePanelView v;
     v.popUpMenu = w.popUpMenu;
     v.popUpText = w.popUpText;
     v.roleObject = w.roleObject;
     v.roleTitle = w.roleTitle;
+    v.roleOwner = w.roleOwner;
     v.roleText = w.roleText;
     v.roleBottomButton = w.roleBottomButton;
     v.roleBottomButtonText = w.roleBottomButtonText;
@@ -33,6 +40,7 @@ GamePanelView ReadOnlyView(const GamePanelWidgets& w) {
     v.countdownBottomButtonText = w.countdownBottomButtonText;
     v.chooseObject = w.chooseObject;
     v.chooseTitle = w.chooseTitle;
+    v.chooseOwner = w.chooseOwner;
     v.chooseText = w.chooseText;
     v.chooseVoteDropdown = w.chooseVoteDropdown;
     v.chooseVoteDropdownContent = w.chooseVoteDropdownContent;
@@ -46,6 +54,7 @@ GamePanelView ReadOnlyView(const GamePanelWidgets& w) {
     v.deathBottomButtonText = w.deathBottomButtonText;
     v.trialObject = w.trialObject;
     v.trialTitle = w.trialTitle;
+    v.trialOwner = w.trialOwner;
     v.trialText = w.trialText;
     v.trialPlayerPortrait = w.trialPlayerPortrait;
     v.trialTopButton = w.trialTopButton;
@@ -88,6 +97,7 @@ void UIManager::Show(const RolePanel& panel) {
 
 void UIManager::Ready(const RolePanel& panel) {
     w_.roleTitle->text = panel.title;
+    PutOwner(*w_.roleOwner, panel.owner);
     Put(*w_.roleText, panel.text);
     w_.roleBottomButtonText->text = panel.button;
     w_.playAgainButton->SetActive(panel.gameOver);
@@ -106,6 +116,7 @@ void UIManager::Show(const CountdownPanel& panel) {
 void UIManager::Show(const ChoicePanel& panel) {
     ShowOnly(*w_.chooseObject);
     w_.chooseTitle->text = panel.title;
+    PutOwner(*w_.chooseOwner, panel.owner);
     Put(*w_.chooseText, panel.text);
     if (panel.list) {
         if (panel.list != choices_) FillChoices(*panel.list);
@@ -118,6 +129,7 @@ void UIManager::Show(const ChoicePanel& panel) {
 void UIManager::Show(const TrialPanel& panel) {
     ShowOnly(*w_.trialObject);
     w_.trialTitle->text = panel.title;
+    PutOwner(*w_.trialOwner, panel.owner);
     Put(*w_.trialText, panel.text);
     w_.trialPlayerPortrait->ShowPlayer(*gameData, panel.accused);
     PutButton(*w_.trialTopButton, *w_.trialTopButtonText, panel.topButton);

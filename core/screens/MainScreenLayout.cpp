@@ -263,6 +263,7 @@ void MainScreen::BuildGameMenu(GamePanelWidgets& u) {
 
     u.roleObject = &screen.Add<Panel>("roleObject");
     u.roleTitle = &u.roleObject->Add<Label>("roleTitle");
+    u.roleOwner = &u.roleObject->Add<Label>("roleOwner");
     u.roleText = &u.roleObject->Add<Label>("roleText");
     u.roleBottomButton = &LabelledButton(*u.roleObject, "roleBottomButton", u.roleBottomButtonText);
     u.roleBottomButton->onClick = bottom;
@@ -287,6 +288,7 @@ void MainScreen::BuildGameMenu(GamePanelWidgets& u) {
 
     u.chooseObject = &screen.Add<Panel>("chooseObject");
     u.chooseTitle = &u.chooseObject->Add<Label>("chooseTitle");
+    u.chooseOwner = &u.chooseObject->Add<Label>("chooseOwner");
     u.chooseText = &u.chooseObject->Add<Label>("chooseText");
     u.chooseVoteDropdown = &u.chooseObject->Add<Panel>("chooseVoteDropdown");
     u.chooseVoteDropdown->SetActive(false);
@@ -306,6 +308,7 @@ void MainScreen::BuildGameMenu(GamePanelWidgets& u) {
 
     u.trialObject = &screen.Add<Panel>("trialObject");
     u.trialTitle = &u.trialObject->Add<Label>("trialTitle", "Trial");
+    u.trialOwner = &u.trialObject->Add<Label>("trialOwner");
     u.trialText = &u.trialObject->Add<Label>("trialText");
     u.trialPlayerPortrait = &u.trialObject->Add<playerPortrait>("trialPlayerPortrait");
     u.trialTopButton = &LabelledButton(*u.trialObject, "trialTopButton", u.trialTopButtonText);

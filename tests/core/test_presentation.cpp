@@ -540,7 +540,7 @@ TEST(SceneDumpTest, NamesWithControlCharactersStayOnTheirLine) {
 TEST_F(GameScreenTest, RoleTextKeepsItsLineBreaksOnOneLine) {
     t.gameData().players[0].role = Role::Mafia;
     ASSERT_TRUE(t.app.Click("roleBottomButton").ok());
-    EXPECT_TRUE(ContainsRun(Dump(), {"roleObject", "roleTitle: Roles",
+    EXPECT_TRUE(ContainsRun(Dump(), {"roleObject", "roleTitle: Roles", "roleOwner: Ann",
                                      "roleText: You are a Member of the Mafia.\\n\\nFaction: "
                                      "Mafia.\\n\\nGoal: kill all civilians.\\n\\nAbilities: Can "
                                      "murder people during the night.",

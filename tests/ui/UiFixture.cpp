@@ -223,7 +223,27 @@ bool UiFixture::ScrollTo(const QString& name) {
     return QRectF(0, 0, window_->width(), window_->height()).contains(drawn);
 }
 
+void UiFixture::WaitOutTapGuards() {
+    auto guarding = [this] {
+        const QList<QQuickItem*> drawn = Drawn();
+        return std::any_of(drawn.begin(), drawn.end(), [](const QQuickItem* item) {
+            return item->property("guarding").toBool();
+        });
+    };
+    // Far longer than any guard, so that one that never ends fails the test that waits on it.
+    for (int i = 0; i < 100 && guarding(); ++i) {
+        HandleEvents();
+        if (clock_) clock_->Advance(0.05);
+    }
+    Settle();
+}
+
 bool UiFixture::Click(const QString& name) {
+    WaitOutTapGuards();
+    return Tap(name);
+}
+
+bool UiFixture::Tap(const QString& name) {
     QPoint middle;
     if (!PointOn(name, 0.5, middle)) return false;
     QTest::mouseClick(window_, Qt::LeftButton, Qt::NoModifier, middle);
@@ -268,6 +288,7 @@ bool UiFixture::TypeInto(const QString& name, const QString& text) {
 
 void UiFixture::Key(Qt::Key key, int times, Qt::KeyboardModifiers modifiers) {
     for (int i = 0; i < times; ++i) {
+        WaitOutTapGuards();
         QTest::keyClick(window_, key, modifiers);
         // Where the focus goes after a change is settled in the events that follow it.
         Settle();

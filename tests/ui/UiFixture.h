@@ -43,9 +43,15 @@ public:
     // Scrolls the named item into view as a person would; false if it is not visible or stays
     // partly off the window.
     bool ScrollTo(const QString& name);
-    // A mouse press and release at the middle of the named item; false if it is not visible
-    // or drawn with no size.
+    // A mouse press and release at the middle of the named item, once every button on show
+    // takes presses again, as a person reads a new screen before pressing on; false if it is
+    // not visible or drawn with no size.
     bool Click(const QString& name);
+    // The same press at once, guard or none, as a hasty finger presses.
+    bool Tap(const QString& name);
+    // Waits, on Qt's clock alone, until no button on show is ignoring presses after it came
+    // or changed: the guard of the touch front end, which the core knows nothing of.
+    void WaitOutTapGuards();
     // A press at `fraction` of the named item's width, halfway down, held until Release().
     bool PressAt(const QString& name, double fraction);
     // Moves the held press to `fraction` of the named item's width, in small steps.
@@ -53,7 +59,8 @@ public:
     void Release();
     // Focuses the named field by clicking it, clears it and types `text` key by key.
     bool TypeInto(const QString& name, const QString& text);
-    // A key pressed and released on the window, `times` over, and what it changed drawn.
+    // A key pressed and released on the window, `times` over, each once the buttons take
+    // presses, and what it changed drawn.
     void Key(Qt::Key key, int times = 1, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // `text` typed key by key into whatever has the focus.
     void Type(const QString& text);
