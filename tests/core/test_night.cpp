@@ -489,18 +489,27 @@ const WaitCase kWaits[] = {
     {"WaitBeforeMorning", 2, true, 3.0f, "acNobodyDied"},
 };
 
-class PauseTest : public NightTest, public ::testing::WithParamInterface<WaitCase> {};
+// The night of the case, stood at the start of its wait.
+class WaitTest : public NightTest, public ::testing::WithParamInterface<WaitCase> {
+protected:
+    void ReachTheWait(const WaitCase& c) {
+        Begin({{R::Mafia, R::Doctor, R::Civilian, R::Civilian}});
+        for (int i = 0; i < c.presses; ++i) {
+            ASSERT_TRUE(FramesUntil([&] { return !night().runFirstFrame; }, 8.0));
+            Press();
+        }
+        if (c.toOpenEyes) {
+            ASSERT_TRUE(FramesUntil([&] { return night().roleOn == N::morningScreen; }, 8.0));
+        }
+    }
+};
+
+class PauseTest : public WaitTest {};
 
 TEST_P(PauseTest, NothingOpensWhilePausedAndTheRestRunsAfter) {
     const WaitCase& c = GetParam();
-    Begin({{R::Mafia, R::Doctor, R::Civilian, R::Civilian}});
-    for (int i = 0; i < c.presses; ++i) {
-        ASSERT_TRUE(FramesUntil([&] { return !night().runFirstFrame; }, 8.0));
-        Press();
-    }
-    if (c.toOpenEyes) {
-        ASSERT_TRUE(FramesUntil([&] { return night().roleOn == N::morningScreen; }, 8.0));
-    }
+    ReachTheWait(c);
+    if (HasFatalFailure()) return;
     const double left = WaitLeft();
     ASSERT_NEAR(left, c.length, 1e-3);
     const Clips before = Played();
@@ -524,18 +533,12 @@ INSTANTIATE_TEST_SUITE_P(Waits, PauseTest, ::testing::ValuesIn(kWaits), test::Ca
 // One call that runs far past the wait's end: the screen opens on the wait's own tick, as the
 // old frames ran it out (the first wait's first tick is the night's own), with the same line
 // as tick by tick.
-class JumpedWaitTest : public NightTest, public ::testing::WithParamInterface<WaitCase> {};
+class JumpedWaitTest : public WaitTest {};
 
 TEST_P(JumpedWaitTest, OpensOnItsTickThoughOneCallRunsFarPast) {
     const WaitCase& c = GetParam();
-    Begin({{R::Mafia, R::Doctor, R::Civilian, R::Civilian}});
-    for (int i = 0; i < c.presses; ++i) {
-        ASSERT_TRUE(FramesUntil([&] { return !night().runFirstFrame; }, 8.0));
-        Press();
-    }
-    if (c.toOpenEyes) {
-        ASSERT_TRUE(FramesUntil([&] { return night().roleOn == N::morningScreen; }, 8.0));
-    }
+    ReachTheWait(c);
+    if (HasFatalFailure()) return;
     const Clips before = Played();
     const Ticks from = t.main().frameLoop.ticks();
     Ticks openedOn = -1;
