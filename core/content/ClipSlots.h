@@ -17,8 +17,10 @@ struct ClipSlot {
     std::string_view why;
 };
 
-// A line that waits for a press and runs longer than this holds the table up.
-inline constexpr float kPressedLineCap = 6.0f;
+// A line that waits for a press and runs longer than this holds the table up: six seconds of
+// speech, after the quarter second of quiet every recorded line opens with (a phone that is slow
+// to start its audio output cuts into that, not into the first word).
+inline constexpr float kPressedLineCap = 6.25f;
 
 // One row per clip of NarrationClips.h.
 std::span<const ClipSlot> ClipSlots();

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "DecodedClip.h"
 #include "content/AppSettings.h"
 #include "content/ClipSlots.h"
 #include "platform/FileDataFolder.h"
@@ -35,74 +36,11 @@ constexpr double kMusicMostUnder = 14.0;
 // Under this a phone's small speaker gives little: the music must stay under the voices there
 // too, not only in the bass a phone cannot play.
 constexpr double kPhoneSpeakerCutoff = 400.0;
-
-struct Decoded {
-    QString error;
-    mafia::AudioSignal signal;
-
-    double Seconds() const { return signal.rate > 0 ? signal.Seconds() : 0.0; }
-    // Of the samples, in -1..1.
-    double Peak() const {
-        double peak = 0;
-        for (float v : signal.samples) peak = std::max(peak, static_cast<double>(std::abs(v)));
-        return peak;
-    }
-};
-
-// Decodes the whole resource behind `url` to PCM.
-Decoded Decode(const QUrl& url) {
-    Decoded result;
-    QFile file(QStringLiteral(":") + url.path());
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.error = QStringLiteral("missing");
-        return result;
-    }
-    QAudioDecoder decoder;
-    decoder.setSourceDevice(&file);
-    QEventLoop loop;
-    int rate = 0;
-    QObject::connect(&decoder, &QAudioDecoder::bufferReady, [&] {
-        const QAudioBuffer buffer = decoder.read();
-        const QAudioFormat format = buffer.format();
-        rate = format.sampleRate();
-        result.signal.channels = format.channelCount();
-        const qsizetype samples = buffer.sampleCount();
-        for (qsizetype i = 0; i < samples; ++i) {
-            double v = 0;
-            switch (format.sampleFormat()) {
-                case QAudioFormat::Int16:
-                    v = buffer.constData<qint16>()[i] / 32768.0;
-                    break;
-                case QAudioFormat::Int32:
-                    v = buffer.constData<qint32>()[i] / 2147483648.0;
-                    break;
-                case QAudioFormat::Float:
-                    v = buffer.constData<float>()[i];
-                    break;
-                case QAudioFormat::UInt8:
-                    v = (buffer.constData<quint8>()[i] - 128) / 128.0;
-                    break;
-                default:
-                    break;
-            }
-            result.signal.samples.push_back(static_cast<float>(v));
-        }
-    });
-    QObject::connect(&decoder, &QAudioDecoder::finished, &loop, &QEventLoop::quit);
-    QObject::connect(&decoder, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), &loop, [&] {
-        result.error = decoder.errorString();
-        loop.quit();
-    });
-    QTimer::singleShot(20000, &loop, [&] {
-        result.error = QStringLiteral("decoding never finished");
-        loop.quit();
-    });
-    decoder.start();
-    loop.exec();
-    if (result.error.isEmpty() && rate <= 0) result.error = QStringLiteral("no audio in it");
-    result.signal.rate = rate;
-    return result;
-}
+// A line opens with a quarter second of quiet, so that a phone slow to start its audio output
+// cuts into that and not into the first word; it is short, since the line's slot counts it.
+constexpr double kQuietDbfs = -48.0;
+constexpr double kLeastLeadIn = 0.22;
+constexpr double kMostLeadIn = 0.35;
 
 // What the meter reads of one line.
 struct LineFigures {
@@ -112,7 +50,16 @@ struct LineFigures {
     double lufs = 0;
     double dbtp = 0;
     double phoneLufs = 0;  // through the phone speaker's high-pass
+    double leadIn = 0;     // seconds before the first sample above kQuietDbfs
 };
+
+double LeadIn(const mafia::AudioSignal& signal) {
+    const float quiet = static_cast<float>(std::pow(10.0, kQuietDbfs / 20.0));
+    const auto loud = std::find_if(signal.samples.begin(), signal.samples.end(),
+                                   [&](float v) { return std::abs(v) > quiet; });
+    const auto frames = (loud - signal.samples.begin()) / std::max(1, signal.channels);
+    return static_cast<double>(frames) / signal.rate;
+}
 
 double Mean(const QList<double>& values) {
     double sum = 0;
@@ -167,13 +114,15 @@ private slots:
             slotOf.insert(QString::fromStdString(audio.Clip(row.clip).name), &row);
         }
 
-        qInfo("%-26s %7s %6s %7s %7s %7s", "clip", "seconds", "slot", "LUFS", "dBTP", "phone");
+        qInfo("%-26s %7s %6s %5s %7s %7s %7s", "clip", "seconds", "slot", "lead", "LUFS", "dBTP",
+              "phone");
         for (const QString& clip : clips_) {
             decoded_.insert(clip, Decode(QtAudioOutput::VoiceUrl(clip)));
             const Decoded& line = decoded_[clip];
             if (!line.error.isEmpty()) continue;
             LineFigures f;
             f.seconds = line.Seconds();
+            f.leadIn = LeadIn(line.signal);
             if (const mafia::content::ClipSlot* slot = slotOf.value(clip)) {
                 f.slot = slot->seconds;
                 f.why = QString::fromUtf8(slot->why.data(), slot->why.size());
@@ -183,8 +132,8 @@ private slots:
             f.phoneLufs =
                 mafia::IntegratedLoudness(mafia::HighPassed(line.signal, kPhoneSpeakerCutoff));
             figures_.insert(clip, f);
-            qInfo("%-26s %7.2f %6.1f %7.2f %7.2f %7.2f", qPrintable(clip), f.seconds, f.slot,
-                  f.lufs, f.dbtp, f.phoneLufs);
+            qInfo("%-26s %7.2f %6.2f %5.2f %7.2f %7.2f %7.2f", qPrintable(clip), f.seconds, f.slot,
+                  f.leadIn, f.lufs, f.dbtp, f.phoneLufs);
         }
 
         music_ = Decode(QtAudioOutput::MusicUrl());
@@ -262,6 +211,20 @@ private slots:
                                 .arg(f.seconds, 0, 'f', 2)
                                 .arg(f.slot, 0, 'f', 1)
                                 .arg(f.why)));
+    }
+
+    void everyLineOpensWithAQuarterSecondOfQuiet_data() { ClipRows(); }
+    void everyLineOpensWithAQuarterSecondOfQuiet() {
+        QFETCH(QString, clip);
+        QVERIFY2(figures_.contains(clip), "not decoded");
+        const double lead = figures_[clip].leadIn;
+        QVERIFY2(lead >= kLeastLeadIn && lead <= kMostLeadIn,
+                 qPrintable(QStringLiteral("%1 rises above %2 dBFS after %3 s, wants %4 to %5 s")
+                                .arg(clip)
+                                .arg(kQuietDbfs)
+                                .arg(lead, 0, 'f', 3)
+                                .arg(kLeastLeadIn)
+                                .arg(kMostLeadIn)));
     }
 
     void theLinesAreWithinOneLuOfEachOther() {

@@ -6,13 +6,16 @@
 #       festival festvox-us-slt-hts sox libsox-fmt-all vorbis-tools ffmpeg
 #
 # Per line:
-#   1. festival text2wave, voice cmu_us_slt_arctic_hts, spoken at 0.95 of its
-#      normal rate (hts_engine "-r");
+#   1. festival text2wave, voice cmu_us_slt_arctic_hts, spoken at the row's rate
+#      (hts_engine "-r"; lines.tsv gives it per row, since a short line or one
+#      of many small words comes out faster than the rest at the same setting);
 #   2. sox: mono, 70 Hz high-pass, speed 0.92 (resampling: about 1.4 semitones
 #      lower and 8% slower, with slightly darker formants, free of the splicing
 #      artefacts of a time-stretch), resample to 22050 Hz, trim the silence
-#      at both ends, a small-room reverb, trim the reverb tail, 5 ms / 40 ms
-#      edge fades;
+#      at both ends, a small-room reverb, trim the reverb tail, LEAD_IN of
+#      digital silence before the first word (a phone slow to open its audio
+#      output then eats quiet, not the start of a word), 5 ms / 40 ms edge
+#      fades;
 #   3. ffmpeg: the line is set to TARGET_LUFS integrated (BS.1770, ebur128) and
 #      goes through a gentle RMS compressor (2:1 above COMP_THRESHOLD_DB, soft
 #      knee), which takes about 3 dB off the loudest syllables and so evens
@@ -38,7 +41,7 @@ table="$here/lines.tsv"
 outdir="$root/app/assets/voice"
 
 VOICE=cmu_us_slt_arctic_hts
-HTS_RATE=0.95          # hts_engine speaking rate (<1 is slower)
+LEAD_IN=0.25           # seconds of silence before the first word
 SPEED=0.92             # sox speed factor (<1 is lower and slower)
 RATE=22050             # output sample rate
 TARGET_LUFS=-16.0      # integrated loudness of every line (a phone on a loud table)
@@ -61,7 +64,7 @@ max_seconds() {
         acCloseEyes)        echo 3.0 ;;  # 5 s before the next role's call; >= 2 s of quiet
         acEverybodyOpen)    echo 2.6 ;;  # 3 s before the morning's line
         acIf*OpenEyes)      echo 3.5 ;;  # an absent role's screen waits at least 4 s
-        *)                  echo 6.0 ;;  # waits for a press; longer holds the table up
+        *)                  echo 6.25 ;; # waits for a press: 6 s of speech after the lead-in
     esac
 }
 
@@ -76,8 +79,10 @@ case "$(sox -h 2>&1)" in *vorbis*) ;; *) die "sox lacks Ogg Vorbis support (apt-
 [ -f "$table" ] || die "no table at $table"
 
 # --- table ------------------------------------------------------------------
-head -n1 "$table" | grep -qx $'clip\tline' || die "lines.tsv must start with the header 'clip<TAB>line'"
-awk -F'\t' 'NR>1 && (NF!=2 || $1 !~ /^[A-Za-z][A-Za-z0-9]*$/ || $2 == "") {print "lines.tsv:" NR ": bad row"; bad=1}
+head -n1 "$table" | grep -qx $'clip\tline\trate' || die "lines.tsv must start with the header 'clip<TAB>line<TAB>rate'"
+# rate: the hts_engine speaking rate of the row (<1 is slower), within reason
+awk -F'\t' 'NR>1 && (NF!=3 || $1 !~ /^[A-Za-z][A-Za-z0-9]*$/ || $2 == "" ||
+                     $3 !~ /^[01]\.[0-9]+$/ || $3 < 0.5 || $3 > 1.2) {print "lines.tsv:" NR ": bad row"; bad=1}
             NR>1 && seen[$1]++ {print "lines.tsv:" NR ": duplicate clip " $1; bad=1}
             END {exit bad}' "$table" || die "table is malformed"
 
@@ -106,16 +111,16 @@ ffmpeg_af() {
 within() { awk -v v="$1" -v lo="$2" -v hi="$3" 'BEGIN{exit !(v>=lo && v<=hi)}'; }
 
 echo "voice: $VOICE (festival $(festival --version | sed -n 's/.*System: \([^:]*\):.*/\1/p')), $(sox --version | sed 's/^.*: *//'), $(ffmpeg -version | sed -n '1s/ Copyright.*//p')"
-printf '%-26s %7s %6s %7s %7s %7s\n' clip seconds LUFS dBTP limit bytes
+printf '%-26s %5s %7s %6s %7s %7s %7s\n' clip rate seconds LUFS dBTP limit bytes
 
 n=0
 serial=1000
-while IFS=$'\t' read -r clip line; do
+while IFS=$'\t' read -r clip line rate; do
     serial=$((serial + 1))
     selected "$clip" || continue
     printf '%s\n' "$line" > "$tmp/$clip.txt"
 
-    text2wave -eval "(begin (voice_${VOICE}) (set! hts_engine_params (append hts_engine_params '((\"-r\" ${HTS_RATE})))))" \
+    text2wave -eval "(begin (voice_${VOICE}) (set! hts_engine_params (append hts_engine_params '((\"-r\" ${rate})))))" \
         -o "$tmp/$clip.raw.wav" "$tmp/$clip.txt" >/dev/null 2>"$tmp/$clip.log" \
         || { cat "$tmp/$clip.log" >&2; die "text2wave failed on $clip"; }
 
@@ -125,7 +130,8 @@ while IFS=$'\t' read -r clip line; do
         silence 1 0.01 -48d reverse silence 1 0.01 -48d reverse \
         pad 0 0.4 "${REVERB[@]}" \
         silence 1 0.01 -60d reverse silence 1 0.01 -60d reverse
-    sox -R "$tmp/$clip.a.wav" -e floating-point -b 32 "$tmp/$clip.b.wav" fade t 0.005 -0 0.04
+    sox -R "$tmp/$clip.a.wav" -e floating-point -b 32 "$tmp/$clip.b.wav" \
+        pad "$LEAD_IN" fade t 0.005 -0 0.04
 
     # compress at the target level, so that every line meets the same threshold
     read -r lufs _ < <(loudness "$tmp/$clip.b.wav") || die "$clip: cannot measure loudness"
@@ -160,7 +166,7 @@ while IFS=$'\t' read -r clip line; do
     within "$osec" 0.5 "$cap" || die "$clip: length $osec s is outside 0.5..$cap s: shorten its words in lines.tsv"
     out="$outdir/$clip.ogg"
     mv "$tmp/$clip.ogg" "$out"
-    printf '%-26s %7.2f %6s %7s %7s %7s\n' "$clip" "$osec" "$olufs" "$otp" "$limit" "$(stat -c %s "$out")"
+    printf '%-26s %5s %7.2f %6s %7s %7s %7s\n' "$clip" "$rate" "$osec" "$olufs" "$otp" "$limit" "$(stat -c %s "$out")"
     n=$((n + 1))
 done < <(tail -n +2 "$table")
 
