@@ -62,7 +62,11 @@ PanelCard {
             boundsBehavior: Flickable.StopAtBounds
             reuseItems: true
             cacheBuffer: 0
-            ScrollHint { id: choicesHint; flickable: choices; fade: Theme.surface }
+            ScrollHint {
+                id: choicesHint
+                flickable: choices
+                fade: card.night ? Theme.cardQuiet : Theme.surface
+            }
 
             // The rows' width, room for the bar taken off while the rows overflow. The rows are
             // all one height, so their number says whether they overflow the moment they come,
@@ -90,9 +94,11 @@ PanelCard {
                 radius: Theme.radius
                 color: card.night ? (chosen ? Theme.accentSoftNight : Theme.surfaceNight)
                                   : (chosen ? Theme.accentSoft : Theme.surfaceRaised)
-                border.color: chosen ? Theme.accent : Theme.outline
-                // At night a row is told by its ring and its name, with no edge to light it.
-                border.width: chosen ? 2 : card.night ? 0 : 1
+                readonly property color accent: card.night ? Theme.accentNight : Theme.accent
+                border.color: chosen ? accent : Theme.outline
+                // At night a row is told by its ring and its name, with no edge to light it but
+                // a thin one round the row chosen.
+                border.width: card.night ? (chosen ? 1 : 0) : (chosen ? 2 : 1)
                 objectName: entryName
                 // The row's parts, looked up again only when the row is given another entry;
                 // their texts change far more often than that.
@@ -139,7 +145,7 @@ PanelCard {
                         portrait: choice.face
                         visible: choice.face ? choice.face.shown : false
                         // Its brightest part by far: dimmed with the rest at night.
-                        opacity: card.night ? 0.18 : 1
+                        opacity: card.night ? 0.16 : 1
                         Layout.preferredWidth: Theme.portraitSmall
                         Layout.preferredHeight: Theme.portraitSmall
                         playerName: choice.player
@@ -173,7 +179,7 @@ PanelCard {
                         Layout.preferredHeight: Theme.px(26)
                         radius: width / 2
                         color: "transparent"
-                        border.color: choice.chosen ? Theme.accent
+                        border.color: choice.chosen ? choice.accent
                                                     : card.night ? Theme.outlineNight : Theme.controlLine
                         border.width: Theme.px(3)
                         Rectangle {
@@ -181,7 +187,7 @@ PanelCard {
                             width: parent.width / 2
                             height: width
                             radius: width / 2
-                            color: Theme.accent
+                            color: choice.accent
                             visible: choice.chosen
                         }
                     }

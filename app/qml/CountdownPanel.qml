@@ -26,8 +26,8 @@ PanelCard {
             wrapMode: Text.Wrap
         }
         PanelText { label: Ui.countdownText; Layout.fillWidth: true }
-        // While the seats show, the room above the clock goes to them.
-        Item { Layout.fillHeight: !seats.visible }
+        // While the seats show, the room round the clock goes to them.
+        Item { visible: !seats.visible; Layout.fillHeight: true }
         Text {
             objectName: "countdownTimer"
             Layout.fillWidth: true
@@ -49,7 +49,7 @@ PanelCard {
             Layout.fillHeight: true
             Layout.preferredHeight: implicitHeight
         }
-        Item { Layout.fillHeight: !seats.visible }
+        Item { visible: !seats.visible; Layout.fillHeight: true }
         AppButton {
             Layout.fillWidth: true
             item: Ui.countdownTopButton

@@ -16,22 +16,27 @@ Item {
     // No face larger than a choice row's: the list must not crowd out the clock.
     readonly property int largest: Theme.portraitSmall
     readonly property int smallest: Theme.px(20)
+    // Room across for a name such as "Player14" at the least size it shrinks to.
+    readonly property int narrowest: Theme.px(52)
 
+    function acrossFor(columns) {
+        return (width - (columns - 1) * gap) / columns
+    }
     // The face's side with `columns` columns, in this item's room.
     function sideFor(columns) {
         const rows = Math.ceil(count / columns)
-        const across = (width - (columns - 1) * gap) / columns
+        const across = acrossFor(columns)
         const down = (height - (rows - 1) * gap) / rows - nameHeight
         return Math.floor(Math.min(across, down, largest))
     }
     readonly property int columns: {
         let best = 1
-        for (let c = 2; c <= Math.max(1, count); ++c)
+        for (let c = 2; c <= Math.max(1, count) && acrossFor(c) >= narrowest; ++c)
             if (sideFor(c) > sideFor(best)) best = c
         return best
     }
     readonly property int side: Math.max(smallest, sideFor(columns))
-    readonly property int cellWidth: Math.floor((width - (columns - 1) * gap) / columns)
+    readonly property int cellWidth: Math.floor(acrossFor(columns))
 
     visible: seats ? seats.shown && count > 0 : false
     implicitHeight: Math.ceil(count / Math.max(1, columns)) * (largest + nameHeight + gap)

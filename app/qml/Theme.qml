@@ -21,8 +21,10 @@ QtObject {
     // than the night's screens with nothing to choose.
     readonly property color surfaceNight: "#090a11"
     readonly property color accentSoftNight: "#1a0b11"
-    // A night row's empty ring, still at 3:1 on the quiet card.
+    // A night row's empty ring, and the chosen one's ring, dot and edge, still at 3:1 on the
+    // quiet card.
     readonly property color outlineNight: "#5f6178"
+    readonly property color accentNight: "#a83f36"
     // The edge of a card, a row or a secondary button, at 3:1 on every dark background; on the
     // bright phases the card's own fill is the edge.
     readonly property color outline: "#9497b2"

@@ -46,8 +46,9 @@ QString AccessibleName(QQuickItem* item) {
 enum class Mode { Classic, Modern };
 
 // Through the set-up to the first hand-over of the reveal: `seats` players and one Mafia, the
-// last seat, everyone else a Civilian; seat 0 called `first` when given.
-bool Deal(UiFixture& ui, Mode mode, int seats, const QString& first = {}) {
+// last seat, seat 0 the Sheriff when asked, everyone else a Civilian; seat 0 called `first` when
+// given.
+bool Deal(UiFixture& ui, Mode mode, int seats, const QString& first = {}, bool sheriff = false) {
     if (mode == Mode::Classic) {
         if (!ui.OpenClassicSetUp() || !ui.FillClassicSetUp(seats, 1, 1)) return false;
         if (!ui.Click("StartGameClassicButton")) return false;
@@ -72,6 +73,7 @@ bool Deal(UiFixture& ui, Mode mode, int seats, const QString& first = {}) {
         players[seat].role =
             seat + 1 == players.size() ? mafia::Role::Mafia : mafia::Role::Civilian;
     }
+    if (sheriff) players[0].role = mafia::Role::Sheriff;
     ui.Step();
     return ui.Find("roleBottomButton") != nullptr;
 }
@@ -149,18 +151,22 @@ private slots:
         QTest::addColumn<bool>("townHall");
         QTest::addColumn<int>("seats");
         QTest::addColumn<QList<int>>("dead");
+        // The living Sheriff's Shoot button takes room from the seats.
+        QTest::addColumn<bool>("sheriff");
         QTest::newRow("classic day, 7, nobody dead, 360x640")
-            << kSmall << int(Mode::Classic) << false << 7 << QList<int>{};
+            << kSmall << int(Mode::Classic) << false << 7 << QList<int>{} << false;
         QTest::newRow("classic day, 7, two dead, 360x640")
-            << kSmall << int(Mode::Classic) << false << 7 << QList<int>{1, 4};
+            << kSmall << int(Mode::Classic) << false << 7 << QList<int>{1, 4} << false;
         QTest::newRow("classic day, 7, two dead, 430x932")
-            << kLarge << int(Mode::Classic) << false << 7 << QList<int>{1, 4};
+            << kLarge << int(Mode::Classic) << false << 7 << QList<int>{1, 4} << false;
         QTest::newRow("modern day, 15, four dead, 360x640")
-            << kSmall << int(Mode::Modern) << false << 15 << QList<int>{0, 3, 8, 13};
+            << kSmall << int(Mode::Modern) << false << 15 << QList<int>{0, 3, 8, 13} << false;
+        QTest::newRow("modern day, 15, three dead, the Sheriff, 360x640")
+            << kSmall << int(Mode::Modern) << false << 15 << QList<int>{3, 8, 13} << true;
         QTest::newRow("town hall, 15, four dead, 360x640")
-            << kSmall << int(Mode::Modern) << true << 15 << QList<int>{0, 3, 8, 13};
+            << kSmall << int(Mode::Modern) << true << 15 << QList<int>{0, 3, 8, 13} << false;
         QTest::newRow("town hall, 15, four dead, 430x932")
-            << kLarge << int(Mode::Modern) << true << 15 << QList<int>{0, 3, 8, 13};
+            << kLarge << int(Mode::Modern) << true << 15 << QList<int>{0, 3, 8, 13} << false;
     }
     void theDayShowsWhoIsStillAlive() {
         QFETCH(QSize, size);
@@ -168,9 +174,10 @@ private slots:
         QFETCH(bool, townHall);
         QFETCH(int, seats);
         QFETCH(QList<int>, dead);
+        QFETCH(bool, sheriff);
         UiFixture ui(4);
         ui.window()->resize(size);
-        QVERIFY(Deal(ui, Mode(mode), seats));
+        QVERIFY(Deal(ui, Mode(mode), seats, {}, sheriff));
         QVERIFY(RevealAll(ui, seats));
         auto& players = ui.host().app.main().gameData.players;
         for (int seat : dead) players[static_cast<std::size_t>(seat)].alive = false;
@@ -184,12 +191,14 @@ private slots:
         QCOMPARE(Text(ui.Find("countdownTitle")),
                  townHall ? QStringLiteral("Town Hall") : QStringLiteral("Day"));
         ui.SettleTweens();
-        ui.Shot(QStringLiteral("%1-%2-players-%3-dead-%4")
+        ui.Shot(QStringLiteral("%1-%2-players-%3-dead%4-%5")
                     .arg(townHall ? "town-hall" : "day")
                     .arg(seats)
                     .arg(dead.size())
+                    .arg(sheriff ? "-sheriff" : "")
                     .arg(SizeTag(size)));
         QVERIFY(ui.Find("PauseButton") != nullptr);
+        QCOMPARE(ui.Find("countdownTopButton") != nullptr, sheriff);
 
         QQuickItem* timer = ui.Find("countdownTimer");
         QQuickItem* endEarly = ui.Find("countdownBottomButton");
@@ -243,10 +252,10 @@ private slots:
         QVERIFY(Deal(ui, Mode::Classic, 7));
         QVERIFY(RevealAll(ui, 7));
         ui.Step(7.1);
-        QVERIFY(ui.Find("chooseVoteDropdownContent[6]") != nullptr);
         ui.SettleTweens();
         ui.Shot(QStringLiteral("night-list-%1").arg(SizeTag(size)));
         const Light list = LightOf(ui.window()->grabWindow());
+        QVERIFY(ui.Find("chooseVoteDropdownContent[6]") != nullptr);
         QQuickItem* row = ui.Find("chooseVoteDropdownContent[1]");
         QCOMPARE(row->property("color").value<QColor>(),
                  ThemeValue(ui, "surfaceNight").value<QColor>());
@@ -294,6 +303,7 @@ private slots:
         QVERIFY(ui.Click("countdownBottomButton"));
         ui.SettleTweens();
         ui.Shot("sentence-hand-over-360x640");
+        // Nobody's name but the next voter's under the face on the hand-over.
         QCOMPARE(Text(ui.Find("trialText")), QStringLiteral("Player1."));
         QVERIFY(ui.Find("trialPlayerName") == nullptr);
         QVERIFY(ui.Click("trialBottomButton"));
@@ -342,7 +352,13 @@ private slots:
         ui.SettleTweens();
         ui.Shot("end-360x640");
         QVERIFY(ui.Find("PauseButton") == nullptr);
+        ui.window()->resize(kLarge);
+        ui.SettleTweens();
+        ui.Shot("end-430x932");
         QVERIFY(ui.Click("whatHappenedButton"));
+        ui.SettleTweens();
+        ui.Shot("story-430x932");
+        ui.window()->resize(kSmall);
         ui.SettleTweens();
         ui.Shot("story-360x640");
         QVERIFY(ui.Find("storyTitle") != nullptr);
