@@ -328,43 +328,54 @@ private slots:
     }
 
     // Nothing runs on at the end to be paused: the end and the story over it have no pause
-    // button, where every screen of the game before had one.
+    // button, where every screen of the game before had one. Four players, Player1 and Player3
+    // the Mafia, who kill the others on two nights.
     void theEndAndTheStoryHaveNoPause() {
         UiFixture ui(6);
         ui.window()->resize(kSmall);
-        QVERIFY(Deal(ui, Mode::Classic, 5));
-        QVERIFY(RevealAll(ui, 5));
-        QVERIFY(ui.Find("PauseButton") != nullptr);
+        QVERIFY(ui.OpenClassicSetUp() && ui.FillClassicSetUp(4, 2, 1));
+        QVERIFY(ui.Click("StartGameClassicButton"));
+        QVERIFY(ui.Click("PlayerNamesDecided"));
         auto& players = ui.host().app.main().gameData.players;
-        for (std::size_t seat : {1, 2, 3}) players[seat].alive = false;
-        ui.Step(7.1);
-        QVERIFY(ui.Find("PauseButton") != nullptr);
-        QVERIFY(ui.Click("chooseVoteDropdownContent[1]"));  // Player0, the last Civilian
-        QVERIFY(ui.Click("chooseBottomButton"));
-        ui.Step(5.1);
-        ui.Step(3.1);
+        for (std::size_t seat = 0; seat < players.size(); ++seat)
+            players[seat].role = seat % 2 == 1 ? mafia::Role::Mafia : mafia::Role::Civilian;
         ui.Step();
-        QVERIFY(ui.Find("PauseButton") != nullptr);
-        QVERIFY(ui.Click("deathBottomButton"));
-        QVERIFY(ui.Click("deathBottomButton"));
-        ui.Step(0.5);
+        QVERIFY(RevealAll(ui, 4));
+        for (int night = 0; night < 2; ++night) {
+            ui.Step(7.1);
+            QVERIFY(ui.Find("PauseButton") != nullptr);
+            QVERIFY(ui.Click("chooseVoteDropdownContent[1]"));  // None, then the first Civilian
+            QVERIFY(ui.Click("chooseBottomButton"));
+            ui.Step(5.1);
+            ui.Step(3.1);
+            ui.Step();
+            QVERIFY(ui.Find("PauseButton") != nullptr);
+            QVERIFY(ui.Click("deathBottomButton"));
+            QVERIFY(ui.Click("deathBottomButton"));
+            ui.Step(0.2);
+            if (night == 0) {
+                QVERIFY(ui.Find("countdownTimer") != nullptr);
+                QVERIFY(ui.Find("PauseButton") != nullptr);
+                QVERIFY(ui.Click("countdownBottomButton"));
+                ui.Step(0.2);
+            }
+        }
+        ui.Step(0.3);
         QCOMPARE(Text(ui.Find("roleTitle")), QStringLiteral("Mafia Win"));
         ui.SettleTweens();
         ui.Shot("end-360x640");
         QVERIFY(ui.Find("PauseButton") == nullptr);
-        ui.window()->resize(kLarge);
-        ui.SettleTweens();
-        ui.Shot("end-430x932");
         QVERIFY(ui.Click("whatHappenedButton"));
         ui.SettleTweens();
-        ui.Shot("story-430x932");
-        ui.window()->resize(kSmall);
-        ui.SettleTweens();
         ui.Shot("story-360x640");
+        ui.window()->resize(kLarge);
+        ui.Step();
+        ui.Shot("story-430x932");
         QVERIFY(ui.Find("storyTitle") != nullptr);
         QVERIFY(ui.Find("PauseButton") == nullptr);
         QVERIFY(ui.Click("storyBackButton"));
         ui.SettleTweens();
+        ui.Shot("end-430x932");
         QVERIFY(ui.Find("playAgainButton") != nullptr);
         QVERIFY(ui.Find("PauseButton") == nullptr);
     }
