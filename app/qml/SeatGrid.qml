@@ -13,7 +13,8 @@ Item {
     readonly property int count: seats ? seats.count : 0
     readonly property int gap: Theme.px(6)
     readonly property int nameHeight: Math.ceil(Theme.fontSmall * 1.25)
-    // No face larger than a choice row's: the list must not crowd out the clock.
+    // No face larger than a choice row's: the list must not crowd out the clock. Of the column
+    // counts that give the largest faces, the most: the fewest rows, the most compact table.
     readonly property int largest: Theme.portraitSmall
     readonly property int smallest: Theme.px(20)
     // Room across for a name such as "Player14" at the least size it shrinks to.
@@ -32,7 +33,7 @@ Item {
     readonly property int columns: {
         let best = 1
         for (let c = 2; c <= Math.max(1, count) && acrossFor(c) >= narrowest; ++c)
-            if (sideFor(c) > sideFor(best)) best = c
+            if (sideFor(c) >= sideFor(best)) best = c
         return best
     }
     readonly property int side: Math.max(smallest, sideFor(columns))
@@ -42,8 +43,7 @@ Item {
     implicitHeight: Math.ceil(count / Math.max(1, columns)) * (largest + nameHeight + gap)
 
     Grid {
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.top: parent.top
+        anchors.centerIn: parent
         columns: grid.columns
         spacing: grid.gap
 
@@ -80,7 +80,7 @@ Item {
                     height: grid.nameHeight
                     text: seat.name ? seat.name.text : ""
                     textFormat: Text.PlainText
-                    color: seat.dead ? Theme.textFaint : Theme.text
+                    color: seat.dead ? Theme.textDim : Theme.text
                     font.pixelSize: Theme.fontSmall
                     font.bold: !seat.dead
                     font.strikeout: seat.dead
