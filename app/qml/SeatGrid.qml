@@ -34,7 +34,9 @@ Item {
         let best = 1
         for (let c = 2; c <= Math.max(1, count) && acrossFor(c) >= narrowest; ++c)
             if (sideFor(c) >= sideFor(best)) best = c
-        return best
+        // As few columns as fill the same rows, so that the last row is not left nearly empty
+        // (three and two rather than four and one); the faces can only grow by it.
+        return Math.ceil(Math.max(1, count) / Math.ceil(Math.max(1, count) / best))
     }
     readonly property int side: Math.max(smallest, sideFor(columns))
     readonly property int cellWidth: Math.floor(acrossFor(columns))
