@@ -129,7 +129,7 @@ protected:
     void Press(const std::string& button) {
         Need(t.app.Click(button).ok(), button + " cannot be pressed");
     }
-    const Label& Get(const char* name) { return t.Get<Label>(name); }
+    const Label& Get(const std::string& name) { return t.Get<Label>(name); }
     bool Shown(const char* name) { return t.app.scene().Find(name)->IsShown(); }
 };
 
@@ -141,6 +141,22 @@ TEST_F(TableTest, TheDaysVoteIsNotDimmed) {
     Press("chooseBottomButton");
     ASSERT_TRUE(t.ui().panels().chooseVoteDropdown->IsShown());
     EXPECT_FALSE(Shown("chooseNight"));
+}
+
+// A seat that dies while the day's panel is on show (the Sheriff's shot between the day and
+// the town hall) is dead on the town hall's list.
+TEST_F(TableTest, TheTownHallShowsWhoDiedSinceTheDay) {
+    Begin({Role::Mafia, Role::Civilian, Role::Civilian, Role::Civilian, Role::Civilian});
+    t.gameData().roundNumber = 1;
+    Enter(RS::DayPeriodState, test::kModern, 2);
+    ASSERT_EQ(Get("countdownSeats[2].fate").text, "alive");
+    t.gameData().players[2].alive = false;
+    Press("countdownBottomButton");
+    t.app.Run(2);
+    ASSERT_EQ(Get("countdownTitle").text, "Town Hall");
+    EXPECT_EQ(Get("countdownSeats[2].fate").text, "dead");
+    EXPECT_TRUE(t.Get<playerPortrait>("countdownSeats[2].face").dead);
+    EXPECT_EQ(Get("countdownSeats[1].fate").text, "alive");
 }
 
 // The defence's clock is the accused's alone: no seats under it.

@@ -185,6 +185,11 @@ private slots:
         QVERIFY(ui.Click("deathBottomButton"));
         ui.Step();
         if (townHall) {
+            // Seat 1 dies during the day: the town hall shows its seats made anew.
+            QVERIFY(ui.Find("countdownSeats[1]") != nullptr);
+            QVERIFY(!ui.Find("countdownSeats[1].face")->property("greyed").toBool());
+            players[1].alive = false;
+            dead << 1;
             QVERIFY(ui.Click("countdownBottomButton"));
             ui.Step(0.2);
         }
