@@ -144,7 +144,7 @@ PanelCard {
                     Face {
                         portrait: choice.face
                         visible: choice.face ? choice.face.shown : false
-                        // Its brightest part by far: dimmed with the rest at night.
+                        // The brightest of a row by far: dimmed the most at night.
                         opacity: card.night ? 0.16 : 1
                         Layout.preferredWidth: Theme.portraitSmall
                         Layout.preferredHeight: Theme.portraitSmall
