@@ -87,6 +87,7 @@
     X(LabelItem, countdownTopButtonText)         \
     X(ButtonItem, countdownBottomButton)         \
     X(LabelItem, countdownBottomButtonText)      \
+    X(EntryListModel, countdownSeats)            \
     /* the choice panel */                       \
     X(SceneItem, chooseObject)                   \
     X(LabelItem, chooseTitle)                    \
@@ -96,6 +97,7 @@
     X(EntryListModel, chooseVoteDropdownContent) \
     X(ButtonItem, chooseBottomButton)            \
     X(LabelItem, chooseBottomButtonText)         \
+    X(SceneItem, chooseNight)                    \
     /* the death panel */                        \
     X(SceneItem, deathObject)                    \
     X(LabelItem, deathTitle)                     \
@@ -109,6 +111,7 @@
     X(LabelItem, trialOwner)                     \
     X(LabelItem, trialText)                      \
     X(PortraitItem, trialPlayerPortrait)         \
+    X(LabelItem, trialPlayerName)                \
     X(ButtonItem, trialTopButton)                \
     X(LabelItem, trialTopButtonText)             \
     X(ButtonItem, trialBottomButton)             \

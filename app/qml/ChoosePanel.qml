@@ -13,9 +13,12 @@ PanelCard {
     // opening, read from across it.
     readonly property bool prompt: !choosing && !Ui.chooseBottomButton.shown
     readonly property bool handingOver: Ui.chooseText.passTo !== ""
+    // The table's eyes are shut: whatever the screen shows, it sheds no more light than its
+    // quiet screens do.
+    readonly property bool night: Ui.chooseNight.shown
 
     visible: Ui.chooseObject.shown
-    quiet: prompt
+    quiet: prompt || night
     KeyFocus.main: bottom
 
     ColumnLayout {
@@ -30,14 +33,19 @@ PanelCard {
             visible: text !== ""
             text: Ui.chooseTitle.text
             textFormat: Text.PlainText
-            color: card.prompt ? Theme.textFaint : Theme.text
+            color: card.prompt ? Theme.textFaint : card.night ? Theme.textNight : Theme.text
             // A hand-over's title as large as the reveal's, where the phone goes round alike.
             font.pixelSize: card.handingOver ? Theme.fontTitle : Theme.fontLarge
             font.bold: true
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
         }
-        PanelText { label: Ui.chooseText; active: card.choosing; Layout.fillWidth: true }
+        PanelText {
+            label: Ui.chooseText
+            active: card.choosing
+            Layout.fillWidth: true
+            color: card.night ? Theme.textNight : Theme.text
+        }
 
         ListView {
             id: choices
@@ -54,7 +62,11 @@ PanelCard {
             boundsBehavior: Flickable.StopAtBounds
             reuseItems: true
             cacheBuffer: 0
-            ScrollHint { id: choicesHint; flickable: choices; fade: Theme.surface }
+            ScrollHint {
+                id: choicesHint
+                flickable: choices
+                fade: card.night ? Theme.cardQuiet : Theme.surface
+            }
 
             // The rows' width, room for the bar taken off while the rows overflow. The rows are
             // all one height, so their number says whether they overflow the moment they come,
@@ -80,9 +92,13 @@ PanelCard {
                 width: choices.rowWidth
                 height: Theme.rowHeight
                 radius: Theme.radius
-                color: chosen ? Theme.accentSoft : Theme.surfaceRaised
-                border.color: chosen ? Theme.accent : Theme.outline
-                border.width: chosen ? 2 : 1
+                color: card.night ? (chosen ? Theme.accentSoftNight : Theme.surfaceNight)
+                                  : (chosen ? Theme.accentSoft : Theme.surfaceRaised)
+                readonly property color accent: card.night ? Theme.accentNight : Theme.accent
+                border.color: chosen ? accent : Theme.outline
+                // At night a row is told by its ring and its name, with no edge to light it but
+                // a thin one round the row chosen.
+                border.width: card.night ? (chosen ? 1 : 0) : (chosen ? 2 : 1)
                 objectName: entryName
                 // The row's parts, looked up again only when the row is given another entry;
                 // their texts change far more often than that.
@@ -128,6 +144,8 @@ PanelCard {
                     Face {
                         portrait: choice.face
                         visible: choice.face ? choice.face.shown : false
+                        // The brightest of a row by far: dimmed the most at night.
+                        opacity: card.night ? 0.16 : 1
                         Layout.preferredWidth: Theme.portraitSmall
                         Layout.preferredHeight: Theme.portraitSmall
                         playerName: choice.player
@@ -140,9 +158,9 @@ PanelCard {
                             Layout.fillWidth: true
                             text: choice.player
                             textFormat: Text.PlainText
-                            color: Theme.text
+                            color: card.night ? Theme.textNight : Theme.text
                             font.pixelSize: Theme.fontBody
-                            font.bold: true
+                            font.bold: !card.night
                             elide: Text.ElideRight
                         }
                         Text {
@@ -151,7 +169,7 @@ PanelCard {
                             visible: text !== ""
                             text: choice.job
                             textFormat: Text.PlainText
-                            color: Theme.textDim
+                            color: card.night ? Theme.textNight : Theme.textDim
                             font.pixelSize: Theme.fontSmall
                             elide: Text.ElideRight
                         }
@@ -161,14 +179,15 @@ PanelCard {
                         Layout.preferredHeight: Theme.px(26)
                         radius: width / 2
                         color: "transparent"
-                        border.color: choice.chosen ? Theme.accent : Theme.controlLine
+                        border.color: choice.chosen ? choice.accent
+                                                    : card.night ? Theme.outlineNight : Theme.controlLine
                         border.width: Theme.px(3)
                         Rectangle {
                             anchors.centerIn: parent
                             width: parent.width / 2
                             height: width
                             radius: width / 2
-                            color: Theme.accent
+                            color: choice.accent
                             visible: choice.chosen
                         }
                     }
@@ -189,13 +208,17 @@ PanelCard {
                 width: parent.width
                 pixelSize: card.prompt ? Theme.fontTitle : Theme.fontLarge
                 font.bold: card.prompt
-                color: card.prompt ? Theme.textFaint : Theme.text
+                color: card.prompt ? Theme.textFaint : card.night ? Theme.textNight : Theme.text
             }
         }
 
         AppButton {
             id: bottom
             Layout.fillWidth: true
+            // At night the red fill alone would light the room more than all the rest: the
+            // plain button, dimmed, its caption still at 4.5:1 on its fill.
+            primary: !card.night
+            opacity: card.night ? 0.55 : 1
             item: Ui.chooseBottomButton
             context: Ui.chooseTitle.text + "\n" + Ui.chooseText.text
             label: Ui.chooseBottomButtonText

@@ -26,7 +26,8 @@ PanelCard {
             wrapMode: Text.Wrap
         }
         PanelText { label: Ui.countdownText; Layout.fillWidth: true }
-        Item { Layout.fillHeight: true }
+        // While the seats show, the room round the clock goes to them.
+        Item { visible: !seats.visible; Layout.fillHeight: true }
         Text {
             objectName: "countdownTimer"
             Layout.fillWidth: true
@@ -41,7 +42,14 @@ PanelCard {
             font.family: "DejaVu Sans Mono"
             horizontalAlignment: Text.AlignHCenter
         }
-        Item { Layout.fillHeight: true }
+        SeatGrid {
+            id: seats
+            seats: Ui.countdownSeats
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.preferredHeight: implicitHeight
+        }
+        Item { visible: !seats.visible; Layout.fillHeight: true }
         AppButton {
             Layout.fillWidth: true
             item: Ui.countdownTopButton

@@ -35,6 +35,18 @@ PanelCard {
             Layout.preferredWidth: Theme.portraitLarge
             Layout.preferredHeight: Theme.portraitLarge
         }
+        // The dead player's name as large as the hand-over's, to be read across the table.
+        FitText {
+            objectName: "deathPlayerName"
+            Layout.fillWidth: true
+            visible: Ui.deathPlayerPortrait.shown && text !== ""
+            text: Ui.deathPlayerPortrait.playerName
+            color: Theme.text
+            font.bold: true
+            horizontalAlignment: Text.AlignHCenter
+            // The face is named for a screen reader already, and the words below name him too.
+            Accessible.ignored: true
+        }
         PanelText { label: Ui.deathText; Layout.fillWidth: true; pixelSize: Theme.fontLarge }
         Item { Layout.fillHeight: true }
         AppButton {

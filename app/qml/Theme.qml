@@ -17,6 +17,14 @@ QtObject {
     // The card while the table's eyes are shut: the screen must not light the room.
     readonly property color cardQuiet: "#f404050a"
     readonly property color surfaceRaised: "#282b3f"
+    // A choice row at night, on the quiet card, and the chosen one: the list sheds no more light
+    // than the night's screens with nothing to choose.
+    readonly property color surfaceNight: "#090a11"
+    readonly property color accentSoftNight: "#1a0b11"
+    // A night row's empty ring, and the chosen one's ring, dot and edge, still at 3:1 on the
+    // quiet card.
+    readonly property color outlineNight: "#5f6178"
+    readonly property color accentNight: "#a83f36"
     // The edge of a card, a row or a secondary button, at 3:1 on every dark background; on the
     // bright phases the card's own fill is the edge.
     readonly property color outline: "#9497b2"
@@ -32,6 +40,8 @@ QtObject {
     readonly property color textDim: "#b9b4c9"
     // Still readable at 4.5:1 on a name row: the placeholder becomes the player's name.
     readonly property color textFaint: "#8a85a2"
+    // The words of the night's lists and findings: as dim as 4.5:1 on the night's rows allows.
+    readonly property color textNight: "#7e7a96"
     // Underlines, empty tracks and empty rings: the only sign a control is there, at 3:1.
     readonly property color controlLine: textFaint
     readonly property color scrim: "#cc07080d"

@@ -24,6 +24,8 @@ PanelCard {
             font.bold: true
             horizontalAlignment: Text.AlignHCenter
         }
+        // The ballot's words over the face, which the accused's name captions.
+        PanelText { label: Ui.trialText; Layout.fillWidth: true; pixelSize: Theme.fontLarge }
         Item { Layout.fillHeight: true }
         Face {
             objectName: "trialPlayerPortrait"
@@ -34,8 +36,19 @@ PanelCard {
             Layout.preferredWidth: Theme.portraitLarge
             Layout.preferredHeight: Theme.portraitLarge
         }
+        FitText {
+            objectName: "trialPlayerName"
+            Layout.fillWidth: true
+            visible: Ui.trialPlayerName.shown
+            text: Ui.trialPlayerName.text
+            size: Theme.fontTitle
+            smallest: Theme.fontBody
+            color: Theme.text
+            font.bold: true
+            horizontalAlignment: Text.AlignHCenter
+            Accessible.name: text
+        }
         HandOver { label: Ui.trialText; Layout.fillWidth: true }
-        PanelText { label: Ui.trialText; Layout.fillWidth: true; pixelSize: Theme.fontLarge }
         Item { Layout.fillHeight: true }
         AppButton {
             Layout.fillWidth: true

@@ -28,6 +28,9 @@ inline constexpr const char* kDayPeriodText =
 inline constexpr const char* kTownHallTitle = "Town Hall";
 inline constexpr const char* kTownHallText = "Discuss as a group";
 inline constexpr const char* kEndEarly = "End Early";
+// Beside each seat's name on the day's list of the table.
+inline constexpr const char* kSeatAlive = "alive";
+inline constexpr const char* kSeatDead = "dead";
 inline constexpr const char* kSheriffShootButton = "Shoot (Sheriff Only)";
 inline constexpr const char* kDefenseTitle = "Defense";
 

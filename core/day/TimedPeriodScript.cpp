@@ -98,11 +98,19 @@ Ticks TimedPeriodScript::UntilNextSecond(double length, Ticks counted, Ticks las
 CountdownPanel TimedPeriodScript::Countdown(const Period& p, std::string timer) const {
     PanelButton shoot;
     if (sheriffMayShoot_ && !over_) shoot = content::kSheriffShootButton;
+    std::vector<SeatEntry> seats;
+    seats.reserve(gameData->players.size());
+    for (std::size_t seat = 0; seat < gameData->players.size(); ++seat) {
+        const PlayerClass& player = gameData->players[seat];
+        seats.push_back(
+            {.player = static_cast<int32_t>(seat), .name = player.name, .alive = player.alive});
+    }
     return {.title = p.title,
             .text = p.text,
             .timer = std::move(timer),
             .topButton = std::move(shoot),
-            .bottomButton = content::kEndEarly};
+            .bottomButton = content::kEndEarly,
+            .seats = std::move(seats)};
 }
 
 void TimedPeriodScript::Show(const Period& p) {

@@ -40,6 +40,7 @@ void TrialScript::BottomButton() {
                               .owner = Name(trialCurrentPlayer),
                               .text = PlainText(content::VoteNow(Name(trialCurrentPlayer))),
                               .accused = playerVoted,
+                              .accusedName = Name(playerVoted),
                               .topButton = content::kInnocent,
                               .bottomButton = content::kGuilty});
                 return;

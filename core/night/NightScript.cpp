@@ -20,7 +20,8 @@ void NightScript::Start() {
 }
 
 void NightScript::BeginNight() {
-    Show({.title = content::kNightTitle, .text = PlainText(content::kPlaceThePhone)});
+    Show(
+        {.title = content::kNightTitle, .text = PlainText(content::kPlaceThePhone), .night = true});
     audioManager->PlayAudioClip(audioManager->acTurningNightTime);
     uiManager->Background(GradientLerper::night);
     doctorSavingID = -1;
@@ -110,7 +111,8 @@ void NightScript::OpenTurn(const NightStep& step) {
     }
     Show({.title = step.title,
           .list = gameManager->ChoiceEntries(excluded, step.excludeRole, step.optionNone),
-          .button = step.button});
+          .button = step.button,
+          .night = true});
 }
 
 void NightScript::OpenBlocked() {
@@ -133,6 +135,7 @@ void NightScript::WakeEveryone() {
     countdownShowRoleScreen = true;
     roleOn = morningScreen;
     waitEnd = gameData->clock.After(WaitTicks(content::kBeforeMorning));
+    // The whole table opens its eyes: the morning's screens are no longer dimmed.
     Show({.title = shown_.title, .text = PlainText(content::kEverybodyWakeUp)});
     audioManager->StopMusic();
 }
@@ -155,7 +158,8 @@ void NightScript::ShowFinding(const std::optional<std::string>& finding) {
 void NightScript::CloseEyes(bool fullStop, bool keepTitle) {
     audioManager->PlayAudioClip(audioManager->acCloseEyes);
     Show({.title = keepTitle ? shown_.title : std::string(),
-          .text = PlainText(fullStop ? content::kCloseYourEyes : content::kCloseYourEyesNoStop)});
+          .text = PlainText(fullStop ? content::kCloseYourEyes : content::kCloseYourEyesNoStop),
+          .night = true});
     waitEnd = gameData->clock.After(WaitTicks(content::kBetweenRoles));
     runFirstFrame = true;
     countdownShowRoleScreen = true;

@@ -31,6 +31,8 @@ struct GamePanelSet {
     Ref<Button> countdownBottomButton = nullptr;
     Ref<Label> countdownTopButtonText = nullptr;
     Ref<Label> countdownBottomButtonText = nullptr;
+    // The table's seats under the day's clock: countdownSeats[2].face, .name and .fate.
+    Ref<ListContainer> countdownSeats = nullptr;
     Ref<Panel> chooseObject = nullptr;
     Ref<Label> chooseTitle = nullptr;
     Ref<Label> chooseOwner = nullptr;
@@ -39,6 +41,8 @@ struct GamePanelSet {
     Ref<ListContainer> chooseVoteDropdownContent = nullptr;
     Ref<Button> chooseBottomButton = nullptr;
     Ref<Label> chooseBottomButtonText = nullptr;
+    // Shown while the choice is made at night, for the screen's dimmed look.
+    Ref<Panel> chooseNight = nullptr;
     Ref<Panel> deathObject = nullptr;
     Ref<Label> deathTitle = nullptr;
     Ref<Label> deathText = nullptr;
@@ -50,10 +54,14 @@ struct GamePanelSet {
     Ref<Label> trialOwner = nullptr;
     Ref<Label> trialText = nullptr;
     Ref<playerPortrait> trialPlayerPortrait = nullptr;
+    // The accused's name under his face on a ballot; hidden on a hand-over.
+    Ref<Label> trialPlayerName = nullptr;
     Ref<Button> trialTopButton = nullptr;
     Ref<Button> trialBottomButton = nullptr;
     Ref<Label> trialTopButtonText = nullptr;
     Ref<Label> trialBottomButtonText = nullptr;
+    // Hidden on the end screen and the story over it, where no clock runs to stop.
+    Ref<Button> pauseButton = nullptr;
     Ref<Panel> pauseScreenObject = nullptr;
     Ref<Panel> gameScreenObject = nullptr;
 };

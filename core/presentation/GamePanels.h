@@ -49,6 +49,15 @@ struct RolePanel {
     bool gameOver = false;
 };
 
+// One seat of the table as the day shows it: whose face and name, and whether he still lives.
+// Nothing of his role, which the dead may be keeping secret.
+struct SeatEntry {
+    int32_t player = 0;
+    std::string name{};
+    bool alive = true;
+    bool operator==(const SeatEntry&) const = default;
+};
+
 // The countdown panel of the day's timed periods and the trial's defence.
 struct CountdownPanel {
     std::string title{};
@@ -56,6 +65,9 @@ struct CountdownPanel {
     std::string timer{};
     PanelButton topButton{};
     std::string bottomButton{};
+    // Every seat in seat order, the dead among them, for a table that talks over who is left;
+    // empty hides the list.
+    std::vector<SeatEntry> seats{};
 };
 
 // One entry of the player choice list; player -1 is the "None" entry.
@@ -76,6 +88,8 @@ struct ChoicePanel {
     // as the player left it.
     std::optional<std::vector<ChoiceEntry>> list{};
     PanelButton button{};
+    // Shown while the table's eyes are shut: the screen is dimmed so as not to light the room.
+    bool night = false;
 };
 
 // The trial's sentence: the accused's face, and the phone handed round for the verdict.
@@ -85,6 +99,9 @@ struct TrialPanel {
     std::string owner{};
     PanelText text{};
     int32_t accused = 0;
+    // The accused's name under his face while a verdict is asked; empty on a hand-over, where
+    // the name under the face is the next voter's.
+    std::string accusedName{};
     PanelButton topButton{};
     std::string bottomButton{};
 };

@@ -1,5 +1,6 @@
 #include "presentation/UIManager.h"
 
+#include "content/GameTexts.h"
 #include "model/GameData.h"
 #include "platform/Services.h"
 #include "presentation/playerVoteButton.h"
@@ -38,6 +39,7 @@ GamePanelView ReadOnlyView(const GamePanelWidgets& w) {
     v.countdownBottomButton = w.countdownBottomButton;
     v.countdownTopButtonText = w.countdownTopButtonText;
     v.countdownBottomButtonText = w.countdownBottomButtonText;
+    v.countdownSeats = w.countdownSeats;
     v.chooseObject = w.chooseObject;
     v.chooseTitle = w.chooseTitle;
     v.chooseOwner = w.chooseOwner;
@@ -46,6 +48,7 @@ GamePanelView ReadOnlyView(const GamePanelWidgets& w) {
     v.chooseVoteDropdownContent = w.chooseVoteDropdownContent;
     v.chooseBottomButton = w.chooseBottomButton;
     v.chooseBottomButtonText = w.chooseBottomButtonText;
+    v.chooseNight = w.chooseNight;
     v.deathObject = w.deathObject;
     v.deathTitle = w.deathTitle;
     v.deathText = w.deathText;
@@ -57,10 +60,12 @@ GamePanelView ReadOnlyView(const GamePanelWidgets& w) {
     v.trialOwner = w.trialOwner;
     v.trialText = w.trialText;
     v.trialPlayerPortrait = w.trialPlayerPortrait;
+    v.trialPlayerName = w.trialPlayerName;
     v.trialTopButton = w.trialTopButton;
     v.trialBottomButton = w.trialBottomButton;
     v.trialTopButtonText = w.trialTopButtonText;
     v.trialBottomButtonText = w.trialBottomButtonText;
+    v.pauseButton = w.pauseButton;
     v.pauseScreenObject = w.pauseScreenObject;
     v.gameScreenObject = w.gameScreenObject;
     return v;
@@ -88,6 +93,8 @@ void UIManager::CoverRolePanel(bool covered) {
 void UIManager::ShowOnly(Panel& panel) {
     resetGameUIs();
     panel.SetActive(true);
+    // Back with every panel but the end's, which hides it again as it is shown.
+    w_.pauseButton->SetActive(true);
 }
 
 void UIManager::Show(const RolePanel& panel) {
@@ -102,15 +109,21 @@ void UIManager::Ready(const RolePanel& panel) {
     w_.roleBottomButtonText->text = panel.button;
     w_.playAgainButton->SetActive(panel.gameOver);
     w_.whatHappenedButton->SetActive(panel.gameOver);
+    // Nothing runs on at the end to be paused, and the story over it has its own way back.
+    w_.pauseButton->SetActive(!panel.gameOver);
 }
 
 void UIManager::Show(const CountdownPanel& panel) {
+    const bool shownBefore = w_.countdownObject->active;
     ShowOnly(*w_.countdownObject);
     w_.countdownTitle->text = panel.title;
     w_.countdownText->text = panel.text;
     w_.countdownTimer->text = panel.timer;
     PutButton(*w_.countdownTopButton, *w_.countdownTopButtonText, panel.topButton);
     w_.countdownBottomButtonText->text = panel.bottomButton;
+    // Shown again every second with the clock: remade only when a seat has changed, or as the
+    // panel comes, in case a new game has drawn the same names new faces.
+    if (!shownBefore || panel.seats != seats_) FillSeats(panel.seats);
 }
 
 void UIManager::Show(const ChoicePanel& panel) {
@@ -118,6 +131,7 @@ void UIManager::Show(const ChoicePanel& panel) {
     w_.chooseTitle->text = panel.title;
     PutOwner(*w_.chooseOwner, panel.owner);
     Put(*w_.chooseText, panel.text);
+    w_.chooseNight->SetActive(panel.night);
     if (panel.list) {
         if (panel.list != choices_) FillChoices(*panel.list);
     } else {
@@ -132,6 +146,8 @@ void UIManager::Show(const TrialPanel& panel) {
     PutOwner(*w_.trialOwner, panel.owner);
     Put(*w_.trialText, panel.text);
     w_.trialPlayerPortrait->ShowPlayer(*gameData, panel.accused);
+    w_.trialPlayerName->text = panel.accusedName;
+    w_.trialPlayerName->SetActive(!panel.accusedName.empty());
     PutButton(*w_.trialTopButton, *w_.trialTopButtonText, panel.topButton);
     w_.trialBottomButtonText->text = panel.bottomButton;
 }
@@ -143,6 +159,22 @@ void UIManager::Show(const DeathPanel& panel) {
     if (panel.portrait) w_.deathPlayerPortrait->ShowPlayer(*gameData, *panel.portrait);
     w_.deathPlayerPortrait->SetActive(panel.portrait.has_value());
     w_.deathBottomButtonText->text = panel.button;
+}
+
+void UIManager::FillSeats(const std::vector<SeatEntry>& seats) {
+    ListContainer& list = *w_.countdownSeats;
+    while (!list.children.empty()) list.children.front()->Destroy();
+    for (const SeatEntry& seat : seats) {
+        Panel& entry = list.Add<Panel>(list.NextEntryName());
+        playerPortrait& face = entry.Add<playerPortrait>(entry.name + ".face");
+        face.ShowPlayer(*gameData, seat.player);
+        face.dead = !seat.alive;
+        entry.Add<Label>(entry.name + ".name", seat.name);
+        entry.Add<Label>(entry.name + ".fate",
+                         seat.alive ? content::kSeatAlive : content::kSeatDead);
+    }
+    list.SetActive(!seats.empty());
+    seats_ = seats;
 }
 
 void UIManager::FillChoices(const std::vector<ChoiceEntry>& entries) {

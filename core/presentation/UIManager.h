@@ -54,12 +54,15 @@ public:
 
 private:
     void ShowOnly(Panel& panel);
+    void FillSeats(const std::vector<SeatEntry>& seats);
     void FillChoices(const std::vector<ChoiceEntry>& entries);
     void EmptyChoices();
 
     GamePanelWidgets w_;
     // The entries of the choice list on show, none while it is hidden.
     std::optional<std::vector<ChoiceEntry>> choices_;
+    // The seats the countdown's list holds.
+    std::vector<SeatEntry> seats_;
     GamePanelView view_;
 };
 

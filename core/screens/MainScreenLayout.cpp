@@ -257,7 +257,8 @@ void MainScreen::BuildGameMenu(GamePanelWidgets& u) {
 
     Panel& screen = game.Add<Panel>("gameScreenObject");
     u.gameScreenObject = &screen;
-    screen.Add<Button>("PauseButton", "Pause").onClick = [&ui] { ui.PauseButton(); };
+    u.pauseButton = &screen.Add<Button>("PauseButton", "Pause");
+    u.pauseButton->onClick = [&ui] { ui.PauseButton(); };
     auto bottom = [&g] { g.BottomButtonPressed(); };
     auto top = [&g] { g.topButtonPressed(); };
 
@@ -285,6 +286,8 @@ void MainScreen::BuildGameMenu(GamePanelWidgets& u) {
     u.countdownBottomButton =
         &LabelledButton(*u.countdownObject, "countdownBottomButton", u.countdownBottomButtonText);
     u.countdownBottomButton->onClick = bottom;
+    u.countdownSeats = &u.countdownObject->Add<ListContainer>("countdownSeats");
+    u.countdownSeats->SetActive(false);
 
     u.chooseObject = &screen.Add<Panel>("chooseObject");
     u.chooseTitle = &u.chooseObject->Add<Label>("chooseTitle");
@@ -297,6 +300,8 @@ void MainScreen::BuildGameMenu(GamePanelWidgets& u) {
     u.chooseBottomButton =
         &LabelledButton(*u.chooseObject, "chooseBottomButton", u.chooseBottomButtonText);
     u.chooseBottomButton->onClick = bottom;
+    u.chooseNight = &u.chooseObject->Add<Panel>("chooseNight");
+    u.chooseNight->SetActive(false);
 
     u.deathObject = &screen.Add<Panel>("deathObject");
     u.deathTitle = &u.deathObject->Add<Label>("deathTitle");
@@ -311,6 +316,8 @@ void MainScreen::BuildGameMenu(GamePanelWidgets& u) {
     u.trialOwner = &u.trialObject->Add<Label>("trialOwner");
     u.trialText = &u.trialObject->Add<Label>("trialText");
     u.trialPlayerPortrait = &u.trialObject->Add<playerPortrait>("trialPlayerPortrait");
+    u.trialPlayerName = &u.trialObject->Add<Label>("trialPlayerName");
+    u.trialPlayerName->SetActive(false);
     u.trialTopButton = &LabelledButton(*u.trialObject, "trialTopButton", u.trialTopButtonText);
     u.trialTopButton->onClick = top;
     u.trialTopButton->SetActive(false);

@@ -292,6 +292,24 @@ TEST_P(SkipTableTest, PlaysExactlyTheScreensOfLivingHolders) {
 
 INSTANTIATE_TEST_SUITE_P(Rosters, SkipTableTest, ::testing::ValuesIn(kSkipCases), test::CaseName());
 
+// The night's screens, its lists and findings among them, are dimmed until the whole table is
+// woken; the morning is not.
+TEST_F(NightTest, EveryScreenIsDimmedUntilTheTableWakes) {
+    Begin({{R::Mafia, R::Doctor, R::Detective, R::Civilian, R::Civilian}});
+    const auto dimmed = [&] { return t.ui().panels().chooseNight->IsShown(); };
+    EXPECT_TRUE(dimmed()) << "the phone set down";
+    int lists = 0;
+    PlayNight(
+        {},
+        [&](Screen s) {
+            const bool woken = s == N::openEyesScreen || s == N::morningScreen;
+            EXPECT_EQ(dimmed(), !woken) << "screen " << s;
+            if (t.ui().panels().chooseVoteDropdown->IsShown()) ++lists;
+        },
+        [&](Screen s) { EXPECT_TRUE(dimmed()) << "after screen " << s; });
+    EXPECT_EQ(lists, 3);
+}
+
 // Quitting mid-line leaves nothing of the game playing into the next set-up.
 TEST_F(NightTest, QuittingMidNightStopsTheMusicAndTheLine) {
     Begin({{Role::Mafia, Role::Doctor, Role::Civilian, Role::Civilian}});

@@ -186,6 +186,13 @@ class ThemeTest : public QObject {
              kLargeText},
             {"the night's prompt and its title while eyes are shut, both large bold", "textFaint",
              Beneath("cardQuiet", kPhases), kLargeText},
+            {"a night list's title, words and names, and a night's finding", "textNight",
+             Beneath("cardQuiet", kPhases) + QStringList{"surfaceNight", "accentSoftNight"}, kText},
+            {"a night row's empty ring", "outlineNight",
+             Beneath("cardQuiet", kPhases) + QStringList{"surfaceNight"}, kControl},
+            {"the chosen night row's ring, its dot and its edge", "accentNight",
+             Beneath("cardQuiet", kPhases) + QStringList{"accentSoftNight", "surfaceNight"},
+             kControl},
             {"a card's edge where the phase is dark, and the window's", "outline", kDarkPhases,
              kControl},
             {"the edge of a row, a secondary button or a segment, on a card or a menu, and "
