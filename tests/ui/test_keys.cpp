@@ -170,7 +170,8 @@ private slots:
         ui.Shot("keys-day");
         QCOMPARE(ui.Find("countdownBottomButton")->property("text").toString(),
                  QStringLiteral("End Early"));
-        ui.Key(Qt::Key_Return);
+        // The first Return arms it, the second ends the day.
+        ui.Key(Qt::Key_Return, 2);
         ui.Step(0.2);
 
         // The second night: the Mafia go for Dee, and the Doctor saves her.
@@ -191,7 +192,7 @@ private slots:
         ui.Key(Qt::Key_Return);
         ui.Step();
         QCOMPARE(Says(ui, "countdownTitle"), QStringLiteral("Day"));
-        ui.Key(Qt::Key_Return);
+        ui.Key(Qt::Key_Return, 2);
         ui.Step(0.2);
 
         // The vote: the phone round the living, each naming Eve but Eve, who names Ann.

@@ -265,19 +265,19 @@ private slots:
         ui.Step();
         QVERIFY(ui.Find("countdownTopButton") != nullptr);  // the Sheriff may shoot
         look("day");
-        QVERIFY(ui.Click("countdownBottomButton"));
+        QVERIFY(ui.Hold("countdownBottomButton"));
         ui.Step(0.2);
         look("town hall");
-        QVERIFY(ui.Click("countdownBottomButton"));
+        QVERIFY(ui.Hold("countdownBottomButton"));
         ui.Step(0.2);
         // A second round, to the first trial: all but Player0, the Jester, accuse him, and
         // find him guilty.
         QVERIFY(ui.PassAQuietNight());
         QVERIFY(ui.Click("deathBottomButton"));
         ui.Step();
-        QVERIFY(ui.Click("countdownBottomButton"));
+        QVERIFY(ui.Hold("countdownBottomButton"));
         ui.Step(0.2);
-        QVERIFY(ui.Click("countdownBottomButton"));
+        QVERIFY(ui.Hold("countdownBottomButton"));
         ui.Step(0.2);
         look("the accusation's hand-over");
         for (int voter = 0; voter < 5; ++voter) {
@@ -290,7 +290,7 @@ private slots:
         QVERIFY(ui.Click("chooseBottomButton"));
         ui.Step(1);
         look("the defence");
-        QVERIFY(ui.Click("countdownBottomButton"));
+        QVERIFY(ui.Hold("countdownBottomButton"));
         for (int voter = 1; voter < 5; ++voter) {
             if (voter == 1) look("the sentence's hand-over");
             QVERIFY(ui.Click("trialBottomButton"));
@@ -428,7 +428,7 @@ private slots:
             QVERIFY(ui.PassAQuietNight());
             QVERIFY(ui.Click("deathBottomButton"));
             ui.Step();
-            QVERIFY(ui.Click("countdownBottomButton"));
+            QVERIFY(ui.Hold("countdownBottomButton"));
             ui.Step(0.2);
         }
         QCOMPARE(Text(ui.Find("chooseText")), QStringLiteral("Player0."));

@@ -251,7 +251,7 @@ private slots:
             QCOMPARE(FirstCutOff(ui, {"countdownText", "countdownTimer", "countdownBottomButton"}),
                      QString());
             if (round == 0) ui.Shot("day-sheriff-" + tag);
-            QVERIFY(ui.Click("countdownBottomButton"));
+            QVERIFY(ui.Hold("countdownBottomButton"));
             ui.Step(0.2);
             QCOMPARE(Shown(ui, "countdownTitle"), QStringLiteral("Town Hall"));
             QVERIFY(Shown(ui, "countdownTimer").startsWith("0:5"));
@@ -259,7 +259,7 @@ private slots:
                                       "countdownTopButton", "countdownBottomButton"}),
                      QString());
             if (round == 0) ui.Shot("town-hall-" + tag);
-            QVERIFY(ui.Click("countdownBottomButton"));
+            QVERIFY(ui.Hold("countdownBottomButton"));
             ui.Step(0.2);
         }
 
@@ -294,7 +294,7 @@ private slots:
                                   "countdownBottomButton"}),
                  QString());
         ui.Shot("trial-defence-" + tag);
-        QVERIFY(ui.Click("countdownBottomButton"));
+        QVERIFY(ui.Hold("countdownBottomButton"));
 
         // The sentence: everyone but Ann, one by one, finds her guilty.
         for (int voter = 1; voter < 5; ++voter) {

@@ -163,7 +163,7 @@ private slots:
         QVERIFY(ui.Click("UnPause"));
         QVERIFY(ui.Find("chooseTitle") != nullptr);
         QVERIFY(ui.Click("PauseButton"));
-        QVERIFY(ui.Click("pauseMenuQuit"));
+        QVERIFY(ui.Hold("pauseMenuQuit"));
         ui.Step();
         LandsOnAFreshMainMenu(ui);
         ui.Shot("after-quit");
@@ -380,7 +380,7 @@ private slots:
             QCOMPARE(text("countdownTitle"), QStringLiteral("Day"));
             QVERIFY(text("countdownTimer").startsWith(night == 0 ? "0:" : "0:5"));
             if (night == 1) ui.Shot("game-day-timer");
-            QVERIFY(ui.Click("countdownBottomButton"));
+            QVERIFY(ui.Hold("countdownBottomButton"));
             ui.Step(0.2);
         }
         QCOMPARE(text("chooseText"), QStringLiteral("Player0."));  // pass the phone, large

@@ -47,9 +47,9 @@ bool Reach(UiFixture& ui, Round round) {
     for (int day = 0; day < 2; ++day) {
         if (!ui.PassAQuietNight() || !ui.Click("deathBottomButton")) return false;
         ui.Step();
-        if (!ui.Click("countdownBottomButton")) return false;
+        if (!ui.Hold("countdownBottomButton")) return false;
         ui.Step(0.2);
-        if (!ui.Click("countdownBottomButton")) return false;
+        if (!ui.Hold("countdownBottomButton")) return false;
         ui.Step(0.2);
     }
     if (round == Round::Vote) return true;
@@ -60,7 +60,7 @@ bool Reach(UiFixture& ui, Round round) {
     }
     if (!ui.Click("chooseBottomButton")) return false;
     ui.Step(1);
-    return ui.Click("countdownBottomButton");
+    return ui.Hold("countdownBottomButton");
 }
 
 // The name drawn over the panel's words, or empty when none is drawn.
