@@ -362,9 +362,10 @@ private slots:
                                     "Everybody wake up!"}));
     }
 
-    // The reveal shows the role large, in the colour of the side the core says it plays for,
-    // with the rest of the core's sentence round it.
-    void theRevealSetsTheRoleApartInItsSidesColour() {
+    // The reveal shows the role large, with the rest of the core's sentence round it, in the
+    // one colour of the text whatever side the role plays for: a side's colour reads across the
+    // table.
+    void theRevealSetsTheRoleApartInOneColourForEverySide() {
         UiFixture ui(1);
         ui.window()->resize(kSmall);
         QVERIFY(DealClassic(ui));
@@ -372,6 +373,7 @@ private slots:
         QSet<QString> sides;
         for (std::size_t seat = 0; seat < players.size(); ++seat) {
             QVERIFY(ui.Click("roleBottomButton"));
+            QVERIFY(ui.PressAt("roleTextCard", 0.5));
             QQuickItem* role = ui.Find("roleText");
             QQuickItem* lead = ui.Find("roleTextLead");
             QQuickItem* rest = ui.Find("roleTextRest");
@@ -385,7 +387,7 @@ private slots:
                                                                  : "independent";
             sides << side;
             QCOMPARE(role->property("color").value<QColor>(),
-                     Theme(ui)->property(side).value<QColor>());
+                     Theme(ui)->property("text").value<QColor>());
             auto lineHeight = [](QQuickItem* text) {
                 return text->property("contentHeight").toReal() /
                        std::max(1, text->property("lineCount").toInt());
@@ -399,6 +401,7 @@ private slots:
                 QVERIFY2(ui.ShowsWhole(part), part);
             }
             if (seat == 0) ui.Shot("reveal-jester");
+            ui.Release();
             QVERIFY(ui.Click("roleBottomButton"));
         }
         QCOMPARE(sides, (QSet<QString>{"town", "mafia", "independent"}));

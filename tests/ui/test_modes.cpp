@@ -94,8 +94,10 @@ private slots:
         for (int seat = 0; seat < 5; ++seat) {
             QVERIFY(ui.Click("roleBottomButton"));
             if (seat == sheriff) {
+                QVERIFY(ui.PressAt("roleTextCard", 0.5));
                 QCOMPARE(PublicLine(ui), QStringLiteral("To the public you are a: ") + job);
                 QCOMPARE(FirstCutOff(ui, {"roleTextLead", "roleText", "roleTextRest"}), QString());
+                ui.Release();
             }
             QVERIFY(ui.Click("roleBottomButton"));
         }
@@ -231,6 +233,7 @@ private slots:
         QCOMPARE(players[4].role, mafia::Role::Mafia);
         for (int seat = 0; seat < 5; ++seat) {
             QVERIFY(ui.Click("roleBottomButton"));
+            QVERIFY(ui.PressAt("roleTextCard", 0.5));
             QCOMPARE(ui.ShownReveal(), ui.CoreLabel("roleText"));
             QCOMPARE(FirstCutOff(ui, {"roleTitle", "roleTextLead", "roleText", "roleTextRest",
                                       "roleBottomButton"}),
@@ -239,6 +242,7 @@ private slots:
                 QCOMPARE(PublicLine(ui), QStringLiteral("To the public you are a: Sheriff"));
                 ui.Shot("reveal-public-" + tag);
             }
+            ui.Release();
             QVERIFY(ui.Click("roleBottomButton"));
         }
 

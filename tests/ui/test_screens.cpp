@@ -146,10 +146,12 @@ private slots:
             QCOMPARE(text->property("text").toString(), expected);
             if (seat == 0) ui.Shot("reveal-pass");
             QVERIFY(ui.Click("roleBottomButton"));
+            QVERIFY(ui.PressAt("roleTextCard", 0.5));
             QCOMPARE(ui.ShownReveal(), ui.CoreLabel("roleText"));
             QVERIFY2(ui.ShownReveal().startsWith(QStringLiteral("You are a ")),
                      qPrintable(ui.ShownReveal()));
             if (seat == 0) ui.Shot("reveal-role");
+            ui.Release();
             QVERIFY(ui.Click("roleBottomButton"));
         }
         ui.Step();
@@ -474,8 +476,10 @@ private slots:
         QVERIFY(inside("roleBottomButton"));
         QVERIFY(inside("PauseButton"));
         QVERIFY(ui.Click("roleBottomButton"));
+        QVERIFY(ui.PressAt("roleTextCard", 0.5));
         QVERIFY(inside("roleText"));
         ui.Shot("reveal-" + tag);
+        ui.Release();
     }
 };
 
