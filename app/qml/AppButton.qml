@@ -125,7 +125,7 @@ Button {
             height: parent.height
             width: height + (parent.width - height) * control.held
             radius: height / 2
-            color: control.primary ? Theme.accentFillDown : Theme.accentFill
+            color: control.primary ? Theme.accentSoft : Theme.accentFill
         }
     }
 

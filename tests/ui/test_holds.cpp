@@ -110,6 +110,7 @@ private slots:
             QVERIFY(ui.Click(button));
             QVERIFY(untouched());
             QCOMPARE(DrawnCaption(ui, button), QStringLiteral("Hold to confirm"));
+            ui.Shot(QStringLiteral("hold-%1-after-a-tap").arg(button));
 
             // Half a second: the fill is drawn growing across the button, then let go of.
             ui.WaitOutTapGuards();
@@ -138,6 +139,7 @@ private slots:
             ui.Key(Qt::Key_Return);
             QVERIFY(untouched());
             QCOMPARE(DrawnCaption(ui, button), QStringLiteral("Press again to confirm"));
+            ui.Shot(QStringLiteral("hold-%1-armed").arg(button));
             ui.Step(4.5);
             QCOMPARE(DrawnCaption(ui, button), caption);
             ui.Key(Qt::Key_Space);

@@ -127,7 +127,7 @@ private slots:
         UiFixture ui(1);
         QVERIFY(Deal(ui, 5));
         QVERIFY(Drawn(ui, "roleTextHandOverHint"));
-        ui.Shot("reveal-hand-over");
+        if (key == 0) ui.Shot("reveal-hand-over");
         QVERIFY(ui.Click("roleBottomButton"));
         ui.SettleTweens();
         QQuickItem* card = ui.Find("roleTextCard");
@@ -143,7 +143,7 @@ private slots:
         };
         QVERIFY(!Drawn(ui, "roleTextHandOverHint"));
         QVERIFY(hidden());
-        ui.Shot("reveal-card-hidden");
+        if (key == 0) ui.Shot("reveal-card-hidden");
         QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(card);
         QVERIFY(reader != nullptr);
         QCOMPARE(reader->text(QAccessible::Name),
