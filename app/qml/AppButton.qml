@@ -61,7 +61,7 @@ Button {
         from: 0
         to: 1
         duration: 1000
-        onFinished: if (holdArea.pressed) control.act()
+        onFinished: if (holdArea.pressed && holdArea.containsMouse) control.act()
     }
     onVisibleChanged: rearm()
     onTextChanged: rearm()
@@ -108,6 +108,8 @@ Button {
             control.cancelHold()
         }
         onCanceled: control.cancelHold()
+        // A finger that slides off lets go of the hold, as it would of a press.
+        onContainsMouseChanged: if (pressed && !containsMouse) control.cancelHold()
     }
 
     background: Rectangle {

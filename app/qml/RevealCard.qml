@@ -55,6 +55,8 @@ Rectangle {
     MouseArea {
         id: holdArea
         anchors.fill: parent
+        // A finger that wanders on the card still holds it.
+        preventStealing: true
         // The card itself is what a reader meets.
         Accessible.ignored: true
     }

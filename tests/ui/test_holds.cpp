@@ -126,6 +126,16 @@ private slots:
             QCOMPARE(DrawnFill(ui, button), 0.0);
             QVERIFY(untouched());
 
+            // A finger that slides off the button lets go of the hold.
+            ui.WaitOutTapGuards();
+            QVERIFY(ui.PressAt(button, 0.5));
+            ui.HoldFor(0.25);
+            QVERIFY(ui.DragTo(paused ? "UnPause" : "countdownTimer", 0.5));
+            ui.HoldFor(1.05);
+            QCOMPARE(DrawnFill(ui, button), 0.0);
+            ui.Release();
+            QVERIFY(untouched());
+
             // Held a second, it acts while the finger is still down.
             ui.WaitOutTapGuards();
             QVERIFY(ui.PressAt(button, 0.5));
