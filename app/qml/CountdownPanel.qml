@@ -56,6 +56,8 @@ PanelCard {
             context: Ui.countdownText.text
             label: Ui.countdownTopButtonText
             primary: false
+            // The Sheriff's shot.
+            holdToAct: true
         }
         AppButton {
             id: bottom
@@ -63,6 +65,8 @@ PanelCard {
             item: Ui.countdownBottomButton
             context: Ui.countdownText.text
             label: Ui.countdownBottomButtonText
+            // End Early: the time cut short is not given back.
+            holdToAct: true
         }
     }
 }

@@ -53,6 +53,6 @@ Item {
             wrapMode: Text.Wrap
         }
         AppButton { id: resume; Layout.fillWidth: true; item: Ui.UnPause }
-        AppButton { Layout.fillWidth: true; item: Ui.pauseMenuQuit; primary: false }
+        AppButton { Layout.fillWidth: true; item: Ui.pauseMenuQuit; primary: false; holdToAct: true }
     }
 }

@@ -42,8 +42,17 @@ PanelCard {
                 // In the middle while it fits, from the top once it scrolls.
                 y: Math.max(0, (body.height - implicitHeight) / 2)
                 spacing: 0
-                OwnerName { label: Ui.roleOwner; Layout.fillWidth: true }
-                RevealText { label: Ui.roleText; Layout.fillWidth: true }
+                OwnerName { id: owner; label: Ui.roleOwner; Layout.fillWidth: true }
+                // The room left under the owner's name, the same for every role.
+                RevealCard {
+                    label: Ui.roleText
+                    Layout.fillWidth: true
+                    Layout.topMargin: owner.visible ? Theme.spacing : 0
+                    Layout.preferredHeight:
+                        Math.max(Theme.px(240),
+                                 body.height - (owner.visible ? owner.implicitHeight + Theme.spacing
+                                                              : 0))
+                }
                 PanelText { label: Ui.roleText; pixelSize: Theme.fontLarge; Layout.fillWidth: true }
             }
             ScrollHint { flickable: body; fade: Theme.surface }
@@ -109,8 +118,24 @@ PanelCard {
 
     // Where the vote hands the phone on too.
     HandOver {
+        id: handOver
         label: Ui.roleText
         anchors.centerIn: parent
         width: parent.width - Theme.margin * 2
+    }
+    // Under the sentence, which stands where the vote's does.
+    Text {
+        objectName: "roleTextHandOverHint"
+        visible: handOver.visible
+        anchors.top: handOver.bottom
+        anchors.topMargin: Theme.spacing * 2
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: handOver.width
+        text: qsTr("Hold the card to see your role.")
+        textFormat: Text.PlainText
+        color: Theme.textDim
+        font.pixelSize: Theme.fontBody
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
     }
 }

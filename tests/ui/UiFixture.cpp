@@ -272,6 +272,23 @@ bool UiFixture::DragTo(const QString& name, double fraction) {
     return true;
 }
 
+void UiFixture::HoldFor(double seconds) {
+    constexpr double kStep = 0.05;
+    for (double held = 0; held < seconds - 1e-9; held += kStep) {
+        HandleEvents();
+        if (clock_) clock_->Advance(std::min(kStep, seconds - held));
+    }
+    Settle();
+}
+
+bool UiFixture::Hold(const QString& name, double seconds) {
+    WaitOutTapGuards();
+    if (!PressAt(name, 0.5)) return false;
+    HoldFor(seconds);
+    Release();
+    return true;
+}
+
 void UiFixture::Release() {
     QTest::mouseRelease(window_, Qt::LeftButton, Qt::NoModifier, held_);
     Settle();

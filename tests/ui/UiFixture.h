@@ -57,6 +57,12 @@ public:
     // Moves the held press to `fraction` of the named item's width, in small steps.
     bool DragTo(const QString& name, double fraction);
     void Release();
+    // Keeps the press of PressAt() held for `seconds`, on Qt's clock alone, as the guards are
+    // waited out.
+    void HoldFor(double seconds);
+    // A press held on the middle of the named item for `seconds` and let go, once every button
+    // on show takes presses: how a finger acts on a button that must be held.
+    bool Hold(const QString& name, double seconds = 1.05);
     // Focuses the named field by clicking it, clears it and types `text` key by key.
     bool TypeInto(const QString& name, const QString& text);
     // A key pressed and released on the window, `times` over, each once the buttons take

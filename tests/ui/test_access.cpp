@@ -258,7 +258,7 @@ private slots:
             QVERIFY(ui.Click("deathBottomButton"));
             ui.Step();
             if (night == 0) look(QStringLiteral("day timer"), "countdownBottomButton");
-            QVERIFY(ui.Click("countdownBottomButton"));
+            QVERIFY(ui.Hold("countdownBottomButton"));
             ui.Step(0.2);
         }
         look(QStringLiteral("vote hand-over"), "chooseBottomButton");
@@ -320,10 +320,10 @@ private slots:
             QVERIFY(ui.PassAQuietNight());
             QVERIFY(ui.Click("deathBottomButton"));
             ui.Step();
-            QVERIFY(ui.Click("countdownBottomButton"));
+            QVERIFY(ui.Hold("countdownBottomButton"));
             ui.Step(0.2);
             if (day == 0) look(QStringLiteral("town hall"), "countdownBottomButton");
-            QVERIFY(ui.Click("countdownBottomButton"));
+            QVERIFY(ui.Hold("countdownBottomButton"));
             ui.Step(0.2);
         }
         look(QStringLiteral("accusation hand-over"), "chooseBottomButton");
@@ -336,7 +336,7 @@ private slots:
         QVERIFY(ui.Click("chooseBottomButton"));
         ui.Step(1);
         look(QStringLiteral("defence"), "countdownBottomButton");
-        QVERIFY(ui.Click("countdownBottomButton"));
+        QVERIFY(ui.Hold("countdownBottomButton"));
         for (int voter = 1; voter < 5; ++voter) {
             if (voter == 1) {
                 look(QStringLiteral("sentence hand-over"), "trialBottomButton");

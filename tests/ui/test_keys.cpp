@@ -111,17 +111,25 @@ private slots:
         QCOMPARE(players[0].role, mafia::Role::Doctor);
         QCOMPARE(players[4].role, mafia::Role::Mafia);
 
-        // Round the table: Show Role, then Next.
+        // Round the table: Show Role; back to the card, held down with Space while the role is
+        // read; then on to Next.
         for (int seat = 0; seat < 5; ++seat) {
             QCOMPARE(Says(ui, "roleText"),
                      QStringLiteral("Pass the phone to %1.").arg(names[seat]));
             QCOMPARE(ui.FocusedName(), QStringLiteral("roleBottomButton"));
             QVERIFY(ui.FocusRingShows());
             ui.Key(Qt::Key_Return);
+            ui.Key(Qt::Key_Backtab);
+            QCOMPARE(ui.FocusedName(), QStringLiteral("roleTextCard"));
+            QVERIFY(ui.FocusRingShows());
+            QTest::keyPress(ui.window(), Qt::Key_Space);
             const QString role = seat == 0   ? QStringLiteral("You are a Doctor.")
                                  : seat == 4 ? QStringLiteral("You are a Member of the Mafia.")
                                              : QStringLiteral("You are a Civilian.");
             QVERIFY2(Says(ui, "roleText").startsWith(role), qPrintable(Says(ui, "roleText")));
+            QTest::keyRelease(ui.window(), Qt::Key_Space);
+            ui.Key(Qt::Key_Tab);
+            QCOMPARE(ui.FocusedName(), QStringLiteral("roleBottomButton"));
             ui.Key(Qt::Key_Return);
         }
 
@@ -170,7 +178,8 @@ private slots:
         ui.Shot("keys-day");
         QCOMPARE(ui.Find("countdownBottomButton")->property("text").toString(),
                  QStringLiteral("End Early"));
-        ui.Key(Qt::Key_Return);
+        // The first Return arms it, the second ends the day.
+        ui.Key(Qt::Key_Return, 2);
         ui.Step(0.2);
 
         // The second night: the Mafia go for Dee, and the Doctor saves her.
@@ -191,7 +200,7 @@ private slots:
         ui.Key(Qt::Key_Return);
         ui.Step();
         QCOMPARE(Says(ui, "countdownTitle"), QStringLiteral("Day"));
-        ui.Key(Qt::Key_Return);
+        ui.Key(Qt::Key_Return, 2);
         ui.Step(0.2);
 
         // The vote: the phone round the living, each naming Eve but Eve, who names Ann.

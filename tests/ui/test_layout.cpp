@@ -243,19 +243,19 @@ private slots:
         ui.Step();
         QVERIFY(ui.Find("countdownTopButton") != nullptr);  // the Sheriff may shoot
         look("day");
-        QVERIFY(ui.Click("countdownBottomButton"));
+        QVERIFY(ui.Hold("countdownBottomButton"));
         ui.Step(0.2);
         look("town hall");
-        QVERIFY(ui.Click("countdownBottomButton"));
+        QVERIFY(ui.Hold("countdownBottomButton"));
         ui.Step(0.2);
         // A second round, to the first trial: all but Player0, the Jester, accuse him, and
         // find him guilty.
         QVERIFY(ui.PassAQuietNight());
         QVERIFY(ui.Click("deathBottomButton"));
         ui.Step();
-        QVERIFY(ui.Click("countdownBottomButton"));
+        QVERIFY(ui.Hold("countdownBottomButton"));
         ui.Step(0.2);
-        QVERIFY(ui.Click("countdownBottomButton"));
+        QVERIFY(ui.Hold("countdownBottomButton"));
         ui.Step(0.2);
         look("the accusation's hand-over");
         for (int voter = 0; voter < 5; ++voter) {
@@ -268,7 +268,7 @@ private slots:
         QVERIFY(ui.Click("chooseBottomButton"));
         ui.Step(1);
         look("the defence");
-        QVERIFY(ui.Click("countdownBottomButton"));
+        QVERIFY(ui.Hold("countdownBottomButton"));
         for (int voter = 1; voter < 5; ++voter) {
             if (voter == 1) look("the sentence's hand-over");
             QVERIFY(ui.Click("trialBottomButton"));
@@ -340,9 +340,10 @@ private slots:
                                     "Everybody wake up!"}));
     }
 
-    // The reveal shows the role large, in the colour of the side the core says it plays for,
-    // with the rest of the core's sentence round it.
-    void theRevealSetsTheRoleApartInItsSidesColour() {
+    // The reveal shows the role large, with the rest of the core's sentence round it, in the
+    // one colour of the text whatever side the role plays for: a side's colour reads across the
+    // table.
+    void theRevealSetsTheRoleApartInOneColourForEverySide() {
         UiFixture ui(1);
         ui.window()->resize(kSmall);
         QVERIFY(DealClassic(ui));
@@ -350,6 +351,7 @@ private slots:
         QSet<QString> sides;
         for (std::size_t seat = 0; seat < players.size(); ++seat) {
             QVERIFY(ui.Click("roleBottomButton"));
+            QVERIFY(ui.PressAt("roleTextCard", 0.5));
             QQuickItem* role = ui.Find("roleText");
             QQuickItem* lead = ui.Find("roleTextLead");
             QQuickItem* rest = ui.Find("roleTextRest");
@@ -363,7 +365,7 @@ private slots:
                                                                  : "independent";
             sides << side;
             QCOMPARE(role->property("color").value<QColor>(),
-                     Theme(ui)->property(side).value<QColor>());
+                     Theme(ui)->property("text").value<QColor>());
             auto lineHeight = [](QQuickItem* text) {
                 return text->property("contentHeight").toReal() /
                        std::max(1, text->property("lineCount").toInt());
@@ -377,6 +379,7 @@ private slots:
                 QVERIFY2(ui.ShowsWhole(part), part);
             }
             if (seat == 0) ui.Shot("reveal-jester");
+            ui.Release();
             QVERIFY(ui.Click("roleBottomButton"));
         }
         QCOMPARE(sides, (QSet<QString>{"town", "mafia", "independent"}));
@@ -406,7 +409,7 @@ private slots:
             QVERIFY(ui.PassAQuietNight());
             QVERIFY(ui.Click("deathBottomButton"));
             ui.Step();
-            QVERIFY(ui.Click("countdownBottomButton"));
+            QVERIFY(ui.Hold("countdownBottomButton"));
             ui.Step(0.2);
         }
         QCOMPARE(Text(ui.Find("chooseText")), QStringLiteral("Player0."));

@@ -37,7 +37,7 @@ class MemoryTest : public QObject {
         if (ui.Find("deathBottomButton") == nullptr && ui.Find("chooseBottomButton") == nullptr) {
             return false;  // no morning
         }
-        if (!ui.Click("PauseButton") || !ui.Click("pauseMenuQuit")) return false;
+        if (!ui.Click("PauseButton") || !ui.Hold("pauseMenuQuit")) return false;
         ui.Step();
         return ui.ReachTheMainMenu();
     }
@@ -75,7 +75,7 @@ private slots:
         QVERIFY(!first.isEmpty());
         QVERIFY(ui.host().bridge.Click(QStringLiteral("chooseBottomButton")));
         ui.Step();
-        QVERIFY(ui.Click("PauseButton") && ui.Click("pauseMenuQuit"));
+        QVERIFY(ui.Click("PauseButton") && ui.Hold("pauseMenuQuit"));
         ui.Step();
         QVERIFY(ui.ReachTheMainMenu());
         const QList<QPointer<QQuickItem>> second = TheMafiasRows(ui);

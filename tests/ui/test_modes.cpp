@@ -94,8 +94,10 @@ private slots:
         for (int seat = 0; seat < 5; ++seat) {
             QVERIFY(ui.Click("roleBottomButton"));
             if (seat == sheriff) {
+                QVERIFY(ui.PressAt("roleTextCard", 0.5));
                 QCOMPARE(PublicLine(ui), QStringLiteral("To the public you are a: ") + job);
                 QCOMPARE(FirstCutOff(ui, {"roleTextLead", "roleText", "roleTextRest"}), QString());
+                ui.Release();
             }
             QVERIFY(ui.Click("roleBottomButton"));
         }
@@ -231,6 +233,7 @@ private slots:
         QCOMPARE(players[4].role, mafia::Role::Mafia);
         for (int seat = 0; seat < 5; ++seat) {
             QVERIFY(ui.Click("roleBottomButton"));
+            QVERIFY(ui.PressAt("roleTextCard", 0.5));
             QCOMPARE(ui.ShownReveal(), ui.CoreLabel("roleText"));
             QCOMPARE(FirstCutOff(ui, {"roleTitle", "roleTextLead", "roleText", "roleTextRest",
                                       "roleBottomButton"}),
@@ -239,6 +242,7 @@ private slots:
                 QCOMPARE(PublicLine(ui), QStringLiteral("To the public you are a: Sheriff"));
                 ui.Shot("reveal-public-" + tag);
             }
+            ui.Release();
             QVERIFY(ui.Click("roleBottomButton"));
         }
 
@@ -251,7 +255,7 @@ private slots:
             QCOMPARE(FirstCutOff(ui, {"countdownText", "countdownTimer", "countdownBottomButton"}),
                      QString());
             if (round == 0) ui.Shot("day-sheriff-" + tag);
-            QVERIFY(ui.Click("countdownBottomButton"));
+            QVERIFY(ui.Hold("countdownBottomButton"));
             ui.Step(0.2);
             QCOMPARE(Shown(ui, "countdownTitle"), QStringLiteral("Town Hall"));
             QVERIFY(Shown(ui, "countdownTimer").startsWith("0:5"));
@@ -259,7 +263,7 @@ private slots:
                                       "countdownTopButton", "countdownBottomButton"}),
                      QString());
             if (round == 0) ui.Shot("town-hall-" + tag);
-            QVERIFY(ui.Click("countdownBottomButton"));
+            QVERIFY(ui.Hold("countdownBottomButton"));
             ui.Step(0.2);
         }
 
@@ -294,7 +298,7 @@ private slots:
                                   "countdownBottomButton"}),
                  QString());
         ui.Shot("trial-defence-" + tag);
-        QVERIFY(ui.Click("countdownBottomButton"));
+        QVERIFY(ui.Hold("countdownBottomButton"));
 
         // The sentence: everyone but Ann, one by one, finds her guilty.
         for (int voter = 1; voter < 5; ++voter) {

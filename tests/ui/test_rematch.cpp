@@ -117,7 +117,7 @@ private slots:
         QVERIFY(ui.PassAQuietNight());
         QVERIFY(ui.Click("deathBottomButton"));
         ui.Step();
-        QVERIFY(ui.Click("countdownTopButton"));
+        QVERIFY(ui.Hold("countdownTopButton"));
         ui.Step();
         QVERIFY(ui.Click(ChoiceRowOf(ui, mafia)));
         QVERIFY(ui.Click("chooseBottomButton"));

@@ -146,10 +146,12 @@ private slots:
             QCOMPARE(text->property("text").toString(), expected);
             if (seat == 0) ui.Shot("reveal-pass");
             QVERIFY(ui.Click("roleBottomButton"));
+            QVERIFY(ui.PressAt("roleTextCard", 0.5));
             QCOMPARE(ui.ShownReveal(), ui.CoreLabel("roleText"));
             QVERIFY2(ui.ShownReveal().startsWith(QStringLiteral("You are a ")),
                      qPrintable(ui.ShownReveal()));
             if (seat == 0) ui.Shot("reveal-role");
+            ui.Release();
             QVERIFY(ui.Click("roleBottomButton"));
         }
         ui.Step();
@@ -163,7 +165,7 @@ private slots:
         QVERIFY(ui.Click("UnPause"));
         QVERIFY(ui.Find("chooseTitle") != nullptr);
         QVERIFY(ui.Click("PauseButton"));
-        QVERIFY(ui.Click("pauseMenuQuit"));
+        QVERIFY(ui.Hold("pauseMenuQuit"));
         ui.Step();
         LandsOnAFreshMainMenu(ui);
         ui.Shot("after-quit");
@@ -380,7 +382,7 @@ private slots:
             QCOMPARE(text("countdownTitle"), QStringLiteral("Day"));
             QVERIFY(text("countdownTimer").startsWith(night == 0 ? "0:" : "0:5"));
             if (night == 1) ui.Shot("game-day-timer");
-            QVERIFY(ui.Click("countdownBottomButton"));
+            QVERIFY(ui.Hold("countdownBottomButton"));
             ui.Step(0.2);
         }
         QCOMPARE(text("chooseText"), QStringLiteral("Player0."));  // pass the phone, large
@@ -474,8 +476,10 @@ private slots:
         QVERIFY(inside("roleBottomButton"));
         QVERIFY(inside("PauseButton"));
         QVERIFY(ui.Click("roleBottomButton"));
+        QVERIFY(ui.PressAt("roleTextCard", 0.5));
         QVERIFY(inside("roleText"));
         ui.Shot("reveal-" + tag);
+        ui.Release();
     }
 };
 

@@ -190,7 +190,7 @@ private slots:
             QVERIFY(!ui.Find("countdownSeats[1].face")->property("greyed").toBool());
             players[1].alive = false;
             dead << 1;
-            QVERIFY(ui.Click("countdownBottomButton"));
+            QVERIFY(ui.Hold("countdownBottomButton"));
             ui.Step(0.2);
         }
         QCOMPARE(Text(ui.Find("countdownTitle")),
@@ -288,9 +288,9 @@ private slots:
             QVERIFY(ui.PassAQuietNight());
             QVERIFY(ui.Click("deathBottomButton"));
             ui.Step();
-            QVERIFY(ui.Click("countdownBottomButton"));
+            QVERIFY(ui.Hold("countdownBottomButton"));
             ui.Step(0.2);
-            QVERIFY(ui.Click("countdownBottomButton"));
+            QVERIFY(ui.Hold("countdownBottomButton"));
             ui.Step(0.2);
         }
         for (int voter = 0; voter < 5; ++voter) {
@@ -305,7 +305,7 @@ private slots:
         }
         QVERIFY(ui.Click("chooseBottomButton"));
         ui.Step(1);
-        QVERIFY(ui.Click("countdownBottomButton"));
+        QVERIFY(ui.Hold("countdownBottomButton"));
         ui.SettleTweens();
         ui.Shot("sentence-hand-over-360x640");
         // Nobody's name but the next voter's under the face on the hand-over.
@@ -361,7 +361,7 @@ private slots:
             if (night == 0) {
                 QVERIFY(ui.Find("countdownTimer") != nullptr);
                 QVERIFY(ui.Find("PauseButton") != nullptr);
-                QVERIFY(ui.Click("countdownBottomButton"));
+                QVERIFY(ui.Hold("countdownBottomButton"));
                 ui.Step(0.2);
             }
         }

@@ -14,18 +14,20 @@ struct Names {
     QString text;
     QString owner;
     QString button;
+    // What must be held for the words to show, if anything.
+    QString held;
 };
 
 Names NamesOf(Round round) {
     switch (round) {
         case Round::Reveal:
-            return {"roleText", "roleOwner", "roleBottomButton"};
+            return {"roleText", "roleOwner", "roleBottomButton", "roleTextCard"};
         case Round::Vote:
-            return {"chooseText", "chooseOwner", "chooseBottomButton"};
+            return {"chooseText", "chooseOwner", "chooseBottomButton", ""};
         case Round::Sentence:
             break;
     }
-    return {"trialText", "trialOwner", "trialBottomButton"};
+    return {"trialText", "trialOwner", "trialBottomButton", ""};
 }
 
 // A modern game of five (Player0 the Jester), brought to the first hand-over of `round`.
@@ -47,9 +49,9 @@ bool Reach(UiFixture& ui, Round round) {
     for (int day = 0; day < 2; ++day) {
         if (!ui.PassAQuietNight() || !ui.Click("deathBottomButton")) return false;
         ui.Step();
-        if (!ui.Click("countdownBottomButton")) return false;
+        if (!ui.Hold("countdownBottomButton")) return false;
         ui.Step(0.2);
-        if (!ui.Click("countdownBottomButton")) return false;
+        if (!ui.Hold("countdownBottomButton")) return false;
         ui.Step(0.2);
     }
     if (round == Round::Vote) return true;
@@ -60,7 +62,7 @@ bool Reach(UiFixture& ui, Round round) {
     }
     if (!ui.Click("chooseBottomButton")) return false;
     ui.Step(1);
-    return ui.Click("countdownBottomButton");
+    return ui.Hold("countdownBottomButton");
 }
 
 // The name drawn over the panel's words, or empty when none is drawn.
@@ -168,6 +170,7 @@ private slots:
         ui.SettleTweens();
         QCOMPARE(DrawnOwner(ui, names), owner);
         QVERIFY(ui.ShowsWhole(names.owner));
+        if (!names.held.isEmpty()) QVERIFY(ui.PressAt(names.held, 0.5));
         QQuickItem* name = ui.Find(names.owner);
         QQuickItem* below = ui.Find(words);
         QVERIFY(below != nullptr);
@@ -177,6 +180,7 @@ private slots:
         QVERIFY2(nameBox.bottom() <= wordsBox.top() + 0.5, "the name is not over the words");
         QCOMPARE(name->property("textFormat").toInt(), int(Qt::PlainText));
         ui.Shot(QString(QTest::currentDataTag()) + "-owner");
+        if (!names.held.isEmpty()) ui.Release();
     }
 };
 
