@@ -19,12 +19,23 @@ Item {
         anchors.margins: Theme.margin
         spacing: Theme.px(4)
 
-        Text {
-            text: Ui.namesTitle.text
-            textFormat: Text.PlainText
-            color: Theme.text
-            font.pixelSize: Theme.fontTitle
-            font.bold: true
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: Theme.spacing
+            Text {
+                Layout.fillWidth: true
+                text: Ui.namesTitle.text
+                textFormat: Text.PlainText
+                color: Theme.text
+                font.pixelSize: Theme.fontTitle
+                font.bold: true
+                elide: Text.ElideRight
+            }
+            // Forgets the group the list was filled in with, for a table of new faces.
+            AppButton {
+                item: Ui.playerNamesClear
+                primary: false
+            }
         }
         Text {
             Layout.fillWidth: true
