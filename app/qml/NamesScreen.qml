@@ -19,23 +19,12 @@ Item {
         anchors.margins: Theme.margin
         spacing: Theme.px(4)
 
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: Theme.spacing
-            Text {
-                Layout.fillWidth: true
-                text: Ui.namesTitle.text
-                textFormat: Text.PlainText
-                color: Theme.text
-                font.pixelSize: Theme.fontTitle
-                font.bold: true
-                elide: Text.ElideRight
-            }
-            // Forgets the group the list was filled in with, for a table of new faces.
-            AppButton {
-                item: Ui.playerNamesClear
-                primary: false
-            }
+        Text {
+            text: Ui.namesTitle.text
+            textFormat: Text.PlainText
+            color: Theme.text
+            font.pixelSize: Theme.fontTitle
+            font.bold: true
         }
         Text {
             Layout.fillWidth: true
@@ -44,6 +33,12 @@ Item {
             color: Theme.textDim
             font.pixelSize: Theme.fontSmall
             wrapMode: Text.Wrap
+        }
+        // Forgets the group the list was filled in with, for a table of new faces.
+        AppButton {
+            Layout.alignment: Qt.AlignRight
+            item: Ui.playerNamesClear
+            primary: false
         }
     }
 
