@@ -4,6 +4,7 @@
 // game began with whatever is remembered now.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
