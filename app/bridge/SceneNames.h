@@ -65,6 +65,7 @@
     X(EntryListModel, playerNamesList)           \
     X(ButtonItem, PlayerNamesDecided)            \
     X(ButtonItem, playerNamesMenuBack)           \
+    X(ButtonItem, playerNamesClear)              \
     /* the game screen */                        \
     X(SceneItem, GameMenu)                       \
     X(SceneItem, gameScreenObject)               \

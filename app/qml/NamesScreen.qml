@@ -34,6 +34,12 @@ Item {
             font.pixelSize: Theme.fontSmall
             wrapMode: Text.Wrap
         }
+        // Forgets the group the list was filled in with, for a table of new faces.
+        AppButton {
+            Layout.alignment: Qt.AlignRight
+            item: Ui.playerNamesClear
+            primary: false
+        }
     }
 
     ListView {

@@ -14,6 +14,9 @@ inline constexpr const char* kVolumeWarningText =
     "the whole table can hear it.";
 inline constexpr const char* kLoadingText = "Setting the table...";
 
+// The names menu's button that forgets the group it offers.
+inline constexpr const char* kClearNames = "Clear names";
+
 inline constexpr const char* kWhatsNewTitle = "New in this version";
 inline constexpr const char* kWhatsNew =
     "A game master for 4 to 15 players: classic games with every special role, a narrated "

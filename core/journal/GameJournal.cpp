@@ -172,6 +172,14 @@ void GameJournal::Dealt() {
     Write(dealt, /*flush=*/true);
 }
 
+void GameJournal::Recalled(const std::string& fill) {
+    // Flushed with the next input, before anything it filled in can be acted on.
+    if (mode_ != Mode::kWriting) return;
+    JournalInput recalled = JournalInput::Recalled(fill);
+    recalled.tick = tick_;
+    Write(recalled, /*flush=*/false);
+}
+
 void GameJournal::StartReplay(uint32_t seed) {
     mode_ = Mode::kReplaying;
     replaySeed_ = seed;

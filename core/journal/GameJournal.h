@@ -81,6 +81,8 @@ public:
     void EndGame();
     // The game's set-up was accepted and dealt: from now on, a game cut off is offered.
     void Dealt();
+    // What the game's menus were filled in with as it began (JournalInput::Recalled).
+    void Recalled(const std::string& fill);
 
     // A replay feeds the app the records of a journal begun with `seed`, which are not
     // written again.
@@ -93,6 +95,8 @@ public:
 
     // A game's journal is being written.
     bool writing() const { return mode_ == Mode::kWriting; }
+    // A journal's records are being fed to the app.
+    bool replaying() const { return mode_ == Mode::kReplaying; }
     // The game being played can no longer be kept: a record it needed was not written.
     bool stopped() const { return mode_ == Mode::kFailed; }
 

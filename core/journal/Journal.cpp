@@ -73,6 +73,13 @@ JournalInput JournalInput::Dealt() {
     return input;
 }
 
+JournalInput JournalInput::Recalled(std::string fill) {
+    JournalInput input;
+    input.kind = Kind::Recalled;
+    input.text = std::move(fill);
+    return input;
+}
+
 namespace journal {
 namespace {
 
@@ -121,6 +128,7 @@ std::optional<JournalInput> ReadBody(std::string_view body) {
             input.value = std::bit_cast<float>(in.Get32());
             break;
         case static_cast<uint8_t>(Kind::PlayAgain):
+        case static_cast<uint8_t>(Kind::Recalled):
             input.text = in.GetText();
             break;
         case static_cast<uint8_t>(Kind::Pause):
@@ -184,6 +192,7 @@ void AppendRecordBytes(std::string& out, const JournalInput& input) {
             Put32(out, std::bit_cast<uint32_t>(input.value));
             break;
         case Kind::PlayAgain:
+        case Kind::Recalled:
             PutText(out, input.text);
             break;
         case Kind::Pause:

@@ -19,7 +19,8 @@ namespace mafia {
 // length (4 bytes), the CRC-32 of that length and the body (4 bytes), and the body: the kind
 // (1 byte), the tick (4 bytes), then by kind a name (a 4-byte length and its bytes), a text
 // (the same), a switch (1 byte), an entry (4 bytes), a slider's value (the 4 bytes of the
-// float) or, for Play again, the game played again (a text); a tick or the deal holds no more.
+// float) or, for Play again, the game played again (a text), for what was recalled the set-ups
+// and names (a text); a tick or the deal holds no more.
 
 // What one record says happened.
 struct JournalInput {
@@ -39,13 +40,17 @@ struct JournalInput {
         // The set-up was accepted and its roles dealt: no input, but the moment from which a
         // game cut off is worth resuming; before it the group has lost nothing by a restart.
         Dealt = 9,
+        // No input either: what the game's set-ups and names were filled in with as it began
+        // (a text), remembered from the games before or the first values.
+        Recalled = 10,
     };
 
     Kind kind = Kind::Tick;
     uint32_t tick = 0;
     // The object given the input (not for a pick, a pause or a tick).
     std::string name;
-    // What was typed; for Play again, the game it was begun with in its own bytes.
+    // What was typed; for Play again, the game it was begun with in its own bytes; for what
+    // was recalled, the set-ups and names.
     std::string text;
     // Which way a toggle was switched.
     bool on = false;
@@ -63,6 +68,7 @@ struct JournalInput {
     static JournalInput PlayAgain(std::string game);
     static JournalInput Ticked(uint32_t tick);
     static JournalInput Dealt();
+    static JournalInput Recalled(std::string fill);
 
     bool operator==(const JournalInput&) const = default;
 };

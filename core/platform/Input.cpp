@@ -33,6 +33,7 @@ Status TypeInto(SceneObject* object, const std::string& text) {
     Status s = Reach(object, "a text input", input);
     if (!s.ok()) return s;
     input->text = input->maxLength != 0 ? FirstCharacters(text, input->maxLength) : text;
+    if (input->onEdit) input->onEdit();
     return Status::Ok();
 }
 

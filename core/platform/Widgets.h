@@ -59,6 +59,8 @@ public:
     std::string caption;
     // What an empty field will stand for, shown faintly in it.
     std::string placeholder;
+    // Called after each input typed into the field, not when the game sets its text.
+    std::function<void()> onEdit;
 };
 
 // A button carries the operation it calls, wired once by the screen that builds it.

@@ -206,6 +206,9 @@ void App::Give(const JournalInput& record) {
                 Build(kMainScreen);
             }
             break;
+        case Kind::Recalled:
+            if (main_) main_->buttonManager.FillInRecalled(record.text);
+            break;
         case Kind::Tick:
         case Kind::Dealt:
             break;

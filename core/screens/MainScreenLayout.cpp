@@ -213,7 +213,13 @@ void MainScreen::BuildSetUpMenu(const ModeInfo& mode) {
     setUp.menu = &menu;
     menu.Add<Label>(names.title, mode.titleText);
     for (const FieldInfo& field : mode.fields) {
-        setUp.fields.push_back(&menu.Add<TextInput>(field.name, true, field.caption));
+        TextInput& input = menu.Add<TextInput>(field.name, true, field.caption);
+        setUp.fields.push_back(&input);
+        if (field.number == &SetUpNumbers::players) {
+            input.onEdit = [&b, m = mode.mode] { b.PlayersEdited(m); };
+        } else if (field.number == &SetUpNumbers::mafia) {
+            input.onEdit = [&b, m = mode.mode] { b.MafiaEdited(m); };
+        }
     }
     switch (mode.switches) {
         case RoleSwitchKind::None:
@@ -246,6 +252,7 @@ void MainScreen::BuildNamesMenu() {
     menu.Add<Label>("namesHint", "Type each name in seat order. Tap a face to draw a new one.");
     b.playerNamesList = &menu.Add<ListContainer>("playerNamesList");
     menu.Add<Button>("PlayerNamesDecided", "Start").onClick = [&b] { b.PlayerNamesDecided(); };
+    menu.Add<Button>("playerNamesClear", content::kClearNames).onClick = [&b] { b.ClearNames(); };
     menu.Add<Button>("playerNamesMenuBack", "Back").onClick = [&b] { b.playerNamesMenuBack(); };
 }
 

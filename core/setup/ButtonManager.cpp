@@ -34,6 +34,7 @@ ButtonManager::ButtonManager(RandomSource& random, DebugLog& log, DataFolder& da
 }
 
 void ButtonManager::Start() {
+    ReadMemory();
     if (std::optional<Rematch> rematch = appManager->TakeRematch()) {
         BeginRematch(*rematch);
     } else {
@@ -126,6 +127,8 @@ void ButtonManager::PlayerNamesDecided() {
     for (std::size_t id = 0; id < names.size(); ++id) {
         if (names[id]) gameData->players[id].name = std::move(*names[id]);
     }
+    memory_.RememberSeats(seats);
+    KeepMemory();
     if (dealtSetUp_) startedGame_ = Rematch{*dealtSetUp_, std::move(seats)};
     playerNamesMenu->SetActive(false);
     GameMenu->SetActive(true);
@@ -145,6 +148,7 @@ void ButtonManager::OpenRematch(const Rematch& game) {
         game.setUp.FillIn(*menu);
         menu->SetActive(true);
         keptSeats_ = game.seats;
+        rematchOpened_ = game;
         return;
     }
     MainMenu->SetActive(true);  // a set-up this layout does not have

@@ -17,6 +17,7 @@
 #include "setup/ModeSetUp.h"
 #include "setup/ModeTable.h"
 #include "setup/Rematch.h"
+#include "setup/SetUpMemory.h"
 
 namespace mafia {
 
@@ -162,6 +163,19 @@ public:
     // nearest whole number, halves to the even one, in 32-bit floating point.
     static int32_t MafiaSlots(float share, int32_t players);
     void PlayerNamesDecided();
+    // The names menu's Clear names: every entry's name emptied and a new face drawn, as on a
+    // first run, and the group remembered no longer.
+    void ClearNames();
+
+    // A set-up's player count was typed: the Mafia count follows it with its suggestion until
+    // the host types one of their own, which then stays.
+    void PlayersEdited(content::GameMode mode);
+    void MafiaEdited(content::GameMode mode);
+    // What a game's menus were filled in with as it began, in `SetUpMemory::Text` form: the
+    // set-up of every mode and the group's seats. A game's journal keeps it as a record of its
+    // own, so that a replay opens the menus as they were then, whatever is remembered now; a
+    // journal without one (of a build that remembered nothing) replays on blank menus.
+    void FillInRecalled(std::string_view text);
     // The end screen's Play again: a fresh main screen opens on this game's set-up as it was
     // dealt, and its Next on this game's names and faces, seat by seat.
     void PlayAgain();
@@ -214,6 +228,27 @@ private:
     DebugLog& log_;
     DataFolder& data_;
     UrlOpener& urls_;
+    // The set-up of every mode as the layout made it, before any filling in.
+    std::vector<Rematch::SetUp> blankSetUps_;
+    // Each mode's remembered set-up and the last group, as read at the start.
+    SetUpMemory memory_;
+    // The game played again on this screen, whose set-up and seats stand over what is recalled.
+    std::optional<Rematch> rematchOpened_;
+    // By mode: the Mafia count follows the player count, as it does from the moment a set-up is
+    // filled in with its suggestion until the host types a count of their own. Off in the replay
+    // of a journal that filled nothing in, as the game it replays had no such thing.
+    std::array<bool, content::kGameModes.size()> mafiaFollows_{};
+    // Reads what the folder remembers; the first values where it holds nothing readable.
+    void ReadMemory();
+    // Keeps `memory_` in the folder, except while a journal is replayed: the run that wrote the
+    // journal kept it then.
+    void KeepMemory();
+    // A game begins: every set-up and the names are filled in with what is remembered (or the
+    // first values), and the journal keeps what they were filled in with.
+    void RecallForNewGame();
+    // What the set-ups and names of a new game are filled in with, in `SetUpMemory` form.
+    SetUpMemory Recalled() const;
+
     // The set-up menu the names menu came from, and its entries as its accepted Next read them.
     Panel* setupMenu_ = nullptr;
     std::optional<Rematch::SetUp> dealtSetUp_;

@@ -34,6 +34,7 @@ void ButtonManager::OfferCutOffGame() {
 
 void ButtonManager::playButtonPressed() {
     journal->BeginGame();
+    RecallForNewGame();
     // A replay begins on a fresh main screen, with nothing over the menu; so does the game.
     // Only the driver can press Play through these: on the phone they cover it.
     const bool settingsOpen = settingsMenu->IsShown();
@@ -50,6 +51,7 @@ void ButtonManager::playButtonPressed() {
 void ButtonManager::BeginRematch(const Rematch& game) {
     journal->BeginGame(JournalInput::PlayAgain(game.Bytes()));
     OpenRematch(game);
+    RecallForNewGame();
 }
 
 void ButtonManager::GamemodeChooserMenuBack() {

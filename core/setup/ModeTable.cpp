@@ -3,6 +3,7 @@
 // fuzzers and the tests find every set-up's objects by it.
 #include "setup/ModeTable.h"
 
+#include <algorithm>
 #include <array>
 
 #include "content/GameLoops.h"
@@ -150,6 +151,22 @@ std::vector<ModeInfo> MakeModes() {
 }
 
 }  // namespace
+
+int32_t SuggestedMafia(int32_t players) {
+    // In 64 bits: the largest number a field takes must not wrap round.
+    const int64_t quarter = (int64_t{players} + 1) / 4;
+    return static_cast<int32_t>(std::max<int64_t>(quarter, 1));
+}
+
+SetUpNumbers FirstNumbers() {
+    constexpr int32_t kPlayers = 7;
+    // GameData's own day and town hall, five minutes each.
+    constexpr int32_t kMinutes = 5;
+    return {.players = kPlayers,
+            .mafia = SuggestedMafia(kPlayers),
+            .dayMinutes = kMinutes,
+            .townHallMinutes = kMinutes};
+}
 
 const FieldInfo* ModeInfo::FieldFor(int32_t SetUpNumbers::*number) const {
     for (const FieldInfo& field : fields) {

@@ -102,6 +102,16 @@ struct ModeInfo {
     const FieldInfo* FieldFor(int32_t SetUpNumbers::*number) const;
 };
 
+// The Mafia count a set-up suggests for `players`: a quarter of the table, rounded to the
+// nearest with halves down, and at least one. The town keeps a majority for several days, which
+// gives it votes enough to find the Mafia, and the Mafia still wins often enough to be feared;
+// it never asks for the whole table, which no set-up takes.
+int32_t SuggestedMafia(int32_t players);
+
+// The numbers every set-up opens with on a first run: a table of seven, the Mafia count
+// suggested for it, and the minutes the game itself gives a day and a town hall.
+SetUpNumbers FirstNumbers();
+
 // Every mode, in the mode chooser's order, which is `content::GameMode`'s.
 std::span<const ModeInfo> Modes();
 const ModeInfo& ModeOf(content::GameMode mode);

@@ -36,6 +36,9 @@ void ButtonManager::SetUpNext(content::GameMode mode) {
     if (!dealt) return;
     SettleGame(row, setUp, *numbers);
     OpenNames(*setUp.menu);
+    // Remembered as this Next read it; a refused one never gets here.
+    memory_.Remember(*dealtSetUp_);
+    KeepMemory();
 }
 
 std::optional<SetUpNumbers> ButtonManager::ReadFields(const ModeInfo& mode,

@@ -216,7 +216,10 @@ TEST_F(CutOffTest, PlayingAnotherGamePutsTheCutOffOneAside) {
     EXPECT_FALSE(Shown(a, "resumeGameOffer"));
     EXPECT_EQ(services.data.files.at(kLast), cutOff);
     const Journal fresh = journal::Read(services.data.files.at(kOpen));
-    ASSERT_EQ(fresh.records.size(), 1u);
+    // The Play press, then what the set-ups were filled in with.
+    ASSERT_EQ(fresh.records.size(), 2u);
+    EXPECT_EQ(fresh.records[0], JournalInput::Click("playButtonPressed"));
+    EXPECT_EQ(fresh.records[1].kind, JournalInput::Kind::Recalled);
     EXPECT_NE(fresh.header.seed, journal::Read(cutOff).header.seed) << "each game its own seed";
     Need(a.Click("GamemodeChooserMenuBack"));
     EXPECT_TRUE(Shown(a, "MainMenu"));
@@ -366,8 +369,9 @@ TEST(JournalFailures, AnInputTooLongForTheReaderEndsTheJournalBeforeIt) {
     ASSERT_TRUE(app.Type("playerNumberInput", "5").ok());
     const Journal read = journal::Read(services.data.files.at(kOpen));
     EXPECT_EQ(read.wholeBytes, services.data.files.at(kOpen).size());
-    ASSERT_EQ(read.records.size(), 2u);
-    EXPECT_EQ(read.records[1], JournalInput::Click("ClassicPlayButton"));
+    // Play, what the set-ups were filled in with, and the mode chosen.
+    ASSERT_EQ(read.records.size(), 3u);
+    EXPECT_EQ(read.records[2], JournalInput::Click("ClassicPlayButton"));
 }
 
 TEST(GameSeeds, AHandSeedIsTheFirstGamesAndEachLaterGameDrawsItsOwn) {

@@ -330,6 +330,8 @@ TEST_F(GameScreenTest, TheSameListShownAgainKeepsThePickAndAnotherStartsAfresh) 
 
 TEST(PopUpTest, ShowsTheLatestMessageUntilClosed) {
     test::TestApp t;
+    // The set-up opens filled in: its player count is emptied to be refused.
+    ASSERT_TRUE(t.app.Type("playerNumberInput", "").ok());
     ASSERT_TRUE(t.app.Click("StartGameClassicButton").ok());
     std::vector<std::string> dump = DumpShown(t.app.scene());
     EXPECT_TRUE(ContainsRun(
@@ -436,6 +438,9 @@ TEST_F(GameScreenTest, QuitBuildsTheMainScreenAfresh) {
 TEST(SceneDumpTest, SetUpMenuShowsInputsAndTogglesButNotHiddenMenus) {
     test::TestApp t;
     ASSERT_TRUE(t.app.Type("playerNumberInput", "6").ok());
+    // The set-up opens filled in; these two are emptied, to be dumped as empty fields.
+    ASSERT_TRUE(t.app.Type("mafiaNumberInput", "").ok());
+    ASSERT_TRUE(t.app.Type("timeNumberInput", "").ok());
     ASSERT_TRUE(t.app.SetToggle("doctorToggle", true).ok());
     const std::vector<std::string> dump = DumpShown(t.app.scene());
     EXPECT_TRUE(ContainsRun(dump, {"ClassicGameSetupMenu",

@@ -402,7 +402,8 @@ TEST(PlayAgainKeeps, TheSeatsAcrossBothBacks) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Every other way out of a game opens the main menu and carries nothing over.
+// Every other way out of a game opens the main menu and carries nothing over but what a
+// relaunch on the same phone remembers: the set-up as accepted and the group.
 
 struct LeaveCase : test::NamedCase {
     void (*leave)(Table&);
@@ -423,14 +424,19 @@ TEST_P(LeavingAGame, CarriesNothingOver) {
 
     EXPECT_TRUE(t.Shown("MainMenu"));
     EXPECT_FALSE(t.Shown("ClassicGameSetupMenu"));
+    InMemoryServices phone;
+    phone.data.files = t.services.data.files;
+    GuardedRandom random(3, 100000);
+    App relaunched(phone.For(random));
     OpenClassicSetUp(t.app);
-    Table fresh(3);
-    OpenClassicSetUp(fresh.app);
-    EXPECT_EQ(Form(t.app, "ClassicGameSetupMenu"), Form(fresh.app, "ClassicGameSetupMenu"));
+    OpenClassicSetUp(relaunched);
+    EXPECT_EQ(Form(t.app, "ClassicGameSetupMenu"), Form(relaunched, "ClassicGameSetupMenu"));
     ASSERT_NO_FATAL_FAILURE(TypeAll(
         t.app, {{"playerNumberInput", "5"}, {"mafiaNumberInput", "1"}, {"timeNumberInput", "2"}}));
     ASSERT_TRUE(t.app.Click("StartGameClassicButton").ok());
-    EXPECT_EQ(SeatsShown(t.app).typed, std::vector<std::string>(5, ""));
+    ASSERT_TRUE(relaunched.Click("StartGameClassicButton").ok());
+    EXPECT_EQ(SeatsShown(t.app).typed, SeatsShown(relaunched).typed);
+    EXPECT_EQ(SeatsShown(t.app).faces, SeatsShown(relaunched).faces);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -122,7 +122,8 @@ TEST_P(PlayAgainReplayTest, TheRematchsJournalReplaysWithoutTheGameBeforeIt) {
         game.states.clear();
         autoplay::Step again = autoplay::Step::Click("playAgainButton");
         autoplay::Give(game.app, again, game.player.afterEach);
-        ASSERT_EQ(game.app.journal().recordsWritten(), 1u) << "Play again begins the journal";
+        ASSERT_EQ(game.app.journal().recordsWritten(), 2u)
+            << "Play again begins the journal, and what the set-ups were filled in with follows";
         ended += PlayUntilWon(game.player, game.app, 4000) ? 1 : 0;
 
         const Journal journal = journal::Read(game.JournalBytes());

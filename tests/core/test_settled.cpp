@@ -267,6 +267,8 @@ public:
                 break;
             case Kind::Tick:
             case Kind::Dealt:
+            // A fresh phone's app fills its set-ups in itself, as the ticked one did.
+            case Kind::Recalled:
                 break;
         }
     }

@@ -48,7 +48,8 @@ for file in /dev/zero "$root/fifo" "$root/sparse" "$root/link-to-zero"; do
 done
 
 # A journal a driver kept, and after it a tick record with a right checksum 4.3 billion ticks
-# on: replayed up to that record at once, with a warning, not ticked for minutes.
+# on: replayed up to that record at once, with a warning, not ticked for minutes. Its records:
+# Play, what the set-ups were filled in with, the mode chosen and two tick records.
 printf 'seed 1\nclick playButtonPressed\nclick ClassicPlayButton\nwait 2\n' |
   "$cli" --data "$root/data" >/dev/null 2>&1
 [ -s "$root/data/journal.mgj" ] || fail "the driver kept no journal"
@@ -59,7 +60,7 @@ code=$?
 ms=$((($(date +%s%N) - start) / 1000000))
 [ "$code" -eq 0 ] || fail "the journal with a record far on: exit $code after $ms ms"
 [ "$ms" -lt 1000 ] || fail "the journal with a record far on took $ms ms"
-grep -qx 'replayed: 4 records over 120 ticks' "$root/out" ||
+grep -qx 'replayed: 5 records over 120 ticks' "$root/out" ||
   fail "the journal with a record far on: $(grep replayed "$root/out")"
 [ "$(cat "$root/err")" = "warning: --replay '$root/data/journal.mgj' ends in a torn or damaged record; it is replayed up to there" ] ||
   fail "the journal with a record far on said: $(head -c 300 "$root/err")"
@@ -67,7 +68,7 @@ grep -qx 'replayed: 4 records over 120 ticks' "$root/out" ||
 # A link named on the command line is followed to the journal it names.
 ln -s "$root/data/journal.mgj" "$root/link.mgj"
 "$cli" --replay "$root/link.mgj" </dev/null >"$root/out" 2>/dev/null
-grep -qx 'replayed: 4 records over 120 ticks' "$root/out" ||
+grep -qx 'replayed: 5 records over 120 ticks' "$root/out" ||
   fail "a link to a journal: $(head -c 300 "$root/out")"
 
 # Nothing there: said so, and nothing runs.

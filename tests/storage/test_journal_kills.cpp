@@ -223,10 +223,13 @@ TEST_P(JournalKillTest, EveryJournalLeftReplaysToAStateTheGameReallyPassedThroug
             const std::size_t held = journal.records.size();
             tornEnds += journal.wholeBytes < bytes.size() ? 1 : 0;
             // Every record the writer had finished is there; the one it was writing may be.
-            // A set-up's Next writes its press and then the deal's record.
-            const std::size_t inFlight =
-                held >= told + 2 && journal.records[told + 1].kind == JournalInput::Kind::Dealt ? 2
-                                                                                                : 1;
+            // A set-up's Next writes its press and then the deal's record; Play writes its press
+            // and then what the set-ups were filled in with.
+            const auto follows = [&journal](std::size_t at) {
+                const JournalInput::Kind kind = journal.records[at].kind;
+                return kind == JournalInput::Kind::Dealt || kind == JournalInput::Kind::Recalled;
+            };
+            const std::size_t inFlight = held >= told + 2 && follows(told + 1) ? 2 : 1;
             EXPECT_GE(held, told);
             EXPECT_LE(held, told + inFlight);
             heldTheOneBeingWritten += held > told ? 1 : 0;

@@ -230,7 +230,8 @@ private slots:
         }
         QVERIFY(ui.Click("ClassicPlayButton"));
         look(QStringLiteral("classic set-up"), "playerNumberInput");
-        QVERIFY(ui.Click("StartGameClassicButton"));  // nothing filled in: refused
+        QVERIFY(ui.TypeInto("playerNumberInput", QString()));
+        QVERIFY(ui.Click("StartGameClassicButton"));  // no player count: refused
         look(QStringLiteral("pop-up"), "popUpClose");
         QVERIFY(ui.Click("popUpClose"));
         ui.SettleTweens();

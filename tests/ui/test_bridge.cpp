@@ -107,11 +107,12 @@ private slots:
         CoreOnly c;
         auto* field = qobject_cast<InputItem*>(c.bridge.get("playerNumberInput"));
         QSignalSpy spy(field, &InputItem::textChanged);
-        field->setText(QStringLiteral("7"));
+        // Not the seven the set-up opens with: a change to signal.
+        field->setText(QStringLiteral("9"));
         QCOMPARE(
             c.app.main().buttonManager.SetUpOf(mafia::content::GameMode::Classic).fields[0]->text,
-            std::string("7"));
-        QCOMPARE(field->text(), QStringLiteral("7"));
+            std::string("9"));
+        QCOMPARE(field->text(), QStringLiteral("9"));
         QCOMPARE(spy.count(), 1);
     }
 

@@ -49,8 +49,11 @@ class FocusTest : public QObject {
             case Start::RandomizerSetUp:
                 return ui.OpenSetUp("RandomizerPlayButton", "StartGameRandomizerButton");
             case Start::PopUp:
-                // Return along the empty fields to Next, which the core refuses.
-                if (!ui.OpenClassicSetUp()) return false;
+                // Return along the fields, the player count emptied, to Next, which the core
+                // refuses.
+                if (!ui.OpenClassicSetUp() || !ui.TypeInto("playerNumberInput", QString())) {
+                    return false;
+                }
                 ui.Key(Qt::Key_Return, 3);
                 ui.SettleTweens();
                 return ui.Find("popUpClose") != nullptr;

@@ -80,6 +80,8 @@ private slots:
         QCOMPARE(ui.FocusedName(), QStringLiteral("playerNumberInput"));
         for (const char* typed : {"5", "1", "1"}) {
             const QString field = ui.FocusedName();
+            // Each field opens filled in: its number is selected, to be typed over.
+            ui.Key(Qt::Key_A, 1, Qt::ControlModifier);
             ui.Type(QString::fromLatin1(typed));
             QCOMPARE(ui.host().bridge.get(field)->property("text").toString(),
                      QString::fromLatin1(typed));

@@ -210,7 +210,9 @@ private slots:
         for (const mafia::ModeInfo& setUp : mafia::Modes()) {
             QVERIFY2(ui.Click(setUp.playButton), setUp.playButton);
             look(QString::fromLatin1(setUp.word) + " set-up");
-            QVERIFY(ui.Click(setUp.next));  // nothing filled in: refused
+            // The set-up opens filled in; its player count emptied, Next is refused.
+            QVERIFY(ui.TypeInto(setUp.fields[0].name, QString()));
+            QVERIFY(ui.Click(setUp.next));
             look(QString::fromLatin1(setUp.word) + " pop-up");
             QVERIFY(ui.Click("popUpClose"));
             ui.SettleTweens();

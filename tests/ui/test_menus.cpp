@@ -84,7 +84,9 @@ private slots:
         QFETCH(QString, shot);
         UiFixture ui;
         if (fromSetUp) {
+            // Filled in as it opens: its player count emptied, Next is refused.
             QVERIFY(ui.OpenClassicSetUp());
+            QVERIFY(ui.TypeInto("playerNumberInput", QString()));
         } else if (!open.isEmpty()) {
             QVERIFY(ui.ReachTheMainMenu());
         }

@@ -17,9 +17,9 @@
 class ScreensTest : public QObject {
     Q_OBJECT
 
-    // After a game: the main menu of a new main screen, without the notice the first run saw,
-    // and a set-up as empty as the first.
-    static void LandsOnAFreshMainMenu(UiFixture& ui) {
+    // After a game of five: the main menu of a new main screen, without the notice the first run
+    // saw, and the set-up as the game's Next left it, the Doctor's switch `doctor`.
+    static void LandsOnAFreshMainMenu(UiFixture& ui, bool doctor) {
         QVERIFY(ui.host().app.onMainScreen());
         QVERIFY(ui.Find("StartGameClassicButton") == nullptr);
         QVERIFY(ui.Find("PauseButton") == nullptr);
@@ -28,8 +28,9 @@ class ScreensTest : public QObject {
         QVERIFY(ui.Find("gameUpdatesMenu") == nullptr);
         QVERIFY(ui.host().app.main().gameData.players.empty());
         QVERIFY(ui.OpenClassicSetUp());
-        QCOMPARE(ui.host().bridge.get("playerNumberInput")->property("text").toString(), QString());
-        QCOMPARE(ui.host().bridge.get("doctorToggle")->property("on").toBool(), false);
+        QCOMPARE(ui.host().bridge.get("playerNumberInput")->property("text").toString(),
+                 QStringLiteral("5"));
+        QCOMPARE(ui.host().bridge.get("doctorToggle")->property("on").toBool(), doctor);
     }
 
 private slots:
@@ -63,6 +64,8 @@ private slots:
         UiFixture ui;
         QVERIFY(ui.window() != nullptr);
         QVERIFY(ui.OpenClassicSetUp());
+        // The set-up opens filled in: its player count is emptied to be refused.
+        QVERIFY(ui.TypeInto("playerNumberInput", QString()));
         QVERIFY(ui.Click("StartGameClassicButton"));
         auto* message = ui.Find("popUpText");
         QVERIFY(message != nullptr);
@@ -167,7 +170,7 @@ private slots:
         QVERIFY(ui.Click("PauseButton"));
         QVERIFY(ui.Hold("pauseMenuQuit"));
         ui.Step();
-        LandsOnAFreshMainMenu(ui);
+        LandsOnAFreshMainMenu(ui, true);
         ui.Shot("after-quit");
     }
 
@@ -408,7 +411,7 @@ private slots:
         ui.Shot("game-end");
         QVERIFY(ui.Click("roleBottomButton"));
         ui.Step();
-        LandsOnAFreshMainMenu(ui);
+        LandsOnAFreshMainMenu(ui, false);
     }
 
     void fitsEveryPhoneSize_data() {
