@@ -54,6 +54,12 @@ struct GamePanelSet {
     Ref<Button> trialBottomButton = nullptr;
     Ref<Label> trialTopButtonText = nullptr;
     Ref<Label> trialBottomButtonText = nullptr;
+    // In front of the game panels after a resume, the panel it covers hidden until it is pressed.
+    Ref<Panel> coverObject = nullptr;
+    Ref<Label> coverTitle = nullptr;
+    Ref<Label> coverText = nullptr;
+    Ref<Button> coverButton = nullptr;
+    Ref<Label> coverButtonText = nullptr;
     Ref<Panel> pauseScreenObject = nullptr;
     Ref<Panel> gameScreenObject = nullptr;
 };
