@@ -95,10 +95,10 @@ void UIManager::CoverRolePanel(bool covered) {
         if (behindCover_ == w_.roleObject) behindCover_ = nullptr;
         return;
     }
-    Reveal(w_.roleObject);
+    ShowUnlessCovered(w_.roleObject);
 }
 
-void UIManager::Reveal(Panel* panel) {
+void UIManager::ShowUnlessCovered(Panel* panel) {
     if (covered_) {
         behindCover_ = panel;
     } else {
@@ -108,7 +108,7 @@ void UIManager::Reveal(Panel* panel) {
 
 void UIManager::ShowOnly(Panel& panel) {
     resetGameUIs();
-    Reveal(&panel);
+    ShowUnlessCovered(&panel);
 }
 
 void UIManager::Show(const CoverPanel& panel) {

@@ -63,10 +63,10 @@ private:
     void FillChoices(const std::vector<ChoiceEntry>& entries);
     void EmptyChoices();
 
-    GamePanelWidgets w_;
     // Shows `panel`, or keeps it for the cover's press while the cover stands.
-    void Reveal(Panel* panel);
+    void ShowUnlessCovered(Panel* panel);
 
+    GamePanelWidgets w_;
     // The entries of the choice list on show, none while it is hidden.
     std::optional<std::vector<ChoiceEntry>> choices_;
     GamePanelView view_;
