@@ -124,6 +124,12 @@
     X(LabelItem, storyText)                      \
     X(ButtonItem, copyStoryButton)               \
     X(ButtonItem, storyBackButton)               \
+    /* the cover after a resume */               \
+    X(SceneItem, coverObject)                    \
+    X(LabelItem, coverTitle)                     \
+    X(LabelItem, coverText)                      \
+    X(ButtonItem, coverButton)                   \
+    X(LabelItem, coverButtonText)                \
     /* the pause screen */                       \
     X(SceneItem, pauseScreenObject)              \
     X(LabelItem, pauseTitle)                     \

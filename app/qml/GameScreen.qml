@@ -3,7 +3,7 @@ import QtQuick.Controls
 import MafiaGM
 
 // The game screen: one of its panels at a time (the story only once the game is over), a pause
-// button, and the pause screen.
+// button, the cover in front of a resumed game's secret screen, and the pause screen.
 Item {
     visible: Ui.GameMenu.shown
 
@@ -15,6 +15,8 @@ Item {
         RoundButton {
             id: pause
             objectName: "PauseButton"
+            // Above the cover of a resumed game, which may be paused like any screen.
+            z: 2
             visible: Ui.PauseButton.shown
             anchors.top: parent.top
             anchors.right: parent.right
@@ -53,6 +55,9 @@ Item {
             ScreenLoader { shown: Ui.trialObject.shown; source: "TrialPanel.qml" }
             ScreenLoader { shown: Ui.storyObject.shown; source: "StoryPanel.qml" }
         }
+
+        // In front of the panels and the background alike after a resume.
+        ScreenLoader { z: 1; shown: Ui.coverObject.shown; kept: false; source: "CoverPanel.qml" }
     }
 
     ScreenLoader { shown: Ui.pauseScreenObject.shown; source: "PauseScreen.qml" }

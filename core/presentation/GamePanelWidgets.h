@@ -62,6 +62,12 @@ struct GamePanelSet {
     Ref<Label> trialBottomButtonText = nullptr;
     // Hidden on the end screen and the story over it, where no clock runs to stop.
     Ref<Button> pauseButton = nullptr;
+    // In front of the game panels after a resume, the panel it covers hidden until it is pressed.
+    Ref<Panel> coverObject = nullptr;
+    Ref<Label> coverTitle = nullptr;
+    Ref<Label> coverText = nullptr;
+    Ref<Button> coverButton = nullptr;
+    Ref<Label> coverButtonText = nullptr;
     Ref<Panel> pauseScreenObject = nullptr;
     Ref<Panel> gameScreenObject = nullptr;
 };

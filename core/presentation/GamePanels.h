@@ -115,4 +115,14 @@ struct DeathPanel {
     std::string button{};
 };
 
+// What stands in front of a resumed game's secret screen (a reveal, a night's choice, a ballot)
+// until its button is pressed: what comes next, said without showing the screen, so that whoever
+// restarted the app never sees a role, a list or a vote that is not theirs.
+struct CoverPanel {
+    std::string title{};
+    std::string text{};
+    std::string button{};
+    bool operator==(const CoverPanel&) const = default;
+};
+
 }  // namespace mafia

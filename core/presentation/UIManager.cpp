@@ -1,5 +1,7 @@
 #include "presentation/UIManager.h"
 
+#include <utility>
+
 #include "content/GameTexts.h"
 #include "model/GameData.h"
 #include "platform/Services.h"
@@ -66,6 +68,11 @@ GamePanelView ReadOnlyView(const GamePanelWidgets& w) {
     v.trialTopButtonText = w.trialTopButtonText;
     v.trialBottomButtonText = w.trialBottomButtonText;
     v.pauseButton = w.pauseButton;
+    v.coverObject = w.coverObject;
+    v.coverTitle = w.coverTitle;
+    v.coverText = w.coverText;
+    v.coverButton = w.coverButton;
+    v.coverButtonText = w.coverButtonText;
     v.pauseScreenObject = w.pauseScreenObject;
     v.gameScreenObject = w.gameScreenObject;
     return v;
@@ -84,17 +91,54 @@ void UIManager::resetGameUIs() {
     w_.chooseObject->SetActive(false);
     w_.deathObject->SetActive(false);
     w_.trialObject->SetActive(false);
+    behindCover_ = nullptr;
 }
 
 void UIManager::CoverRolePanel(bool covered) {
-    w_.roleObject->SetActive(!covered);
+    if (covered) {
+        w_.roleObject->SetActive(false);
+        if (behindCover_ == w_.roleObject) behindCover_ = nullptr;
+        return;
+    }
+    ShowUnlessCovered(w_.roleObject);
+}
+
+void UIManager::ShowUnlessCovered(Panel* panel) {
+    if (covered_) {
+        behindCover_ = panel;
+    } else {
+        panel->SetActive(true);
+    }
 }
 
 void UIManager::ShowOnly(Panel& panel) {
     resetGameUIs();
-    panel.SetActive(true);
+    ShowUnlessCovered(&panel);
     // Back with every panel but the end's, which hides it again as it is shown.
     w_.pauseButton->SetActive(true);
+}
+
+void UIManager::Show(const CoverPanel& panel) {
+    if (!covered_) {
+        behindCover_ = nullptr;
+        for (Panel* shown :
+             {w_.roleObject, w_.countdownObject, w_.chooseObject, w_.deathObject, w_.trialObject}) {
+            if (shown->active) behindCover_ = shown;
+            shown->SetActive(false);
+        }
+    }
+    covered_ = true;
+    w_.coverTitle->text = panel.title;
+    w_.coverText->text = panel.text;
+    w_.coverButtonText->text = panel.button;
+    w_.coverObject->SetActive(true);
+}
+
+void UIManager::Uncover() {
+    if (!covered_) return;
+    covered_ = false;
+    w_.coverObject->SetActive(false);
+    if (Panel* panel = std::exchange(behindCover_, nullptr)) panel->SetActive(true);
 }
 
 void UIManager::Show(const RolePanel& panel) {

@@ -13,10 +13,10 @@ namespace mafia {
 class GameData;
 class ScreenLoader;
 
-// The game screen's five panels, the message pop-up and the pause screen. Each panel is shown
-// as one value that says all of it: whatever the value leaves out is cleared or hidden, so
-// no word of the screen before can stay behind. Only this class writes the panels' objects;
-// the rest of the game reads them, if at all, through `panels()`.
+// The game screen's five panels and the cover in front of them after a resume, the message pop-up
+// and the pause screen. Each panel is shown as one value that says all of it: whatever the value
+// leaves out is cleared or hidden, so no word of the screen before can stay behind. Only this class
+// writes the panels' objects; the rest of the game reads them, if at all, through `panels()`.
 class UIManager {
 public:
     GameData* gameData = nullptr;
@@ -34,6 +34,12 @@ public:
     void Show(const ChoicePanel& panel);
     void Show(const TrialPanel& panel);
     void Show(const DeathPanel& panel);
+    // Stands the cover in front of the game panel on show, which is hidden as it is; a panel
+    // shown while the cover stands waits behind it. Nothing the game holds changes.
+    void Show(const CoverPanel& panel);
+    // The cover's press: the cover goes and the panel behind it shows.
+    void Uncover();
+    bool covered() const { return covered_; }
     // Writes the role panel's words and leaves on show what is: the game's end is written as
     // it is won and shown when the end state begins, a tick later.
     void Ready(const RolePanel& panel);
@@ -58,12 +64,18 @@ private:
     void FillChoices(const std::vector<ChoiceEntry>& entries);
     void EmptyChoices();
 
+    // Shows `panel`, or keeps it for the cover's press while the cover stands.
+    void ShowUnlessCovered(Panel* panel);
+
     GamePanelWidgets w_;
     // The entries of the choice list on show, none while it is hidden.
     std::optional<std::vector<ChoiceEntry>> choices_;
     // The seats the countdown's list holds.
     std::vector<SeatEntry> seats_;
     GamePanelView view_;
+    bool covered_ = false;
+    // The game panel the cover stands in front of; none when no panel was on show.
+    Panel* behindCover_ = nullptr;
 };
 
 }  // namespace mafia

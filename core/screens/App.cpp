@@ -7,8 +7,15 @@
 #include "content/AppSettings.h"
 #include "platform/Input.h"
 #include "platform/Widgets.h"
+#include "screens/ResumeCover.h"
 
 namespace mafia {
+namespace {
+
+// The player choice list, which a pick goes to.
+constexpr const char* kChoiceList = "chooseVoteDropdownContent";
+
+}  // namespace
 
 App::App(AppServices appServices, int firstScreen)
     : services(appServices),
@@ -126,8 +133,20 @@ Status App::SendTo(const std::string& name, Send send) {
     return Finish(send(object));
 }
 
+bool App::KeptFromTheJournal(const JournalInput& input) {
+    if (!main_ || !main_->uiManager.covered()) return false;
+    using Kind = JournalInput::Kind;
+    if (input.kind == Kind::Pause) return false;
+    const SceneObject* object =
+        scene().Find(input.kind == Kind::Pick ? std::string(kChoiceList) : input.name);
+    if (object == nullptr) return false;
+    return object == main_->uiManager.panels().coverButton || !object->IsShown();
+}
+
 template <class Send>
 Status App::Journaled(const JournalInput& input, Send send) {
+    // The cover changes nothing the game holds: what it alone decides is the front end's.
+    if (KeptFromTheJournal(input)) return send();
     journal_.Handling(input);
     Status status = send();
     journal_.Handled();
@@ -160,7 +179,7 @@ Status App::Pick(int index) {
     return Journaled(JournalInput::Pick(index), [&] {
         if (!main_) return Status::Error("no player choice list is shown");
         // Found by its name, as every input finds its object; the list is the core's to fill.
-        auto* list = dynamic_cast<ListContainer*>(scene().Find("chooseVoteDropdownContent"));
+        auto* list = dynamic_cast<ListContainer*>(scene().Find(kChoiceList));
         if (list == nullptr) return Status::Error("no player choice list is shown");
         if (!list->IsShown()) return Status::Error("no player choice list is shown");
         if (index < 0 || static_cast<std::size_t>(index) >= list->children.size()) {
@@ -253,6 +272,13 @@ void App::Resume() {
                " records, " + std::to_string(ticks) + " ticks");
     // The group picks up the thread when it is ready; a set-up or the names have no pause.
     Pause();
+    // Whoever restarted the app holds the phone: a secret screen waits behind the cover for the
+    // one it belongs to. The journal goes on without it, as the game does.
+    if (main_) {
+        if (std::optional<CoverPanel> cover = ResumeCover(main_->gameManager, main_->gameData)) {
+            main_->uiManager.Show(*cover);
+        }
+    }
 }
 
 void App::LoadScreen(int index) {

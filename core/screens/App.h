@@ -101,6 +101,10 @@ private:
     Status SendTo(const std::string& name, Send send);
     template <class Send>
     Status Journaled(const JournalInput& input, Send send);
+    // While the cover stands in front of a resumed game's screen: the input is the cover's own
+    // press, or one refused because the cover hides its object. Neither is journaled, since the
+    // replay never covers a screen: it would take a press the cover refused.
+    bool KeptFromTheJournal(const JournalInput& input);
     Status Finish(Status status);
     // One tick, from a game that was settled before it or not.
     void TickFrom(bool wasSettled);
@@ -110,7 +114,8 @@ private:
     void Build(int index);
     // Feeds one record of a journal to the app as it came.
     void Give(const JournalInput& record);
-    // Replays the cut-off game and opens it paused where it stopped.
+    // Replays the cut-off game and opens it paused where it stopped, a secret screen behind the
+    // cover.
     void Resume();
     // Says on the pause screen that the game being played is no longer kept, and pauses a
     // running game once to show it: the table learns it while the game can still be played out.

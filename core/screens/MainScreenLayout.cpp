@@ -332,6 +332,13 @@ void MainScreen::BuildGameMenu(GamePanelWidgets& u) {
         &LabelledButton(*u.trialObject, "trialBottomButton", u.trialBottomButtonText);
     u.trialBottomButton->onClick = bottom;
     BuildStoryPanel(screen);
+    // Last, so that it stands in front of every panel; the pause button above stays usable.
+    u.coverObject = &screen.Add<Panel>("coverObject");
+    u.coverObject->SetActive(false);
+    u.coverTitle = &u.coverObject->Add<Label>("coverTitle");
+    u.coverText = &u.coverObject->Add<Label>("coverText");
+    u.coverButton = &LabelledButton(*u.coverObject, "coverButton", u.coverButtonText);
+    u.coverButton->onClick = [&ui] { ui.Uncover(); };
     for (Panel* panel :
          {u.roleObject, u.countdownObject, u.chooseObject, u.deathObject, u.trialObject}) {
         panel->SetActive(false);

@@ -120,7 +120,9 @@ public:
     static std::optional<Save> ReadSave(const std::string& bytes);
 
     void GameUpdatesMenuClose();
-    // A game begins: its journal with it, on a main menu with nothing left over it.
+    // A game begins: its journal with it, on a main menu with nothing left over it. Under the
+    // offer of a game cut off, the question before it is discarded comes first, and its Discard
+    // goes on to the new game.
     void playButtonPressed();
     // Back to the main menu before a game was set up: the game is let go of.
     void GamemodeChooserMenuBack();
@@ -184,6 +186,8 @@ private:
     // Shows the offer of a game cut off, or says why the one found cannot be resumed and puts
     // it aside.
     void OfferCutOffGame();
+    // Play's own work: the journal begun and the mode chooser opened.
+    void BeginNewGame();
     // Play again begins the next game here, its journal with what the game is begun with, as
     // Play begins any other; then opens its set-up.
     void BeginRematch(const Rematch& game);
@@ -257,6 +261,8 @@ private:
     // The seats of the game before: whatever the player count, the first seats that are still
     // there get them, and the rest are new.
     std::vector<Rematch::Seat> keptSeats_;
+    // The question on show was asked by Play, which its Discard goes on with.
+    bool playAfterDiscard_ = false;
     // The tick of the frame loop the pause between two sample lines ends on.
     Ticks sampleCooldownEnd_ = 0;
     // Said when a set-up asks for more roles than there are players to hold them.

@@ -10,6 +10,8 @@
 #include "setup/AppManager.h"
 #include "setup/ButtonManager.h"
 
+#include <utility>
+
 namespace mafia {
 
 void ButtonManager::OfferCutOffGame() {
@@ -33,7 +35,19 @@ void ButtonManager::OfferCutOffGame() {
 }
 
 void ButtonManager::playButtonPressed() {
-    journal->BeginGame();
+    // A new game would put the one on offer aside for good: the table is asked first.
+    if (resumeGameOffer->active) {
+        playAfterDiscard_ = true;
+        discardGameMenu->SetActive(true);
+        return;
+    }
+    BeginNewGame();
+}
+
+void ButtonManager::BeginNewGame() {
+    // Begun as Play begins it, also after the question: the replay, on a fresh main screen with
+    // nothing to discard, presses Play and nothing else.
+    journal->BeginGame(JournalInput::Click("playButtonPressed"));
     RecallForNewGame();
     // A replay begins on a fresh main screen, with nothing over the menu; so does the game.
     // Only the driver can press Play through these: on the phone they cover it.
@@ -65,6 +79,7 @@ void ButtonManager::resumeGameButton() {
 }
 
 void ButtonManager::discardGameButton() {
+    playAfterDiscard_ = false;
     discardGameMenu->SetActive(true);
 }
 
@@ -72,9 +87,11 @@ void ButtonManager::discardGameConfirm() {
     journal->DiscardCutOff();
     resumeGameOffer->SetActive(false);
     discardGameMenuTween->hideObject();
+    if (std::exchange(playAfterDiscard_, false)) BeginNewGame();
 }
 
 void ButtonManager::discardGameCancel() {
+    playAfterDiscard_ = false;
     discardGameMenuTween->hideObject();
 }
 

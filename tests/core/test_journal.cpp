@@ -19,6 +19,7 @@
 #include "platform/SeededRandom.h"
 #include "platform/Widgets.h"
 #include "screens/App.h"
+#include "support/Cover.h"
 #include "support/GameSnapshot.h"
 #include "support/InMemoryServices.h"
 #include "support/RandomGame.h"
@@ -58,6 +59,7 @@ TEST_F(CutOffTest, AGameCutOffMidNightResumesPausedWhereItStoppedAndOnAfterASeco
     EXPECT_TRUE(Shown(*app, "pauseScreenObject"));
     EXPECT_FALSE(Shown(*app, "gameScreenObject"));
     Need(app->Click("UnPause"));
+    ASSERT_TRUE(PressTheCoverAway(*app)) << "the Mafia's list opens behind the cover";
     EXPECT_EQ(GameSnapshot(*app), before);
 
     // The resumed game is journaled on: cut off again later, it comes back there.
@@ -67,6 +69,7 @@ TEST_F(CutOffTest, AGameCutOffMidNightResumesPausedWhereItStoppedAndOnAfterASeco
     Launch();
     Need(app->Click("resumeGameButton"));
     Need(app->Click("UnPause"));
+    EXPECT_FALSE(Shown(*app, "coverObject")) << "everybody is awake: nothing is secret";
     EXPECT_EQ(GameSnapshot(*app), later);
 }
 
@@ -83,6 +86,7 @@ TEST_F(CutOffTest, AGameCutInTheMiddleOfARecordResumesAndKeepsWhatIsPlayedAfter)
     Launch();
     Need(app->Click("resumeGameButton"));
     Need(app->Click("UnPause"));
+    ASSERT_TRUE(PressTheCoverAway(*app));
     EXPECT_EQ(GameSnapshot(*app), before) << "the torn press is lost, and only it";
     Need(app->Click("chooseBottomButton"));
     app->Advance(5.1);
@@ -90,6 +94,7 @@ TEST_F(CutOffTest, AGameCutInTheMiddleOfARecordResumesAndKeepsWhatIsPlayedAfter)
     Launch();
     Need(app->Click("resumeGameButton"));
     Need(app->Click("UnPause"));
+    EXPECT_FALSE(Shown(*app, "coverObject")) << "everybody is awake: nothing is secret";
     EXPECT_EQ(GameSnapshot(*app), later) << "what followed the tear was kept";
 }
 
@@ -213,6 +218,7 @@ TEST_F(CutOffTest, PlayingAnotherGamePutsTheCutOffOneAside) {
     App& a = Launch();
     ASSERT_TRUE(Shown(a, "resumeGameOffer"));
     Need(a.Click("playButtonPressed"));
+    Need(a.Click("discardGameConfirm"));
     EXPECT_FALSE(Shown(a, "resumeGameOffer"));
     EXPECT_EQ(services.data.files.at(kLast), cutOff);
     const Journal fresh = journal::Read(services.data.files.at(kOpen));
@@ -276,6 +282,7 @@ TEST_F(CutOffTest, AGameCutOffWithATickRecordFarOnResumesAtOnceWhereItStood) {
               whole + journal::RecordBytes(JournalInput::Pause()).size())
         << "cut back to its whole records, then the resume's pause";
     Need(app->Click("UnPause"));
+    ASSERT_TRUE(PressTheCoverAway(*app));
     EXPECT_EQ(GameSnapshot(*app), before);
 }
 
@@ -293,6 +300,7 @@ TEST_F(CutOffTest, AGameCutOffAtRestResumesWhereItCameToRest) {
     Launch();
     Need(app->Click("resumeGameButton"));
     Need(app->Click("UnPause"));
+    ASSERT_TRUE(PressTheCoverAway(*app));
     EXPECT_EQ(GameSnapshot(*app) + GameClocks(*app), before);
 }
 

@@ -9,6 +9,7 @@
 #include "JournalFiles.h"
 #include "NamedCase.h"
 #include "SceneCheck.h"
+#include "content/MenuTexts.h"
 #include "journal/Journal.h"
 #include "screens/App.h"
 #include "support/RandomGame.h"
@@ -144,6 +145,71 @@ const ClosedCase kClosings[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ClosedTest, ::testing::ValuesIn(kClosings), test::CaseName());
+
+// Play under the offer of a game cut off would lose that game for good: it asks the discard
+// question first. Discard lets the game go and opens the mode chooser, on a new game whose
+// journal begins as Play begins any; Keep it leaves the menu and the offer as they were.
+struct PlayAsksCase : test::NamedCase {
+    const char* answer;
+    bool discarded;
+};
+
+class PlayAsksTest : public CutOffTest, public ::testing::WithParamInterface<PlayAsksCase> {};
+
+TEST_P(PlayAsksTest, BeforeTheGameCutOffIsLetGo) {
+    Launch();
+    ClassicToNightfall();
+    const std::string cutOff = services.data.files.at(kOpen);
+    App& a = Launch();
+    ASSERT_TRUE(Shown(a, "resumeGameOffer"));
+    Need(a.Click("playButtonPressed"));
+    EXPECT_TRUE(Shown(a, "discardGameMenu"));
+    EXPECT_EQ(Text(a, "discardGameText"), content::kDiscardGameQuestion);
+    EXPECT_FALSE(Shown(a, "GamemodeChooserMenu")) << "nothing goes before the answer";
+    EXPECT_EQ(services.data.files.at(kOpen), cutOff);
+    Need(a.Click(GetParam().answer));
+    a.Advance(0.6);
+    EXPECT_FALSE(Shown(a, "discardGameMenu"));
+    if (!GetParam().discarded) {
+        EXPECT_TRUE(Shown(a, "MainMenu"));
+        EXPECT_TRUE(Shown(a, "resumeGameOffer"));
+        EXPECT_FALSE(Shown(a, "GamemodeChooserMenu"));
+        EXPECT_EQ(services.data.files.at(kOpen), cutOff);
+        EXPECT_EQ(services.data.files.count(kLast), 0u);
+        // A later Discard of the offer's own is no Play.
+        Need(a.Click("discardGameButton"));
+        Need(a.Click("discardGameConfirm"));
+        EXPECT_TRUE(Shown(a, "MainMenu"));
+        EXPECT_FALSE(Shown(a, "GamemodeChooserMenu"));
+        return;
+    }
+    EXPECT_TRUE(Shown(a, "GamemodeChooserMenu"));
+    EXPECT_FALSE(Shown(a, "MainMenu"));
+    EXPECT_EQ(services.data.files.at(kLast), cutOff) << "kept as the last game";
+    const Journal fresh = journal::Read(services.data.files.at(kOpen));
+    // Begun by Play, as any game, and then what its menus were filled in with.
+    ASSERT_EQ(fresh.records.size(), 2u);
+    EXPECT_EQ(fresh.records.front(), JournalInput::Click("playButtonPressed"));
+    EXPECT_EQ(fresh.records[1].kind, JournalInput::Kind::Recalled);
+    // The new game is kept from there: dealt and cut off, it resumes on its names.
+    Need(a.Click("ClassicPlayButton"));
+    Need(a.Type("playerNumberInput", "5"));
+    Need(a.Type("mafiaNumberInput", "1"));
+    Need(a.Type("timeNumberInput", "1"));
+    Need(a.Click("StartGameClassicButton"));
+    App& next = Launch();
+    Need(next.Click("resumeGameButton"));
+    EXPECT_TRUE(Shown(next, "playerNamesMenu"));
+    EXPECT_EQ(next.main().gameData.players.size(), 5u);
+}
+
+const PlayAsksCase kPlayAnswers[] = {
+    {{"Discard"}, "discardGameConfirm", true},
+    {{"KeepIt"}, "discardGameCancel", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Answers, PlayAsksTest, ::testing::ValuesIn(kPlayAnswers),
+                         test::CaseName());
 
 }  // namespace
 }  // namespace mafia

@@ -18,6 +18,7 @@
 #include "platform/SeededRandom.h"
 #include "platform/Widgets.h"
 #include "screens/App.h"
+#include "support/Cover.h"
 #include "support/GameSnapshot.h"
 #include "support/InMemoryServices.h"
 #include "support/MenuRoad.h"
@@ -271,6 +272,9 @@ public:
             case Kind::Recalled:
                 break;
         }
+        // A resumed game's secret screen is pressed out from behind its cover as soon as the
+        // pause before it is lifted, as the one it belongs to would before playing on.
+        PressTheCoverAway(*app_);
     }
 
     // The app is killed here, and the next start on the same phone resumes its game: replayed
@@ -288,6 +292,7 @@ public:
         if (!wasPaused && Shown(*app_, "UnPause")) {
             ASSERT_TRUE(app_->Click("UnPause").ok());
         }
+        PressTheCoverAway(*app_);
     }
 
 private:

@@ -47,7 +47,7 @@ sed -n '/^state:/,/^end$/p' "$root/first" >"$root/before"
 
 printf 'dump\n' | "$cli" --data "$root/data" >"$root/offer" 2>&1
 grep -qx resumeGameButton "$root/offer" || fail "no offer to resume: $(cat "$root/offer")"
-printf 'click resumeGameButton\ndump\nclick UnPause\nstate\ndump\n' |
+printf 'click resumeGameButton\ndump\nclick UnPause\nclick coverButton\nstate\ndump\n' |
   "$cli" --data "$root/data" >"$root/second" 2>&1
 code=$?
 [ "$code" -eq 0 ] || fail "the resume exited with $code: $(cat "$root/second")"

@@ -23,6 +23,7 @@
 #include "platform/SeededRandom.h"
 #include "platform/Widgets.h"
 #include "screens/App.h"
+#include "support/Cover.h"
 #include "support/GameSnapshot.h"
 #include "support/InMemoryServices.h"
 #include "support/RandomGame.h"
@@ -268,6 +269,7 @@ TEST_P(JournalKillTest, EveryJournalLeftReplaysToAStateTheGameReallyPassedThroug
             if (!wasPaused && app.scene().Find("UnPause")->IsShown()) {
                 ASSERT_TRUE(app.Click("UnPause").ok());
             }
+            PressTheCoverAway(app);
             EXPECT_EQ(GameSnapshot(app), passed);
             ++resumed;
             if (HasFatalFailure()) return;

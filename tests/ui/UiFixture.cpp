@@ -385,6 +385,11 @@ bool UiFixture::ReachTheMainMenu() {
 bool UiFixture::OpenSetUp(const QString& modeButton, const QString& next) {
     if (!ReachTheMainMenu() || !Click("playButtonPressed")) return false;
     SettleTweens();
+    // Over a game cut off, Play asks first: these set-ups begin anew.
+    if (Find("discardGameConfirm") != nullptr) {
+        if (!Click("discardGameConfirm")) return false;
+        SettleTweens();
+    }
     return Click(modeButton) && Find(next) != nullptr;
 }
 

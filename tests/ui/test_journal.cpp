@@ -88,6 +88,7 @@ private slots:
         again.Shot("resumed-paused");
 
         QVERIFY(again.Click("UnPause"));
+        QVERIFY(again.Click("coverButton"));
         QCOMPARE(Text(again, "chooseTitle"), title);
         QCOMPARE(again.CoreLabel("chooseVoteDropdownContent[2].Title"), picked);
         QCOMPARE(again.FocusedName(), QStringLiteral("chooseVoteDropdownContent[2]"));
@@ -129,6 +130,9 @@ private slots:
         again.Key(Qt::Key_Return);
         again.SettleTweens();
         QCOMPARE(again.FocusedName(), QStringLiteral("UnPause"));
+        again.Key(Qt::Key_Return);
+        again.SettleTweens();
+        QCOMPARE(again.FocusedName(), QStringLiteral("coverButton"));
         again.Key(Qt::Key_Return);
         again.SettleTweens();
         QCOMPARE(again.CoreLabel("chooseVoteDropdownContent[10].Title"), picked);
