@@ -155,9 +155,12 @@ void UIManager::Ready(const RolePanel& panel) {
     w_.whatHappenedButton->SetActive(panel.gameOver);
     // Nothing runs on at the end to be paused, and the story over it has its own way back.
     w_.pauseButton->SetActive(!panel.gameOver);
+    // The end is told to everybody.
+    if (panel.gameOver) Uncover();
 }
 
 void UIManager::Show(const CountdownPanel& panel) {
+    Uncover();
     const bool shownBefore = w_.countdownObject->active;
     ShowOnly(*w_.countdownObject);
     w_.countdownTitle->text = panel.title;
@@ -197,6 +200,9 @@ void UIManager::Show(const TrialPanel& panel) {
 }
 
 void UIManager::Show(const DeathPanel& panel) {
+    // A cover left standing through the night would tell a table that is awake to close its
+    // eyes: the day's screens hide nothing and take it away.
+    Uncover();
     ShowOnly(*w_.deathObject);
     w_.deathTitle->text = panel.title;
     w_.deathText->text = panel.text;

@@ -35,7 +35,8 @@ public:
     void Show(const TrialPanel& panel);
     void Show(const DeathPanel& panel);
     // Stands the cover in front of the game panel on show, which is hidden as it is; a panel
-    // shown while the cover stands waits behind it. Nothing the game holds changes.
+    // shown while the cover stands waits behind it, but for the day's screens and the end, which
+    // hide nothing and take the cover away. Nothing the game holds changes.
     void Show(const CoverPanel& panel);
     // The cover's press: the cover goes and the panel behind it shows.
     void Uncover();

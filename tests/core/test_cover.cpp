@@ -320,5 +320,36 @@ TEST(CoverClocks, ANightsWaitRunsOutBehindTheCoverAsItWouldHave) {
     EXPECT_EQ(GameSnapshot(again) + GameClocks(again), GameSnapshot(played) + GameClocks(played));
 }
 
+// A cover left standing to the end of the night gives way to the morning: the table is awake
+// and the report hides nothing, so it is not told to close its eyes again.
+TEST(CoverClocks, TheMorningTakesAwayACoverLeftFromTheNight) {
+    InMemoryServices uncut;
+    SeededRandom uncutRandom(5);
+    App played(uncut.For(uncutRandom));
+    ASSERT_TRUE(SetUpTable(played, kClassic));
+    ASSERT_TRUE(PlayOnUntil(played, Night(RoundScripts::NightState, [](const NightScript& n) {
+                                return Listing(n, NightScript::doctorScreen);
+                            })));
+    // The doctor, the night's last, closes his eyes: nothing is pressed until the morning.
+    ASSERT_TRUE(played.Pick(1).ok());
+    ASSERT_TRUE(played.Click("chooseBottomButton").ok());
+
+    InMemoryServices resumed;
+    resumed.data.files = uncut.data.files;
+    SeededRandom resumedRandom(6);
+    App again(resumed.For(resumedRandom));
+    ASSERT_TRUE(again.Click("resumeGameButton").ok());
+    ASSERT_TRUE(again.Click("UnPause").ok());
+    ASSERT_TRUE(Shown(again, "coverObject"));
+    for (int second = 0; second < 30 && !Shown(played, "deathBottomButton"); ++second) {
+        played.Advance(1.0);
+        again.Advance(1.0);
+    }
+    ASSERT_TRUE(Shown(played, "deathBottomButton")) << "the morning's report";
+    EXPECT_FALSE(Shown(again, "coverObject"));
+    EXPECT_EQ(DumpShown(again.scene()), DumpShown(played.scene()));
+    EXPECT_EQ(GameSnapshot(again) + GameClocks(again), GameSnapshot(played) + GameClocks(played));
+}
+
 }  // namespace
 }  // namespace mafia::cover_test
