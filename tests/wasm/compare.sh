@@ -87,8 +87,8 @@ for mode in $modes; do
 done
 
 # The driver's own files under node: a journal kept, resumed and replayed, and --replay refusing
-# what is no journal. (Not cli_data_folder.sh: emscripten's flock holds nothing, so a second
-# driver is not kept out of a folder another holds.)
+# what is no journal. (Not cli_data_folder.sh: under node, emscripten's flock does not keep a
+# second driver out of a folder that another holds.)
 printf '#!/bin/sh\nexec node --no-experimental-fetch "%s" "$@"\n' "$js" >"$scratch/wasm-cli"
 chmod +x "$scratch/wasm-cli"
 for script in cli_journal cli_replay_files; do
@@ -97,7 +97,7 @@ for script in cli_journal cli_replay_files; do
     { echo "compare: $script.sh fails with the wasm driver:" >&2; tail -20 "$scratch/$script.log" >&2; status=1; }
 done
 
-# The binding a web page calls answers under node as the core does natively.
+# The binding a web page calls, through ccall under node.
 node --no-experimental-fetch "$source_dir/tests/wasm/binding.js" \
   "$source_dir/build/wasm/bindings/mafia-gm-core.js" || status=1
 
