@@ -1,7 +1,6 @@
 #include "driver/Driver.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <istream>
 #include <ostream>
@@ -28,11 +27,8 @@ std::string NextWord(std::string& rest) {
 }
 
 std::optional<double> ParseNumber(const std::string& text) {
-    double value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
-        return std::nullopt;
-    }
+    const std::optional<double> value = ParseDouble(text);
+    if (!value || !std::isfinite(*value)) return std::nullopt;
     return value;
 }
 

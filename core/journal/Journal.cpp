@@ -1,13 +1,30 @@
 #include "journal/Journal.h"
 
 #include <array>
-#include <bit>
 #include <cstring>
 #include <utility>
 
 #include "journal/Bytes.h"
 
 namespace mafia {
+namespace {
+
+// A slider's value kept as its four bytes, so that it replays to the same bits. memcpy rather
+// than std::bit_cast, which emscripten's standard library lacks.
+uint32_t FloatBits(float value) {
+    static_assert(sizeof(float) == sizeof(uint32_t));
+    uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+float FloatOfBits(uint32_t bits) {
+    float value = 0;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+}  // namespace
 
 JournalInput JournalInput::Click(std::string name) {
     JournalInput input;
@@ -125,7 +142,7 @@ std::optional<JournalInput> ReadBody(std::string_view body) {
             break;
         case static_cast<uint8_t>(Kind::Slide):
             input.name = in.GetText();
-            input.value = std::bit_cast<float>(in.Get32());
+            input.value = FloatOfBits(in.Get32());
             break;
         case static_cast<uint8_t>(Kind::PlayAgain):
         case static_cast<uint8_t>(Kind::Recalled):
@@ -189,7 +206,7 @@ void AppendRecordBytes(std::string& out, const JournalInput& input) {
             break;
         case Kind::Slide:
             PutText(out, input.name);
-            Put32(out, std::bit_cast<uint32_t>(input.value));
+            Put32(out, FloatBits(input.value));
             break;
         case Kind::PlayAgain:
         case Kind::Recalled:

@@ -1,8 +1,6 @@
 #include "platform/FileSettings.h"
 
-#include <charconv>
 #include <optional>
-#include <system_error>
 #include <utility>
 
 #include "platform/TextFormat.h"
@@ -83,15 +81,13 @@ FileSettings::Parsed FileSettings::Parse(std::string_view text) {
             parsed.problems.push_back(at + ": " + Shown(key) + " has no value");
             continue;
         }
-        float number = 0;
-        const auto [stop, error] =
-            std::from_chars(value.data(), value.data() + value.size(), number);
-        if (!IsWholeDecimal(value) || error != std::errc() || stop != value.data() + value.size()) {
+        const std::optional<float> number = ParseFloat(value);
+        if (!IsWholeDecimal(value) || !number) {
             parsed.problems.push_back(at + ": " + Shown(key) + " has " + Shown(value) +
                                       ", which is not a number it can take");
             continue;
         }
-        parsed.values[std::string(key)] = number;
+        parsed.values[std::string(key)] = *number;
     }
     return parsed;
 }

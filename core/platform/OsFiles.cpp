@@ -335,7 +335,9 @@ Folder::WriteResult Folder::Rename(const std::string& from, const std::string& t
 
 int Folder::RemoveDeadTemporaries() const {
     if (fd_ < 0) return 0;
-    const int listing = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
+    // Above the standard streams: emscripten's host file system under node can hand out 0 here
+    // even while standard input is open, and the close below would then take it away.
+    const int listing = ::fcntl(fd_, F_DUPFD_CLOEXEC, 3);
     if (listing < 0) return 0;
     DIR* dir = ::fdopendir(listing);
     if (dir == nullptr) {

@@ -4,6 +4,8 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/PortableFloats.h"
+
 namespace mafia {
 namespace {
 
@@ -116,11 +118,47 @@ std::vector<Point> Points(std::string_view text) {
 
 }  // namespace
 
+// The standard library's floating-point to_chars and from_chars where it has them (the feature
+// macro says so), else the portable forms, which give the same and are tested against them.
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+namespace {
+
+template <class T>
+std::optional<T> Parsed(std::string_view text) {
+    T value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
 std::string FormatFloat(float value) {
     char buffer[32];
     auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, result.ptr);
 }
+
+std::optional<float> ParseFloat(std::string_view text) {
+    return Parsed<float>(text);
+}
+
+std::optional<double> ParseDouble(std::string_view text) {
+    return Parsed<double>(text);
+}
+#else
+std::string FormatFloat(float value) {
+    return portable::FormatFloat(value);
+}
+
+std::optional<float> ParseFloat(std::string_view text) {
+    return portable::ParseFloat(text);
+}
+
+std::optional<double> ParseDouble(std::string_view text) {
+    return portable::ParseDouble(text);
+}
+#endif
 
 std::optional<int32_t> ParseWholeNumber(std::string_view text) {
     auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };

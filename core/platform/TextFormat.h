@@ -7,8 +7,15 @@
 
 namespace mafia {
 
-// The shortest decimal text that reads back as the same float ("0.75", "1", "-2.49877").
+// The shortest decimal text that reads back as the same float ("0.75", "1", "-2.49877"), as
+// std::to_chars writes it, in every build.
 std::string FormatFloat(float value);
+
+// A number as std::from_chars reads one in its general format, taking the whole of `text`
+// ("-2.5", "1e-3", "inf"); nothing for anything else or for a value out of the type's range.
+// The same in every build, with or without the standard library's floating-point from_chars.
+std::optional<float> ParseFloat(std::string_view text);
+std::optional<double> ParseDouble(std::string_view text);
 
 // A whole number as typed into a number field: optional blanks around an optional sign and
 // digits, fitting a 32-bit integer. Anything else (letters, a sign alone, inner blanks,

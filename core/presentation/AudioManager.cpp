@@ -44,7 +44,12 @@ void AudioManager::StopMusic() {
 
 float AudioManager::LevelFor(float sliderValue) {
     if (!(sliderValue > 0.0f)) return kSilence;
-    return std::max(kSilence, 20.0f * std::log10(std::min(sliderValue, kHighestPosition)));
+    // The logarithm in double, rounded to float once: the C libraries' float log10 differ
+    // (glibc's is an ulp off at 0.75, emscripten's is not), and every build must print the
+    // same level. The scale by 20 stays in float, which rounds the same everywhere.
+    const float decade = static_cast<float>(
+        std::log10(static_cast<double>(std::min(sliderValue, kHighestPosition))));
+    return std::max(kSilence, 20.0f * decade);
 }
 
 void AudioManager::SetLevel(const std::string& parameter, const std::string& logText,

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+
+// The C functions a web page calls on the WebAssembly core (by ccall or cwrap). Names are
+// UTF-8 and zero-ended; a returned text stays valid until the next call on the same session.
+// An input returns 1 when taken and 0 when refused, and mafia_refusal then says why.
+extern "C" {
+
+struct MafiaSession;
+
+MafiaSession* mafia_create(void);
+void mafia_destroy(MafiaSession* session);
+void mafia_seed(MafiaSession* session, uint32_t seed);
+
+int mafia_click(MafiaSession* session, const char* name);
+int mafia_type(MafiaSession* session, const char* name, const char* text);
+int mafia_toggle(MafiaSession* session, const char* name, int on);
+int mafia_pick(MafiaSession* session, int index);
+int mafia_slide(MafiaSession* session, const char* name, float value);
+int mafia_pause(MafiaSession* session);
+// Runs `ticks` ticks of game time, 60 a second.
+void mafia_run(MafiaSession* session, int ticks);
+// One command of the driver's language; 1 when taken.
+int mafia_command(MafiaSession* session, const char* line);
+
+// Why the last input was refused, or "" when it was taken.
+const char* mafia_refusal(MafiaSession* session);
+// What is shown, a JSON array of objects (see bindings/SceneJson.h).
+const char* mafia_snapshot(MafiaSession* session);
+// The output since the last call: the app's events, the driver's answers and errors.
+const char* mafia_output(MafiaSession* session);
+}
