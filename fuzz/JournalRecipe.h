@@ -10,15 +10,17 @@
 //              unheard, bit 2 damages the header, bit 3 gives it another app version;
 //   the seed (4);
 //   then one step each until the input ends:
-//     what (1), by its value modulo 11: 0 to 8 a record of kind 1 to 9 (click, type, toggle,
+//     what (1), by its value modulo 12: 0 to 8 a record of kind 1 to 9 (click, type, toggle,
 //              pick, slide, pause, tick, Play again, the deal); 9 flips a byte of the last
 //              record's body; 10 tears the next record part way and ends the journal there;
+//              11 a record of kind 10, what the menus were filled in with (after the others,
+//              so that the inputs written before it kept their meaning);
 //     time (1): under 250, how many ticks after the record before (more than 60 is further than
 //              the writer goes); 250 to 255 goes back 1 to 6 ticks;
 //     then by kind: a name (a byte under 128: that many bytes of it; else an index, with the
 //              next byte, into the names of the main screen's objects), a text (a byte of length
-//              and its bytes; for Play again two), a switch (1), an entry (1, signed) or a
-//              slider's value (the 4 bytes of a float).
+//              and its bytes; for Play again and the menus' fill two), a switch (1), an entry (1,
+//              signed) or a slider's value (the 4 bytes of a float).
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -51,7 +53,8 @@ namespace recipe {
 
 constexpr uint8_t kFlip = 9;
 constexpr uint8_t kTear = 10;
-constexpr uint8_t kSteps = 11;
+constexpr uint8_t kRecalled = 11;
+constexpr uint8_t kSteps = 12;
 constexpr uint8_t kBackFrom = 250;
 
 inline std::string Name(Bytes& in, const std::vector<std::string>& names) {
@@ -105,7 +108,7 @@ inline JournalRecipe Decode(const uint8_t* data, std::size_t size,
         const uint8_t step = in.Byte();
         const uint32_t back = step >= kBackFrom ? static_cast<uint32_t>(step - kBackFrom + 1) : 0;
         const uint32_t at = back > 0 ? (tick >= back ? tick - back : 0) : tick + step;
-        switch (static_cast<Kind>(what + 1)) {
+        switch (what == kRecalled ? Kind::Recalled : static_cast<Kind>(what + 1)) {
             case Kind::Click:
                 record = JournalInput::Click(Name(in, names));
                 break;
@@ -142,6 +145,11 @@ inline JournalRecipe Decode(const uint8_t* data, std::size_t size,
             case Kind::PlayAgain: {
                 const std::size_t length = in.Byte() | (static_cast<std::size_t>(in.Byte()) << 8);
                 record = JournalInput::PlayAgain(in.Raw(length));
+                break;
+            }
+            case Kind::Recalled: {
+                const std::size_t length = in.Byte() | (static_cast<std::size_t>(in.Byte()) << 8);
+                record = JournalInput::Recalled(in.Raw(length));
                 break;
             }
         }
@@ -190,7 +198,9 @@ inline std::string Encode(const Journal& journal, uint8_t flags) {
     for (int i = 0; i < 4; ++i) out += static_cast<char>((journal.header.seed >> (8 * i)) & 0xFFu);
     uint32_t tick = 0;
     for (const JournalInput& record : journal.records) {
-        out += static_cast<char>(static_cast<uint8_t>(record.kind) - 1);
+        out += static_cast<char>(record.kind == Kind::Recalled
+                                     ? recipe::kRecalled
+                                     : static_cast<uint8_t>(record.kind) - 1);
         out += static_cast<char>(std::min<uint32_t>(record.tick - tick, kBackFrom - 1));
         tick = record.tick;
         switch (record.kind) {
@@ -215,7 +225,8 @@ inline std::string Encode(const Journal& journal, uint8_t flags) {
                 for (int i = 0; i < 4; ++i) out += static_cast<char>((bits >> (8 * i)) & 0xFFu);
                 break;
             }
-            case Kind::PlayAgain: {
+            case Kind::PlayAgain:
+            case Kind::Recalled: {
                 const std::size_t length = std::min<std::size_t>(record.text.size(), 0xFFFF);
                 out += static_cast<char>(length & 0xFFu);
                 out += static_cast<char>(length >> 8);
