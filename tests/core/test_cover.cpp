@@ -291,64 +291,60 @@ TEST_F(CoverTest, AGameResumedTwiceComesBackWhereItWasEachTime) {
     EXPECT_EQ(Text(fourth, "roleOwner"), "Cat") << "the game plays on from there";
 }
 
-// The cover stops no clock: a night's wait runs out behind it as it would have, and the screen
-// it opens waits behind the cover too. One phone plays on uncut beside the one resumed.
-TEST(CoverClocks, ANightsWaitRunsOutBehindTheCoverAsItWouldHave) {
-    InMemoryServices uncut;
-    SeededRandom uncutRandom(5);
-    App played(uncut.For(uncutRandom));
-    ASSERT_TRUE(SetUpTable(played, kClassic));
-    ASSERT_TRUE(PlayOnUntil(played, Night(RoundScripts::NightState, [](const NightScript& n) {
-                                return Listing(n, NightScript::mafiaScreen);
-                            })));
-    // The Mafia close their eyes, and the wait before the doctor's turn begins.
-    ASSERT_TRUE(played.Pick(1).ok());
-    ASSERT_TRUE(played.Click("chooseBottomButton").ok());
+// One phone plays on uncut beside one resumed from its journal: a night's role picks and
+// closes his eyes on the first, and the second is resumed there and its pause lifted, the cover
+// standing. Neither is pressed after that.
+class CoverClocks : public ::testing::Test {
+protected:
+    void CloseEyesAfter(NightScript::nightScreen role) {
+        ASSERT_TRUE(SetUpTable(played, kClassic));
+        ASSERT_TRUE(
+            PlayOnUntil(played, Night(RoundScripts::NightState,
+                                      [role](const NightScript& n) { return Listing(n, role); })));
+        ASSERT_TRUE(played.Pick(1).ok());
+        ASSERT_TRUE(played.Click("chooseBottomButton").ok());
+        resumed.data.files = uncut.data.files;
+        again = std::make_unique<App>(resumed.For(resumedRandom));
+        ASSERT_TRUE(again->Click("resumeGameButton").ok());
+        ASSERT_TRUE(again->Click("UnPause").ok());
+        ASSERT_TRUE(Shown(*again, "coverObject"));
+    }
+    void Advance(double seconds) {
+        played.Advance(seconds);
+        again->Advance(seconds);
+    }
 
+    InMemoryServices uncut;
+    SeededRandom uncutRandom{5};
+    App played{uncut.For(uncutRandom)};
     InMemoryServices resumed;
-    resumed.data.files = uncut.data.files;
-    SeededRandom resumedRandom(6);
-    App again(resumed.For(resumedRandom));
-    ASSERT_TRUE(again.Click("resumeGameButton").ok());
-    ASSERT_TRUE(again.Click("UnPause").ok());
-    played.Advance(6.0);
-    again.Advance(6.0);
+    SeededRandom resumedRandom{6};
+    std::unique_ptr<App> again;
+};
+
+// The cover stops no clock: a night's wait runs out behind it as it would have, and the screen
+// it opens waits behind the cover too.
+TEST_F(CoverClocks, ANightsWaitRunsOutBehindTheCoverAsItWouldHave) {
+    // The Mafia close their eyes, and the wait before the doctor's turn begins.
+    CloseEyesAfter(NightScript::mafiaScreen);
+    Advance(6.0);
     ASSERT_TRUE(Shown(played, "chooseVoteDropdownContent")) << "the doctor's turn";
-    EXPECT_EQ(DumpShown(again.scene()),
+    EXPECT_EQ(DumpShown(again->scene()),
               CoveredScreen("Night: put the phone in the middle and close your eyes"));
-    ASSERT_TRUE(again.Click("coverButton").ok());
-    EXPECT_EQ(GameSnapshot(again) + GameClocks(again), GameSnapshot(played) + GameClocks(played));
+    ASSERT_TRUE(again->Click("coverButton").ok());
+    EXPECT_EQ(GameSnapshot(*again) + GameClocks(*again), GameSnapshot(played) + GameClocks(played));
 }
 
 // A cover left standing to the end of the night gives way to the morning: the table is awake
 // and the report hides nothing, so it is not told to close its eyes again.
-TEST(CoverClocks, TheMorningTakesAwayACoverLeftFromTheNight) {
-    InMemoryServices uncut;
-    SeededRandom uncutRandom(5);
-    App played(uncut.For(uncutRandom));
-    ASSERT_TRUE(SetUpTable(played, kClassic));
-    ASSERT_TRUE(PlayOnUntil(played, Night(RoundScripts::NightState, [](const NightScript& n) {
-                                return Listing(n, NightScript::doctorScreen);
-                            })));
+TEST_F(CoverClocks, TheMorningTakesAwayACoverLeftFromTheNight) {
     // The doctor, the night's last, closes his eyes: nothing is pressed until the morning.
-    ASSERT_TRUE(played.Pick(1).ok());
-    ASSERT_TRUE(played.Click("chooseBottomButton").ok());
-
-    InMemoryServices resumed;
-    resumed.data.files = uncut.data.files;
-    SeededRandom resumedRandom(6);
-    App again(resumed.For(resumedRandom));
-    ASSERT_TRUE(again.Click("resumeGameButton").ok());
-    ASSERT_TRUE(again.Click("UnPause").ok());
-    ASSERT_TRUE(Shown(again, "coverObject"));
-    for (int second = 0; second < 30 && !Shown(played, "deathBottomButton"); ++second) {
-        played.Advance(1.0);
-        again.Advance(1.0);
-    }
+    CloseEyesAfter(NightScript::doctorScreen);
+    for (int second = 0; second < 30 && !Shown(played, "deathBottomButton"); ++second) Advance(1.0);
     ASSERT_TRUE(Shown(played, "deathBottomButton")) << "the morning's report";
-    EXPECT_FALSE(Shown(again, "coverObject"));
-    EXPECT_EQ(DumpShown(again.scene()), DumpShown(played.scene()));
-    EXPECT_EQ(GameSnapshot(again) + GameClocks(again), GameSnapshot(played) + GameClocks(played));
+    EXPECT_FALSE(Shown(*again, "coverObject"));
+    EXPECT_EQ(DumpShown(again->scene()), DumpShown(played.scene()));
+    EXPECT_EQ(GameSnapshot(*again) + GameClocks(*again), GameSnapshot(played) + GameClocks(played));
 }
 
 }  // namespace
