@@ -1,7 +1,8 @@
 # Writes the app's Theme.qml from theme.json through the template Theme.qml.in. The app's build
 # includes this and calls mafia_theme_qml() when it configures; the test that the build's copy is
 # current runs it as a script:
-#   cmake -DTHEME_JSON=theme.json -DTHEME_TEMPLATE=Theme.qml.in -DTHEME_OUT=Theme.qml -P ThemeQml.cmake
+#   cmake -DTHEME_JSON=theme.json -DTHEME_TEMPLATE=Theme.qml.in -DTHEME_OUT=Theme.qml
+#         [-DTHEME_BUILT=build/debug/app/theme/Theme.qml] -P ThemeQml.cmake
 
 # "#rrggbbaa", as CSS and the theme file write it, becomes "#aarrggbb", as QML reads it.
 function(_mafia_theme_qml_colour css out)
@@ -80,4 +81,13 @@ endfunction()
 
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
   mafia_theme_qml("${THEME_JSON}" "${THEME_TEMPLATE}" "${THEME_OUT}")
+  # -DTHEME_BUILT=the build's Theme.qml: fails unless it is what the theme file makes now.
+  if(DEFINED THEME_BUILT)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${THEME_BUILT}" "${THEME_OUT}"
+                    RESULT_VARIABLE differs)
+    if(differs)
+      message(FATAL_ERROR "${THEME_BUILT} is not what ${THEME_JSON} makes (${THEME_OUT}): "
+                          "configure and build again")
+    endif()
+  endif()
 endif()
