@@ -164,12 +164,22 @@ private slots:
             QVERIFY2(InFile(name), qPrintable(name + " is in Theme.qml but not in the theme file"));
         }
         // At scale 1, before any window sets it, each value is the file's own.
-        for (auto it = colours_.cbegin(); it != colours_.cend(); ++it)
-            QCOMPARE(theme->property(it.key().toLatin1()).value<QColor>(), it.value());
+        const auto value = [&](const QString& name) {
+            const QVariant held = theme->property(name.toLatin1());
+            if (!held.isValid())
+                qWarning("%s is in the theme file but not in Theme.qml", qPrintable(name));
+            return held;
+        };
+        for (auto it = colours_.cbegin(); it != colours_.cend(); ++it) {
+            const QColor qml = value(it.key()).value<QColor>();
+            QVERIFY2(qml == it.value(),
+                     qPrintable(QStringLiteral("%1: the QML has %2, the file %3")
+                                    .arg(it.key(), CssName(qml), CssName(it.value()))));
+        }
         for (auto it = fonts_.cbegin(); it != fonts_.cend(); ++it)
-            QCOMPARE(theme->property(it.key().toLatin1()).toString(), it.value());
+            QCOMPARE(value(it.key()).toString(), it.value());
         for (auto it = sizes_.cbegin(); it != sizes_.cend(); ++it)
-            QCOMPARE(theme->property(it.key().toLatin1()).toInt(), RuleSize(it.value(), 1.0));
+            QVERIFY2(value(it.key()).toInt() == RuleSize(it.value(), 1.0), qPrintable(it.key()));
     }
 
     void theWebThemeCarriesTheFilesValues() {
