@@ -267,6 +267,8 @@ private slots:
         QTest::newRow("360x640") << QSize(360, 640);
         QTest::newRow("390x844") << QSize(390, 844);
         QTest::newRow("430x932") << QSize(430, 932);
+        // Where the rule stops growing the screen.
+        QTest::newRow("a tablet, 768x1024") << QSize(768, 1024);
     }
     void bothSkinsScaleAlikeForAPhone() {
         QFETCH(QSize, window);
