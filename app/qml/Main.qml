@@ -23,7 +23,7 @@ ApplicationWindow {
     Binding {
         target: Theme
         property: "scale"
-        value: Math.max(0.9, Math.min(window.width / 390, window.height / 700, 1.15))
+        value: Theme.scaleFor(window.width, window.height)
     }
 
     Backgrounds { anchors.fill: parent }
