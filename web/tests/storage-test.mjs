@@ -1,7 +1,7 @@
 // The web app's storage in a real browser: a game played to the middle of a night survives the
 // browser being killed (SIGKILL to its whole process group, no polite close) both long after an
 // input and right after one, and is offered and resumed, paused, where it was, on the same
-// profile; while one tab holds the data a second is refused and says so.
+// profile; while one tab holds the data a second is refused, says so, and keeps nothing.
 // Usage: node storage-test.mjs SOURCE_DIR BUILD_WASM_DIR
 import { spawn } from "node:child_process";
 import { existsSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
@@ -198,6 +198,14 @@ try {
     check(secondShows.includes("folderHeldOffer"), `the second tab did not say: ${secondShows}`);
     check(!secondShows.includes("resumeGameButton"), "the second tab offered the game");
     check(await page.evaluate(() => window.harness.held), "the first tab lost the hold");
+
+    // What is played in the second tab is kept nowhere: the first tab's game is still the one
+    // kept, there to resume after the next kill.
+    check((await send(second, "click folderHeldPlay")).taken, "the second tab could not play");
+    await play(second, toMidNight.slice(0, 9));
+    await killBrowser();
+    context = await startBrowser();
+    await resumes(context, picked, "killed after a second tab played");
   }
 } catch (error) {
   failures.push(`the run broke: ${error.stack ?? error}`);
