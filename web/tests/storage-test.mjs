@@ -1,7 +1,8 @@
 // The web app's storage in a real browser: a game played to the middle of a night survives the
 // browser being killed (SIGKILL to its whole process group, no polite close) both long after an
 // input and right after one, and is offered and resumed, paused, where it was, on the same
-// profile; while one tab holds the data a second is refused, says so, and keeps nothing.
+// profile; while one tab holds the data a second is refused, says so, and keeps nothing; and
+// the data deleted under a game is told as a journal that can no longer be kept.
 // Usage: node storage-test.mjs SOURCE_DIR BUILD_WASM_DIR
 import { spawn } from "node:child_process";
 import { existsSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
@@ -205,7 +206,23 @@ try {
     await play(second, toMidNight.slice(0, 9));
     await killBrowser();
     context = await startBrowser();
-    await resumes(context, picked, "killed after a second tab played");
+    page = await resumes(context, picked, "killed after a second tab played");
+
+    // The site's data deleted under the game: the next input is not kept, and the core says
+    // so on the pause screen.
+    await page.evaluate(
+      () =>
+        new Promise((resolve, reject) => {
+          const request = indexedDB.deleteDatabase("mafia-gm");
+          request.onsuccess = resolve;
+          request.onerror = () => reject(request.error);
+          request.onblocked = () => reject(new Error("the page kept the database open"));
+        }),
+    );
+    const unkept = await send(page, "pick 2");
+    check(unkept.taken && !unkept.kept, `an input after the deletion: ${JSON.stringify(unkept)}`);
+    const told = await shown(page);
+    check(told.includes("journalStoppedText"), `the loss was not said: ${told}`);
   }
 } catch (error) {
   failures.push(`the run broke: ${error.stack ?? error}`);

@@ -75,36 +75,39 @@ export class PageStorage {
   put(name: string, bytes: Uint8Array): boolean {
     if (this.refused) return false;
     const first = this.next.get(name) ?? 0;
-    this.keep(name, [bytes], first + 1);
-    this.change((store) => {
+    const queued = this.change((store) => {
       store.delete(chunksOf(name));
       store.put(bytes, [name, first]);
     });
-    return true;
+    if (queued) this.keep(name, [bytes], first + 1);
+    return queued;
   }
 
   append(name: string, bytes: Uint8Array): boolean {
     const chunks = this.files.get(name);
     if (this.refused || !chunks) return false;
     const number = this.next.get(name) ?? 0;
-    chunks.push(bytes);
-    this.next.set(name, number + 1);
-    this.change((store) => store.put(bytes, [name, number]));
-    return true;
+    const queued = this.change((store) => store.put(bytes, [name, number]));
+    if (queued) {
+      chunks.push(bytes);
+      this.next.set(name, number + 1);
+    }
+    return queued;
   }
 
   rename(from: string, to: string): boolean {
     if (this.refused || !this.files.has(from)) return false;
     const bytes = this.get(from);
-    this.files.delete(from);
-    this.next.delete(from);
-    this.keep(to, [bytes], 1);
     // One transaction: the file is under one of its names whenever the browser stops.
-    this.change((store) => {
+    const queued = this.change((store) => {
       store.delete(chunksOf(from));
       store.delete(chunksOf(to));
       store.put(bytes, [to, 0]);
     });
+    if (!queued) return false;
+    this.files.delete(from);
+    this.next.delete(from);
+    this.keep(to, [bytes], 1);
     return true;
   }
 
@@ -125,11 +128,19 @@ export class PageStorage {
     this.next.set(name, next);
   }
 
-  private change(apply: (store: IDBObjectStore) => void): void {
-    // Relaxed: kept once the browser has it, through a kill of the tab or of the browser; a
-    // cut of the power may lose the last moments, as an unflushed file would.
-    const transaction = this.db.transaction(filesStore, "readwrite", { durability: "relaxed" });
-    apply(transaction.objectStore(filesStore));
+  // Queues one transaction; false, and nothing more taken, when the browser will not start it
+  // (the database closed under the page, its storage gone).
+  private change(apply: (store: IDBObjectStore) => void): boolean {
+    let transaction: IDBTransaction;
+    try {
+      // Relaxed: kept once the browser has it, through a kill of the tab or of the browser; a
+      // cut of the power may lose the last moments, as an unflushed file would.
+      transaction = this.db.transaction(filesStore, "readwrite", { durability: "relaxed" });
+      apply(transaction.objectStore(filesStore));
+    } catch {
+      this.refused = true;
+      return false;
+    }
     ++this.unsavedCount;
     const settle = (kept: boolean) => {
       if (!kept) this.refused = true;
@@ -140,6 +151,7 @@ export class PageStorage {
     };
     transaction.oncomplete = () => settle(true);
     transaction.onabort = () => settle(false);
+    return true;
   }
 }
 
@@ -147,7 +159,13 @@ function openDatabase(): Promise<IDBDatabase> {
   return new Promise((resolve, reject) => {
     const request = indexedDB.open(databaseName, 1);
     request.onupgradeneeded = () => request.result.createObjectStore(filesStore);
-    request.onsuccess = () => resolve(request.result);
+    request.onsuccess = () => {
+      const db = request.result;
+      // Let go when the site's data is deleted or a newer site upgrades it: what this page
+      // changes after that is refused, and the core says the game is no longer kept.
+      db.onversionchange = () => db.close();
+      resolve(db);
+    };
     request.onerror = () => reject(request.error);
     // Another tab of an older site holding the database open: it never lets go.
     request.onblocked = () => reject(new Error("the site's storage is held by an older tab"));
