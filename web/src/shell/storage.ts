@@ -174,6 +174,8 @@ function openDatabase(): Promise<IDBDatabase> {
 
 // Asks for the hold on the data, kept for the page's whole life; false when another tab has it.
 function takeHold(): Promise<boolean> {
+  // A browser without Web Locks (Safari before 15.4) cannot tell two tabs apart: each plays as
+  // the holder, and the later change of a file wins.
   if (!navigator.locks) return Promise.resolve(true);
   return new Promise((resolve) => {
     navigator.locks
