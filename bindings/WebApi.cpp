@@ -1,12 +1,20 @@
 #include "bindings/WebApi.h"
 
+#include <memory>
 #include <string>
 
 #include "bindings/WebSession.h"
 
+#ifdef __EMSCRIPTEN__
+#include "bindings/PageStore.h"
+#endif
+
 // The handle a page holds: the session and the last text handed out, which must outlive the
 // call that returns it.
 struct MafiaSession {
+    MafiaSession() = default;
+    MafiaSession(std::unique_ptr<mafia::BrowserStore> store, bool held)
+        : session(std::move(store), held) {}
     mafia::WebSession session;
     std::string refusal;
     std::string text;
@@ -31,6 +39,12 @@ extern "C" {
 MafiaSession* mafia_create(void) {
     return new MafiaSession();
 }
+
+#ifdef __EMSCRIPTEN__
+MafiaSession* mafia_create_stored(int held) {
+    return new MafiaSession(std::make_unique<mafia::PageStore>(), held != 0);
+}
+#endif
 
 void mafia_destroy(MafiaSession* session) {
     delete session;

@@ -9,7 +9,12 @@ extern "C" {
 
 struct MafiaSession;
 
+// A session over in-memory services, which keep nothing (for node and the tests).
 MafiaSession* mafia_create(void);
+// A session keeping its settings, record and journal in the store the page has put on the
+// module as `mafiaStorage` (web/src/shell/storage.ts). `held` is 0 when another tab of the site
+// holds that store: the app then reads none of it, keeps nothing and says so. WebAssembly only.
+MafiaSession* mafia_create_stored(int held);
 void mafia_destroy(MafiaSession* session);
 void mafia_seed(MafiaSession* session, uint32_t seed);
 

@@ -1,11 +1,18 @@
 #include "bindings/WebSession.h"
 
 #include "bindings/SceneJson.h"
+#include "bindings/StoredDataFolder.h"
 
 namespace mafia {
 
 // Errors and output go to one stream, in the order they happen, as a page shows them.
 WebSession::WebSession() : driver_(out_, out_) {}
+
+WebSession::WebSession(std::unique_ptr<BrowserStore> store, bool held)
+    : store_(std::move(store)),
+      driver_(out_, out_, [this, held](DebugLog& log) -> std::unique_ptr<DataFolder> {
+          return std::make_unique<StoredDataFolder>(*store_, held, log);
+      }) {}
 
 void WebSession::Seed(uint32_t seed) {
     Command("seed " + std::to_string(seed));

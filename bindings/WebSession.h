@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <sstream>
 #include <string>
 
+#include "bindings/BrowserStore.h"
 #include "driver/Driver.h"
 #include "platform/Status.h"
 
@@ -15,7 +17,12 @@ namespace mafia {
 // output until the page takes them.
 class WebSession {
 public:
+    // Over the driver's in-memory services, which keep nothing.
     WebSession();
+    // Keeping the data folder and the settings in `store`, or, when `held` is false because
+    // another tab of the site has them, keeping nothing and saying so as a second copy of the
+    // app does.
+    WebSession(std::unique_ptr<BrowserStore> store, bool held);
 
     // A fresh game's chances drawn from `seed`, as the driver's `seed N`.
     void Seed(uint32_t seed);
@@ -38,6 +45,7 @@ public:
 private:
     Status Sent(Status status);
 
+    std::unique_ptr<BrowserStore> store_;
     std::ostringstream out_;
     Driver driver_;
     int lines_ = 0;

@@ -36,12 +36,7 @@ std::optional<double> ParseNumber(const std::string& text) {
 
 Driver::Driver(std::ostream& out, std::ostream& err, std::optional<std::string> dataDir)
     : out_(out), err_(err) {
-    // What goes wrong with the data folder happens mostly at the start, before any `log on`,
-    // so it is said on standard error as well as in the log.
-    storageLog_.onLine = [this](const std::string& line) {
-        err_ << "warning: " << line << '\n';
-        log_.Write(line);
-    };
+    WatchStorage();
     if (dataDir) {
         data_ = std::make_unique<FileDataFolder>(*dataDir, storageLog_);
         settings_ = std::make_unique<FileSettings>(*data_, storageLog_, FileSettings::kFileName);
@@ -49,6 +44,27 @@ Driver::Driver(std::ostream& out, std::ostream& err, std::optional<std::string> 
         data_ = std::make_unique<MemoryDataFolder>();
         settings_ = std::make_unique<MemorySettings>();
     }
+    Start();
+}
+
+Driver::Driver(std::ostream& out, std::ostream& err, const FolderMaker& makeFolder)
+    : out_(out), err_(err) {
+    WatchStorage();
+    data_ = makeFolder(storageLog_);
+    settings_ = std::make_unique<FileSettings>(*data_, storageLog_, FileSettings::kFileName);
+    Start();
+}
+
+void Driver::WatchStorage() {
+    // What goes wrong with the data folder happens mostly at the start, before any `log on`,
+    // so it is said on standard error as well as in the log.
+    storageLog_.onLine = [this](const std::string& line) {
+        err_ << "warning: " << line << '\n';
+        log_.Write(line);
+    };
+}
+
+void Driver::Start() {
     auto print = [this](const std::string& line) { PrintEvent(line); };
     urls_.onEvent = print;
     audio_.onEvent = print;

@@ -23,6 +23,10 @@ public:
     // Without `dataDir` the stored settings and app record live in memory. A `dataDir` that
     // FileDataFolder::Unusable refuses is the caller's to turn away first.
     Driver(std::ostream& out, std::ostream& err, std::optional<std::string> dataDir = {});
+    // Keeps the settings and the app record in the folder `makeFolder` gives, which logs what
+    // goes wrong with it to the log it is handed.
+    using FolderMaker = std::function<std::unique_ptr<DataFolder>(DebugLog& log)>;
+    Driver(std::ostream& out, std::ostream& err, const FolderMaker& makeFolder);
 
     // Runs one command; false when it was refused.
     bool RunLine(const std::string& line, int lineNumber);
@@ -47,6 +51,8 @@ public:
     void ForgetRecords();
 
 private:
+    void WatchStorage();
+    void Start();
     bool Execute(const std::string& line, int lineNumber);
     bool Fail(int lineNumber, const std::string& message);
     void PrintEvent(const std::string& line);
