@@ -137,3 +137,26 @@ test('the AAC music decodes, and its loop window lies inside it', async () => {
   await page.waitForTimeout(200);
   assert.deepEqual(starts('aac '), ['music', 'acCloseEyes']);
 });
+
+test('as this browser decodes the music, its loop window joins without a step', async () => {
+  const seams = await page.evaluate(async () => {
+    const out = {};
+    for (const format of ['ogg', 'm4a']) {
+      const { start, length } = window.MUSIC_LOOP[format];
+      // at the files' own rate, so the samples are the decoder's, not a resampler's
+      const context = new OfflineAudioContext(1, 22050, 22050);
+      const data = await (await fetch(`/assets/music/night.${format}`)).arrayBuffer();
+      const x = (await context.decodeAudioData(data)).getChannelData(0);
+      const a = Math.round(start * 22050);
+      const n = Math.round(length * 22050);
+      let inside = 0;
+      for (let i = a + 1; i < a + n; i++) inside = Math.max(inside, Math.abs(x[i] - x[i - 1]));
+      out[format] = { samples: x.length, end: a + n, seam: Math.abs(x[a] - x[a + n - 1]), inside };
+    }
+    return out;
+  });
+  for (const [format, s] of Object.entries(seams)) {
+    assert.ok(s.end <= s.samples, `${format}: window ends at ${s.end}, the file at ${s.samples}`);
+    assert.ok(s.seam <= s.inside, `${format}: step ${s.seam} at the seam, up to ${s.inside} inside`);
+  }
+});
