@@ -178,7 +178,7 @@ read -r wverdict wseamstep _ wseamjump _ < <(seamcheck "$tmp/m4a.f32")
 echo "night.m4a decoded: $afr samples for $((n + 2 * pad)) encoded ($((afr - n - 2 * pad)) of end padding)"
 echo "  loop window: seam step $aseamstep (inside up to $amaxstep), jump $aseamjump (inside up to $amaxjump): $averdict"
 echo "  window shifted by the priming ($AAC_PRIMING samples): seam step $sseamstep, jump $sseamjump: $sverdict"
-echo "  the whole file looped instead: $(awk -v f="$afr" -v n="$n" -v r="$RATE" 'BEGIN{printf "%.3f", (f-n)/r}') s more than a period, seam step $wseamstep, jump $wseamjump: $wverdict"
+echo "  the whole file looped instead (the wrap-around and the padding in the loop): $(awk -v f="$afr" -v n="$n" -v r="$RATE" 'BEGIN{printf "%.3f", (f-n)/r}') s more than a period, seam step $wseamstep, jump $wseamjump: $wverdict"
 [ "$averdict" = ok ] || die "the decoded .m4a's loop window has a step at its seam"
 [ "$sverdict" = ok ] || die "the decoded .m4a's loop window, shifted by the priming, has a step at its seam"
 within "$alufs" "$(awk -v t="$TARGET_LUFS" -v d="$LUFS_TOLERANCE" 'BEGIN{print t-d}')" \
