@@ -29,6 +29,7 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
 out="$root/app/assets/music/night.ogg"
+outm4a="$root/app/assets/music/night.m4a"
 voicedir="$root/app/assets/voice"
 
 RATE=22050
@@ -40,6 +41,9 @@ GAP_MIN=10.5               # LU under the voice lines' mean, unfiltered and
 GAP_MAX=13.5               # through the 400 Hz high-pass
 PHONE="highpass=f=400:poles=2"
 OGG_QUALITY=3
+AAC_BITRATE=24k
+AAC_PAD=0.5                # seconds of wrap-around on each side of night.m4a; the web player's loop window starts here
+AAC_PRIMING=1024           # samples ffmpeg's AAC encoder puts before the first one
 CC="${CC:-cc}"
 
 die() { echo "make-night-music.sh: $*" >&2; exit 1; }
@@ -151,5 +155,38 @@ else
     echo "warning: no voice lines in ${voicedir#"$root"/}/, the gap to them is not checked" >&2
 fi
 
+# --- night.m4a: the same period and gain, wrapped by AAC_PAD on each side
+pad=$(awk -v p="$AAC_PAD" -v r="$RATE" 'BEGIN{printf "%d", p*r}')
+sox -D "${raw[@]}" "$tmp/mid.f32" "${raw[@]}" "$tmp/head.f32" trim "$((n - pad))s" "${pad}s"
+sox -D "${raw[@]}" "$tmp/mid.f32" "${raw[@]}" "$tmp/tail.f32" trim 0s "${pad}s"
+sox -D "${raw[@]}" "$tmp/head.f32" "${raw[@]}" "$tmp/mid.f32" "${raw[@]}" "$tmp/tail.f32" \
+    -e floating-point -b 32 -t wavpcm "$tmp/wrapped.wav" gain "$gain"
+ffmpeg -nostdin -v error -y -i "$tmp/wrapped.wav" -c:a aac -b:a "$AAC_BITRATE" \
+    -fflags +bitexact -flags:a +bitexact -map_metadata -1 -movflags +faststart "$tmp/night.m4a"
+ffmpeg -nostdin -v error -y -i "$tmp/night.m4a" -f f32le -c:a pcm_f32le "$tmp/m4a.f32"
+afr=$(( $(stat -c %s "$tmp/m4a.f32") / 4 ))
+# the decoder here (ffmpeg) reads the edit list: the priming is gone, the
+# first decoded sample is the first one encoded
+sox -D "${raw[@]}" "$tmp/m4a.f32" "${raw[@]}" "$tmp/m4awin.f32" trim "${pad}s" "${n}s"
+sox -D "${raw[@]}" "$tmp/m4awin.f32" -e floating-point -b 32 "$tmp/m4awin.wav"
+read -r averdict aseamstep amaxstep aseamjump amaxjump < <(seamcheck "$tmp/m4awin.f32")
+read -r alufs atp < <(loudness "$tmp/m4awin.wav") || die "cannot measure the decoded .m4a"
+# a decoder that keeps the priming shifts the window by AAC_PRIMING samples: still one period
+sox -D "${raw[@]}" "$tmp/m4a.f32" "${raw[@]}" "$tmp/m4ashift.f32" trim "$((pad - AAC_PRIMING))s" "${n}s"
+read -r sverdict sseamstep _ sseamjump _ < <(seamcheck "$tmp/m4ashift.f32")
+read -r wverdict wseamstep _ wseamjump _ < <(seamcheck "$tmp/m4a.f32")
+echo "night.m4a decoded: $afr samples for $((n + 2 * pad)) encoded ($((afr - n - 2 * pad)) of end padding)"
+echo "  loop window: seam step $aseamstep (inside up to $amaxstep), jump $aseamjump (inside up to $amaxjump): $averdict"
+echo "  window shifted by the priming ($AAC_PRIMING samples): seam step $sseamstep, jump $sseamjump: $sverdict"
+echo "  the whole file looped instead (the wrap-around and the padding in the loop): $(awk -v f="$afr" -v n="$n" -v r="$RATE" 'BEGIN{printf "%.3f", (f-n)/r}') s more than a period, seam step $wseamstep, jump $wseamjump: $wverdict"
+[ "$averdict" = ok ] || die "the decoded .m4a's loop window has a step at its seam"
+[ "$sverdict" = ok ] || die "the decoded .m4a's loop window, shifted by the priming, has a step at its seam"
+within "$alufs" "$(awk -v t="$TARGET_LUFS" -v d="$LUFS_TOLERANCE" 'BEGIN{print t-d}')" \
+                "$(awk -v t="$TARGET_LUFS" -v d="$LUFS_TOLERANCE" 'BEGIN{print t+d}')" \
+    || die "decoded .m4a loudness $alufs LUFS is not $TARGET_LUFS"
+within "$atp" -100 "$TRUE_PEAK_MAX_DB" || die "decoded .m4a true peak $atp dBTP is over $TRUE_PEAK_MAX_DB dBTP"
+
 mv "$tmp/night.ogg" "$out"
+mv "$tmp/night.m4a" "$outm4a"
+echo "made ${outm4a#"$root"/}: loop window ${AAC_PAD} s + ${LOOP_SECONDS} s, ${alufs} LUFS, true peak ${atp} dBTP, $(stat -c %s "$outm4a") bytes"
 echo "made ${out#"$root"/}: $(awk -v f="$frames" -v r="$RATE" 'BEGIN{printf "%.1f", f/r}') s, ${frames} samples at ${RATE} Hz mono, ${olufs} LUFS (${plufs} LUFS through the 400 Hz high-pass), true peak ${otp} dBTP, $(stat -c %s "$out") bytes"

@@ -30,7 +30,15 @@
 #      0.5 dB steps until its true peak is at most TRUE_PEAK_MAX_DB (Vorbis
 #      moves the peaks a little);
 #   6. the decoded length is checked against the time the game gives the
-#      line before the next one can cut it off (max_seconds below).
+#      line before the next one can cut it off (max_seconds below);
+#   7. the same 16-bit PCM the .ogg was made from goes through ffmpeg's own
+#      AAC-LC encoder at 48 kb/s (more where needed, see AAC_BITRATES) into <clip>.m4a, for the browsers that
+#      play no Ogg (iOS Safari).  Never one lossy file from another.  With
+#      -bitexact and no metadata the file is the same on every run.  Its
+#      decoded loudness and true peak are held to the same limits as the
+#      .ogg's: AAC shifts the loudness by a tenth or two of a dB, which a
+#      gain of that size on the encoder's float input puts back.  The Ogg's
+#      settings are not changed for it, so that the .ogg stays what it was.
 #
 # Usage: tools/narration/render.sh [clip ...]   (no argument: every line)
 set -euo pipefail
@@ -50,6 +58,7 @@ COMP_THRESHOLD_DB=-14  # compressor threshold on the line set to TARGET_LUFS
 LIMIT_DB=-2.0          # first ceiling of the limiter, dBFS at 4x oversampling
 TRUE_PEAK_MAX_DB=-1.5  # true peak of the decoded .ogg, dBTP
 OGG_QUALITY=2
+AAC_BITRATES=(48k 64k 96k)  # first that keeps the decoded true peak under the limit
 REVERB=(reverb 20 60 40 100 5 -6)   # reverberance, HF damping, room scale, depth, pre-delay ms, wet dB
 COMPRESSOR="acompressor=threshold=${COMP_THRESHOLD_DB}dB:ratio=2:knee=4:attack=5:release=150:detection=rms"
 UP="aresample=$((RATE * 4)):resampler=soxr:precision=28"
@@ -71,7 +80,7 @@ max_seconds() {
 die() { echo "render.sh: $*" >&2; exit 1; }
 
 # --- tools ------------------------------------------------------------------
-for t in text2wave festival sox soxi oggenc ffmpeg awk; do
+for t in text2wave festival sox soxi oggenc ffmpeg ffprobe awk; do
     command -v "$t" >/dev/null 2>&1 || die "missing tool '$t' (apt-get install festival festvox-us-slt-hts sox libsox-fmt-all vorbis-tools ffmpeg)"
 done
 [ -d /usr/share/festival/voices/us/${VOICE} ] || die "festival voice ${VOICE} not installed (apt-get install festvox-us-slt-hts)"
@@ -111,7 +120,7 @@ ffmpeg_af() {
 within() { awk -v v="$1" -v lo="$2" -v hi="$3" 'BEGIN{exit !(v>=lo && v<=hi)}'; }
 
 echo "voice: $VOICE (festival $(festival --version | sed -n 's/.*System: \([^:]*\):.*/\1/p')), $(sox --version | sed 's/^.*: *//'), $(ffmpeg -version | sed -n '1s/ Copyright.*//p')"
-printf '%-26s %5s %7s %6s %7s %7s %7s\n' clip rate seconds LUFS dBTP limit bytes
+printf '%-26s %5s %7s %6s %7s %7s %7s %7s %7s %6s %4s %7s\n' clip rate seconds LUFS dBTP limit bytes aacLUFS aacdBTP aacdB kb/s aacbytes
 
 n=0
 serial=1000
@@ -164,16 +173,43 @@ while IFS=$'\t' read -r clip line rate; do
     osec=$(soxi -D "$tmp/$clip.ogg")
     cap=$(max_seconds "$clip")
     within "$osec" 0.5 "$cap" || die "$clip: length $osec s is outside 0.5..$cap s: shorten its words in lines.tsv"
+
+    # AAC moves the loudness by a tenth or two of a dB: a gain on the encoder's
+    # float input (no new rounding) puts it back, measured on the decoded file.
+    # Where the coding noise lifts the true peak over the limit, the next
+    # bitrate up is tried: more bits, smaller overshoot, the same PCM.
+    aok=""
+    for abr in "${AAC_BITRATES[@]}"; do
+        again=0.00
+        for _ in 1 2 3 4; do
+            ffmpeg -nostdin -v error -y -i "$tmp/$clip.c.wav" -af "volume=${again}dB" -c:a aac -b:a "$abr" \
+                -fflags +bitexact -flags:a +bitexact -map_metadata -1 -movflags +faststart "$tmp/$clip.m4a"
+            read -r alufs atp < <(loudness "$tmp/$clip.m4a") || die "$clip: cannot measure the decoded .m4a"
+            within "$alufs" "$(awk -v t="$TARGET_LUFS" -v d="$LUFS_TOLERANCE" 'BEGIN{print t-d}')" \
+                            "$(awk -v t="$TARGET_LUFS" -v d="$LUFS_TOLERANCE" 'BEGIN{print t+d}')" && break
+            again=$(awk -v g="$again" -v t="$TARGET_LUFS" -v i="$alufs" 'BEGIN{printf "%.2f", g+t-i}')
+        done
+        within "$alufs" "$(awk -v t="$TARGET_LUFS" -v d="$LUFS_TOLERANCE" 'BEGIN{print t-d}')" \
+                        "$(awk -v t="$TARGET_LUFS" -v d="$LUFS_TOLERANCE" 'BEGIN{print t+d}')" \
+            || die "$clip: decoded .m4a at $alufs LUFS, not within $LUFS_TOLERANCE of $TARGET_LUFS"
+        if within "$atp" -100 "$TRUE_PEAK_MAX_DB"; then aok=1; break; fi
+    done
+    [ -n "$aok" ] || die "$clip: decoded .m4a true peak $atp dBTP is over $TRUE_PEAK_MAX_DB dBTP at every bitrate"
+    asec=$(ffprobe -v error -show_entries format=duration -of csv=p=0 "$tmp/$clip.m4a")
+    within "$asec" 0.5 "$cap" || die "$clip: .m4a length $asec s is outside 0.5..$cap s"
+
     out="$outdir/$clip.ogg"
     mv "$tmp/$clip.ogg" "$out"
-    printf '%-26s %5s %7.2f %6s %7s %7s %7s\n' "$clip" "$rate" "$osec" "$olufs" "$otp" "$limit" "$(stat -c %s "$out")"
+    mv "$tmp/$clip.m4a" "$outdir/$clip.m4a"
+    printf '%-26s %5s %7.2f %6s %7s %7s %7s %7s %7s %6s %4s %7s\n' "$clip" "$rate" "$osec" "$olufs" "$otp" "$limit" "$(stat -c %s "$out")" \
+        "$alufs" "$atp" "$again" "$abr" "$(stat -c %s "$outdir/$clip.m4a")"
     n=$((n + 1))
 done < <(tail -n +2 "$table")
 
 [ "$n" -gt 0 ] || die "nothing rendered (unknown clip name?)"
 echo "rendered $n line(s) to ${outdir#"$root"/}/"
 # files in the folder that the table does not name
-for f in "$outdir"/*.ogg; do
-    c="$(basename "$f" .ogg)"
-    awk -F'\t' -v c="$c" 'NR>1 && $1==c {found=1} END{exit !found}' "$table" || echo "warning: $c.ogg is not in lines.tsv" >&2
+for f in "$outdir"/*.ogg "$outdir"/*.m4a; do
+    c="$(basename "$f")"; c="${c%.*}"
+    awk -F'\t' -v c="$c" 'NR>1 && $1==c {found=1} END{exit !found}' "$table" || echo "warning: $(basename "$f") is not in lines.tsv" >&2
 done
