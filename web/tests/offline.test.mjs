@@ -122,7 +122,7 @@ describe("a new version", () => {
   test("waits beside the running game and takes over on the next start, dropping the old cache", async (t) => {
     const { site, server, context } = await fresh(t);
     const page = await context.newPage();
-    await page.goto(server.url);
+    await page.goto(server.url + "register-probe.html");
     await waitControlled(page);
     const oldIndex = readFileSync(join(site.site, "index.html"), "utf8");
     assert.deepEqual(await page.evaluate(() => caches.keys()), [`mafia-gm-${site.version}`]);
@@ -144,6 +144,8 @@ describe("a new version", () => {
         index: await (await fetch("index.html")).text() };
     });
     assert.equal(during.waiting, true);
+    await page.waitForFunction(() => window.updatesWaiting > 0, null, { timeout: 5000 });
+    assert.equal(await page.evaluate(() => window.updatesWaiting), 1, "registerServiceWorker's hook hears of it once");
     assert.deepEqual(during.caches, [`mafia-gm-${next.version}`, `mafia-gm-${site.version}`].sort());
     assert.equal(during.index, oldIndex);
     await page.reload();

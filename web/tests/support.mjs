@@ -6,6 +6,7 @@ import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync
 import { tmpdir } from "node:os";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
+import * as esbuild from "esbuild";
 import { chromium } from "playwright-core";
 import { buildServiceWorker } from "../shell.build.mjs";
 
@@ -24,6 +25,19 @@ export async function buildSite() {
   mkdirSync(join(site, "probe dir"), { recursive: true });
   // The smallest valid module: the magic number and version 1.
   writeFileSync(join(site, "probe dir", "empty module.wasm"), Buffer.from([0, 97, 115, 109, 1, 0, 0, 0]));
+  // A page of the site that registers the worker as the skin does, and tells when
+  // registerServiceWorker's hook hears of a waiting version.
+  const probe = await esbuild.build({
+    stdin: {
+      contents: `import { registerServiceWorker } from "./register";
+        window.updatesWaiting = 0;
+        window.registered = registerServiceWorker({ onUpdateWaiting: () => window.updatesWaiting++ });`,
+      resolveDir: join(web, "src", "shell"), loader: "ts",
+    },
+    bundle: true, write: false, format: "iife", target: "es2020",
+  });
+  writeFileSync(join(site, "register-probe.html"),
+    `<!doctype html><title>probe</title><script>${probe.outputFiles[0].text}</script>`);
   const { files, version } = await buildServiceWorker(site);
   // Another page of the same host, outside the site's scope.
   writeFileSync(join(served, "index.html"), "<!doctype html><title>the host</title>");
