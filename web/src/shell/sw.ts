@@ -8,6 +8,8 @@
 // keeps the files it started with, and the next start of the app opens the new version, whose
 // activation drops the old cache.
 
+// A module, so that `self` is declared here as the worker's own global and not the page's.
+export {};
 declare const self: ServiceWorkerGlobalScope;
 // Both set by the build (web/shell.build.mjs): the site's files relative to this script, and
 // the hash of their contents.
