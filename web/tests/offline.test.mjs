@@ -52,8 +52,20 @@ describe("installing", () => {
         const draw = canvas.getContext("2d");
         draw.drawImage(image, 0, 0);
         const alpha = (x, y) => draw.getImageData(x, y, 1, 1).data[3];
+        // The brightest channel of any pixel outside the middle 80% circle, which a launcher
+        // may crop away: only the dark tile may be there.
+        const size = image.naturalWidth;
+        const pixels = draw.getImageData(0, 0, size, size).data;
+        let outside = 0;
+        for (let y = 0; y < size; y++) {
+          for (let x = 0; x < size; x++) {
+            if (Math.hypot(x + 0.5 - size / 2, y + 0.5 - size / 2) <= 0.4 * size) continue;
+            const at = (y * size + x) * 4;
+            if (pixels[at + 3] > 0) outside = Math.max(outside, pixels[at], pixels[at + 1], pixels[at + 2]);
+          }
+        }
         return { width: image.naturalWidth, height: image.naturalHeight, corner: alpha(0, 0),
-          middle: alpha(image.naturalWidth >> 1, image.naturalHeight >> 1) };
+          middle: alpha(size >> 1, size >> 1), outside };
       }, icon.src);
       assert.equal(seen.width, icon.size, icon.src);
       assert.equal(seen.height, icon.size, icon.src);
@@ -61,6 +73,7 @@ describe("installing", () => {
       // A launcher crops a maskable icon to any shape and iOS paints holes black: both must be
       // full to the corner. The plain icons keep the tile's rounded corners.
       assert.equal(seen.corner, icon.purpose === "any" ? 0 : 255, icon.src);
+      if (icon.purpose === "maskable") assert.ok(seen.outside < 0x30, `${icon.src}: the picture reaches past the safe zone`);
     }
   });
 
