@@ -80,6 +80,10 @@ const char* mafia_snapshot(MafiaSession* session) {
     return Handed(session, session->session.Snapshot());
 }
 
+const char* mafia_frame(MafiaSession* session, int ticks, uint32_t seen) {
+    return Handed(session, session->session.Frame(ticks, seen));
+}
+
 const char* mafia_output(MafiaSession* session) {
     return Handed(session, session->session.TakeOutput());
 }

@@ -1,6 +1,8 @@
 #include "bindings/WebSession.h"
 
 #include "bindings/SceneJson.h"
+#include "platform/Ticks.h"
+#include "screens/App.h"
 
 namespace mafia {
 
@@ -53,6 +55,22 @@ bool WebSession::Command(const std::string& line) {
 
 std::string WebSession::Snapshot() {
     return ShownAsJson(driver_.app().scene());
+}
+
+std::string WebSession::Frame(int64_t ticks, uint32_t seen) {
+    Run(ticks);
+    App& app = driver_.app();
+    std::string shown = ShownAsTree(app.scene());
+    if (shown != shown_) {
+        shown_ = std::move(shown);
+        ++stamp_;
+    }
+    const Ticks next = app.NextChange();
+    std::string json = "{\"stamp\":" + std::to_string(stamp_) +
+                       ",\"settled\":" + (app.Settled() ? "true" : "false") +
+                       ",\"next\":" + (next == kNever ? "-1" : std::to_string(next));
+    if (seen != stamp_) json += ",\"shown\":" + shown_;
+    return json + "}";
 }
 
 std::string WebSession::TakeOutput() {

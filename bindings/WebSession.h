@@ -32,6 +32,13 @@ public:
 
     // What is shown now, as ShownAsJson gives it.
     std::string Snapshot();
+    // What a page needs once a frame, after running `ticks` (none for fewer than one): a JSON
+    // object with "stamp", a count bumped whenever what is shown differs from the last frame's,
+    // "settled" (App::Settled: no tick changes anything until the next input), "next" (the
+    // ticks to the next change, -1 for never) and, only when the stamp is not `seen`, "shown",
+    // the snapshot. A page that passes back the stamp it drew parses and draws nothing on the
+    // frames that changed nothing.
+    std::string Frame(int64_t ticks, uint32_t seen);
     // The lines of output and errors since the last call, each ending in a line break.
     std::string TakeOutput();
 
@@ -41,6 +48,9 @@ private:
     std::ostringstream out_;
     Driver driver_;
     int lines_ = 0;
+    // The snapshot the stamp was last bumped for.
+    std::string shown_;
+    uint32_t stamp_ = 0;
 };
 
 }  // namespace mafia

@@ -1,0 +1,174 @@
+// node run.mjs SITE: the web skin in Debian's headless Chromium at a 390x844 touch viewport,
+// served from SITE. Plays a classic game by taps, holding each screen's texts to the driver's
+// dump of the same session, and checks the tap guard and the reveal's hold. With
+// MAFIA_GM_SHOTS=FOLDER it saves each screen at 360x640 and 430x932 there.
+import assert from 'node:assert/strict';
+import { mkdirSync } from 'node:fs';
+import { join, resolve } from 'node:path';
+import { chromium } from 'playwright-core';
+import { serve } from './serve.mjs';
+
+const site = resolve(process.argv[2] ?? 'build/wasm/site');
+const shots = process.env.MAFIA_GM_SHOTS;
+if (shots) mkdirSync(shots, { recursive: true });
+
+const server = await serve(site);
+const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox'] });
+let failures = 0;
+
+async function open() {
+  const page = await browser.newPage({ viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true });
+  page.on('pageerror', (e) => { failures++; console.error(`page error: ${e.message}`); });
+  await page.goto(server.url);
+  await page.waitForSelector('body[data-ready=true]', { timeout: 15000 });
+  return page;
+}
+
+// The driver's dump of the page's own session: "name: text" for what is shown.
+async function dump(page) {
+  return page.evaluate(() => {
+    window.mafiaSkin.output();
+    window.mafiaSkin.command('dump');
+    return window.mafiaSkin.output();
+  });
+}
+
+// Every object the dump shows is drawn, each label with the same text. The dump and the page
+// are read in one go, so that no frame falls between them.
+async function checkScreen(page, what) {
+  const { lines, drawn } = await page.evaluate(() => {
+    window.mafiaSkin.output();
+    window.mafiaSkin.command('dump');
+    const lines = window.mafiaSkin.output().split('\n');
+    const drawn = {};
+    for (const el of document.querySelectorAll('[data-name]')) {
+      const name = el.dataset.name;
+      if (el.classList.contains('reveal')) drawn[name] = { label: true, text: el.querySelector('.role').textContent };
+      else if (el.classList.contains('label')) drawn[name] = { label: true, text: el.textContent };
+      else drawn[name] = { label: false };
+    }
+    return { lines, drawn };
+  });
+  let checked = 0;
+  for (const line of lines) {
+    const m = /^([^:\s]+):(?: (.*))?$/.exec(line);
+    const name = m ? m[1] : line.trim();
+    if (!name || name === 'end' || name.startsWith('error') || name.startsWith('entry')) continue;
+    assert.ok(drawn[name], `${what}: ${name} is in the dump but not drawn`);
+    if (m && drawn[name].label) {
+      const text = (m[2] ?? '').replace(/\\n/g, '\n');
+      assert.equal(drawn[name].text.trimEnd(), text.trimEnd(), `${what}: ${name}`);
+    }
+    checked++;
+  }
+  assert.ok(checked > 0, `${what}: the dump showed nothing`);
+  return lines;
+}
+
+async function shoot(page, name) {
+  if (!shots) return;
+  for (const [w, h] of [[360, 640], [430, 932]]) {
+    await page.setViewportSize({ width: w, height: h });
+    await page.screenshot({ path: join(shots, `${name}-${w}x${h}.png`) });
+  }
+  await page.setViewportSize({ width: 390, height: 844 });
+}
+
+// A tap as a finger gives it, once the guard has passed.
+async function tap(page, name) {
+  await page.evaluate(() => window.mafiaSkin.passTime(0.6));
+  await page.waitForTimeout(30);
+  await page.tap(`[data-name="${name}"]`);
+  await page.waitForTimeout(30);
+}
+
+async function test(name, body) {
+  try {
+    await body();
+    console.log(`ok: ${name}`);
+  } catch (e) {
+    failures++;
+    console.error(`FAILED: ${name}\n${e.stack ?? e}`);
+  }
+}
+
+await test('a classic game by taps, each screen drawn as the dump shows it', async () => {
+  const page = await open();
+  await checkScreen(page, 'main menu');
+  await shoot(page, 'main-menu');
+  await tap(page, 'GameUpdatesMenuClose');
+  await page.evaluate(() => window.mafiaSkin.passTime(1));
+  await page.waitForTimeout(100);
+  assert.equal(await page.$('[data-name="gameUpdatesMenu"]'), null, 'the notice is gone');
+  await tap(page, 'playButtonPressed');
+  await checkScreen(page, 'mode chooser');
+  await shoot(page, 'mode-chooser');
+  await tap(page, 'ClassicPlayButton');
+  await checkScreen(page, 'classic set-up');
+  await shoot(page, 'classic-setup');
+  await tap(page, 'StartGameClassicButton');
+  await checkScreen(page, 'names');
+  await shoot(page, 'names');
+  await tap(page, 'PlayerNamesDecided');
+  await page.evaluate(() => window.mafiaSkin.passTime(0.2));
+  await page.waitForTimeout(100);
+  // Round the table: each player's hand-over, then his role.
+  for (let turn = 0; turn < 40; turn++) {
+    const lines = await checkScreen(page, `roles, turn ${turn}`);
+    if (!lines.includes('roleBottomButton')) break;
+    if (turn < 2) await shoot(page, `roles-${turn}`);
+    await tap(page, 'roleBottomButton');
+  }
+  const night = await checkScreen(page, 'after the roles');
+  assert.ok(!night.includes('roleBottomButton'), 'the roles ended');
+  await shoot(page, 'night');
+  await page.close();
+});
+
+await test('a button takes no tap for half a second after it appears', async () => {
+  const page = await open();
+  await tap(page, 'GameUpdatesMenuClose');
+  await page.evaluate(() => window.mafiaSkin.passTime(1));
+  await tap(page, 'playButtonPressed');
+  // Classic appears with the chooser: a tap at once is ignored, one after the guard is taken.
+  await page.tap('[data-name="ClassicPlayButton"]');
+  await page.waitForTimeout(50);
+  assert.ok(await page.$('[data-name="ClassicPlayButton"]'), 'a guarded tap was taken');
+  await page.waitForTimeout(550);
+  await page.tap('[data-name="ClassicPlayButton"]');
+  await page.waitForTimeout(50);
+  assert.ok(await page.$('[data-name="StartGameClassicButton"]'), 'a tap after the guard was refused');
+  await page.close();
+});
+
+await test('the role shows only while the card is held', async () => {
+  const page = await open();
+  for (const name of ['GameUpdatesMenuClose', 'playButtonPressed', 'ClassicPlayButton',
+                      'StartGameClassicButton', 'PlayerNamesDecided']) {
+    await tap(page, name);
+  }
+  await page.evaluate(() => window.mafiaSkin.passTime(0.2));
+  await tap(page, 'roleBottomButton');
+  const card = await page.waitForSelector('.reveal', { state: 'attached', timeout: 5000 });
+  const role = await card.$('.role');
+  assert.equal(await role.isVisible(), false, 'the role shows before the hold');
+  const box = await card.boundingBox();
+  const cdp = await page.context().newCDPSession(page);
+  const at = [{ x: box.x + box.width / 2, y: box.y + box.height / 2 }];
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: at });
+  await page.waitForTimeout(100);
+  assert.equal(await role.isVisible(), true, 'the role is hidden while held');
+  assert.match(await role.textContent(), /You are an? /);
+  await shoot(page, 'reveal-held');
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await page.waitForTimeout(100);
+  assert.equal(await role.isVisible(), false, 'the role stays after the finger lifts');
+  await page.close();
+});
+
+await browser.close();
+await server.close();
+if (failures > 0) {
+  console.error(`${failures} failed`);
+  process.exit(1);
+}
