@@ -74,12 +74,28 @@ async function shoot(page, name) {
   await page.setViewportSize({ width: 390, height: 844 });
 }
 
-// A tap as a finger gives it, once the guard has passed.
+// Time passed on the page's clock is ticked on its next frame: two frames make sure of it.
+const frames = (page) => page.evaluate(() => new Promise((done) =>
+  requestAnimationFrame(() => requestAnimationFrame(done))));
+
+// A tap as a finger gives it, once the button's guard has run out: no more of the game's time
+// passes than that.
 async function tap(page, name) {
-  await page.evaluate(() => window.mafiaSkin.passTime(0.6));
-  await page.waitForTimeout(30);
-  await page.tap(`[data-name="${name}"]`);
-  await page.waitForTimeout(30);
+  await frames(page);
+  const guarded = await page.evaluate((n) => {
+    const el = document.querySelector(`[data-name="${CSS.escape(n)}"]`);
+    return el ? Number(el.dataset.guardUntil ?? 0) - window.mafiaSkin.now() : 0;
+  }, name);
+  if (guarded > 0) {
+    await page.evaluate((ms) => window.mafiaSkin.passTime(ms / 1000), guarded + 1);
+    await frames(page);
+  }
+  await page.tap(`[data-name="${name}"]`, { timeout: 5000 }).catch(async (e) => {
+    const shown = await page.evaluate(() =>
+      [...document.querySelectorAll('[data-name]')].map((el) => el.dataset.name).join(' '));
+    throw new Error(`no ${name} to tap; drawn: ${shown}\n${e.message}`);
+  });
+  await frames(page);
 }
 
 async function test(name, body) {
@@ -106,19 +122,24 @@ await test('a classic game by taps, each screen drawn as the dump shows it', asy
   await tap(page, 'ClassicPlayButton');
   await checkScreen(page, 'classic set-up');
   await shoot(page, 'classic-setup');
+  const players = Number(await page.inputValue('[data-name="playerNumberInput"]'));
+  assert.ok(players >= 4 && players <= 15, `the set-up opens with ${players} players`);
   await tap(page, 'StartGameClassicButton');
   await checkScreen(page, 'names');
   await shoot(page, 'names');
   await tap(page, 'PlayerNamesDecided');
   await page.evaluate(() => window.mafiaSkin.passTime(0.2));
-  await page.waitForTimeout(100);
-  // Round the table: each player's hand-over, then his role.
-  for (let turn = 0; turn < 40; turn++) {
+  await frames(page);
+  // Round the table: each player's hand-over, then his role on the card.
+  for (let turn = 0; turn < 2 * players; turn++) {
     const lines = await checkScreen(page, `roles, turn ${turn}`);
-    if (!lines.includes('roleBottomButton')) break;
+    assert.equal(lines.some((l) => l.startsWith('roleText: You are')), turn % 2 === 1,
+                 `roles, turn ${turn}: the role is told on every second screen`);
     if (turn < 2) await shoot(page, `roles-${turn}`);
     await tap(page, 'roleBottomButton');
   }
+  await page.evaluate(() => window.mafiaSkin.passTime(0.2));
+  await frames(page);
   const night = await checkScreen(page, 'after the roles');
   assert.ok(!night.includes('roleBottomButton'), 'the roles ended');
   await shoot(page, 'night');

@@ -90,6 +90,7 @@ async function start(): Promise<void> {
       costs: () => ({ ...costs }),
       resetCosts: () => Object.assign(costs, { frames: 0, drawn: 0, totalMs: 0, maxMs: 0 }),
       running: () => running,
+      now: () => clock.now(),
       passTime: (seconds: number) => {
         wake();
         clock.advance(seconds * 1000);
