@@ -18,6 +18,7 @@ let failures = 0;
 
 async function open() {
   const page = await browser.newPage({ viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true });
+  if (process.env.DEBUG) page.on('console', (m) => console.log('console:', m.text()));
   page.on('pageerror', (e) => { failures++; console.error(`page error: ${e.message}`); });
   await page.goto(server.url);
   await page.waitForSelector('body[data-ready=true]', { timeout: 15000 });
@@ -45,7 +46,10 @@ async function checkScreen(page, what) {
       const name = el.dataset.name;
       if (el.classList.contains('reveal')) drawn[name] = { label: true, text: el.querySelector('.role').textContent };
       else if (el.classList.contains('label')) drawn[name] = { label: true, text: el.textContent };
-      else drawn[name] = { label: false };
+      else if (el.classList.contains('toggle')) {
+        const title = el.querySelector(`[data-name="${CSS.escape(name)}.Title"]`);
+        drawn[name] = { label: false, on: el.querySelector('input').checked, title: title?.textContent };
+      } else drawn[name] = { label: false };
     }
     return { lines, drawn };
   });
@@ -53,7 +57,17 @@ async function checkScreen(page, what) {
   for (const line of lines) {
     const m = /^([^:\s]+):(?: (.*))?$/.exec(line);
     const name = m ? m[1] : line.trim();
-    if (!name || name === 'end' || name.startsWith('error') || name.startsWith('entry')) continue;
+    const entry = /^entry (\d+): (.*?) \|(.*)$/.exec(line);
+    if (entry) {
+      // An entry of the choice list: its player's name, and whether it is the one chosen.
+      const drawnEntry = drawn[`chooseVoteDropdownContent[${entry[1]}]`];
+      assert.ok(drawnEntry, `${what}: ${line} is not drawn`);
+      assert.equal(drawnEntry.title, entry[2], `${what}: ${line}`);
+      assert.equal(drawnEntry.on, entry[3].endsWith('*'), `${what}: ${line} chosen`);
+      checked++;
+      continue;
+    }
+    if (!name || name === 'end' || name.startsWith('error')) continue;
     assert.ok(drawn[name], `${what}: ${name} is in the dump but not drawn`);
     if (m && drawn[name].label) {
       const text = (m[2] ?? '').replace(/\\n/g, '\n');
@@ -80,7 +94,7 @@ const frames = (page) => page.evaluate(() => new Promise((done) =>
 
 // A tap as a finger gives it, once the button's guard has run out: no more of the game's time
 // passes than that.
-async function tap(page, name) {
+async function tap(page, name, { press = true } = {}) {
   await frames(page);
   const guarded = await page.evaluate((n) => {
     const el = document.querySelector(`[data-name="${CSS.escape(n)}"]`);
@@ -90,11 +104,25 @@ async function tap(page, name) {
     await page.evaluate((ms) => window.mafiaSkin.passTime(ms / 1000), guarded + 1);
     await frames(page);
   }
+  if (!press) return;
   await page.tap(`[data-name="${name}"]`, { timeout: 5000 }).catch(async (e) => {
     const shown = await page.evaluate(() =>
       [...document.querySelectorAll('[data-name]')].map((el) => el.dataset.name).join(' '));
     throw new Error(`no ${name} to tap; drawn: ${shown}\n${e.message}`);
   });
+  await frames(page);
+}
+
+// A finger held on `name` for `ms` of real time, as the hold-to-act buttons need.
+async function hold(page, name, ms) {
+  await tap(page, name, { press: false });
+  const box = await (await page.$(`[data-name="${name}"]`)).boundingBox();
+  const cdp = await page.context().newCDPSession(page);
+  const at = [{ x: box.x + box.width / 2, y: box.y + box.height / 2 }];
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: at });
+  await page.waitForTimeout(ms);
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await cdp.detach();
   await frames(page);
 }
 
@@ -140,9 +168,44 @@ await test('a classic game by taps, each screen drawn as the dump shows it', asy
   }
   await page.evaluate(() => window.mafiaSkin.passTime(0.2));
   await frames(page);
-  const night = await checkScreen(page, 'after the roles');
-  assert.ok(!night.includes('roleBottomButton'), 'the roles ended');
-  await shoot(page, 'night');
+  // The nights, mornings, days, votes and trials, to the end: the first player in each list is
+  // chosen, the screen's own button pressed, the day's End Early held, and the time the night's
+  // words take passed on the page's clock.
+  const seen = new Set();
+  for (let step = 0; ; step++) {
+    assert.ok(step < 400, 'the game did not end');
+    const lines = await checkScreen(page, `play, step ${step}`);
+    const title = lines.find((l) => /^(choose|death|countdown|role)Title:/.test(l)) ?? '';
+    if (!seen.has(title)) {
+      seen.add(title);
+      await shoot(page, `screen-${seen.size}`);
+    }
+    if (lines.includes('playAgainButton')) break;
+    const entries = lines.filter((l) => l.startsWith('entry '));
+    if (entries.length > 1 && !entries.slice(1).some((e) => e.endsWith('*'))) {
+      await tap(page, 'chooseVoteDropdownContent[1]');
+      continue;
+    }
+    const button = ['chooseBottomButton', 'deathBottomButton', 'countdownBottomButton']
+      .find((b) => lines.includes(b));
+    if (process.env.DEBUG) console.log(step, lines.filter((l) => /Text:/.test(l)).join(' / '), button);
+    if (button === 'countdownBottomButton') {
+      await hold(page, button, 1100);
+    } else if (button) {
+      await tap(page, button);
+      // Some screens give way on the tick after the press, as the driver's scenarios wait for.
+      await page.evaluate(() => window.mafiaSkin.passTime(0.1));
+      await frames(page);
+    } else {
+      await page.evaluate(() => window.mafiaSkin.passTime(1));
+      await frames(page);
+    }
+  }
+  for (const title of ['chooseTitle: Night', 'chooseTitle: Morning', 'deathTitle: Morning', 'countdownTitle: Day']) {
+    assert.ok(seen.has(title), `the game never showed ${title}`);
+  }
+  assert.ok([...seen].some((t) => /vote to put on trial/.test(t)), 'no vote was shown');
+  assert.ok([...seen].some((t) => /Win/.test(t)), 'no end was shown');
   await page.close();
 });
 

@@ -52,7 +52,11 @@ export class Renderer {
     }
   }
 
-  private place(holder: HTMLElement, fixed: number, nodes: Shown[], used: Set<string>): void {
+  private place(holder: HTMLElement, fixed: number, nodes: Shown[], used: Set<string>,
+                inList = false): void {
+    // The words of the panel a button stands in: a button that stays while they change has
+    // come to do something else, and is guarded again, as one that changes its caption.
+    const context = nodes.filter((n) => n.kind === 'label').map((n) => n.text).join('|');
     nodes.forEach((node, i) => {
       // A text that comes to reveal a role is drawn on a card of its own.
       const key = node.kind + (node.revealRole !== undefined ? '/reveal' : '') + ':' + node.name;
@@ -60,17 +64,17 @@ export class Renderer {
       used.add(key);
       let d = this.drawn.get(key);
       if (!d) {
-        d = this.make(node);
+        d = this.make(node, inList);
         this.drawn.set(key, d);
       }
-      this.update(d, node);
+      this.update(d, node, context);
       const at = holder.children[fixed + i] ?? null;
       if (at !== d.el) holder.insertBefore(d.el, at);
-      this.place(d.holder, d.fixed, node.children ?? [], used);
+      this.place(d.holder, d.fixed, node.children ?? [], used, node.kind === 'list');
     });
   }
 
-  private make(node: Shown): Drawn {
+  private make(node: Shown, inList: boolean): Drawn {
     const named = <T extends HTMLElement>(el: T): T => {
       el.dataset.name = node.name;
       el.classList.add(node.kind);
@@ -99,8 +103,10 @@ export class Renderer {
       case 'toggle': {
         const row = named(document.createElement('label'));
         const box = document.createElement('input');
-        box.type = 'checkbox';
-        box.addEventListener('change', () => this.inputs.toggle(node.name, box.checked));
+        // An entry of a list is one choice among them: a tap chooses it, as the driver's pick.
+        box.type = inList ? 'radio' : 'checkbox';
+        if (inList) row.classList.add('entry');
+        box.addEventListener('change', () => this.inputs.toggle(node.name, inList || box.checked));
         row.append(box, document.createElement('span'));
         return { el: row, holder: row, fixed: 2, last: '' };
       }
@@ -227,12 +233,12 @@ export class Renderer {
     window.setTimeout(() => el.classList.remove('guarding'), theme.guardMs);
   }
 
-  private update(d: Drawn, node: Shown): void {
+  private update(d: Drawn, node: Shown, context: string): void {
     const state = JSON.stringify({ ...node, children: undefined });
     // A button's words include the labels inside it, which the core writes for it.
-    const words = node.kind === 'button' ? state + (node.children ?? []).map((c) => c.text).join('|') : state;
+    const words = node.kind === 'button'
+      ? state + (node.children ?? []).map((c) => c.text).join('|') + '\n' + context : state;
     if (words === d.last) return;
-    const first = d.last === '';
     d.last = words;
     const el = d.el;
     switch (node.kind) {
@@ -244,7 +250,6 @@ export class Renderer {
         button.disabled = node.enabled === false;
         if (holdToAct.has(node.name)) button.classList.add('hold');
         this.guard(button);
-        void first;
         break;
       }
       case 'label':
