@@ -10,12 +10,21 @@ interface Costs {
   drawn: number;
   totalMs: number;
   maxMs: number;
+  // The parts of totalMs: the call into the core, the JSON parse, the DOM update.
+  callMs: number;
+  parseMs: number;
+  drawMs: number;
 }
+
+const noCosts = (): Costs =>
+  ({ frames: 0, drawn: 0, totalMs: 0, maxMs: 0, callMs: 0, parseMs: 0, drawMs: 0 });
 
 async function start(): Promise<void> {
   const core = await Core.load();
   const clock = new Clock();
-  const costs: Costs = { frames: 0, drawn: 0, totalMs: 0, maxMs: 0 };
+  const costs = noCosts();
+  // For measuring what the stamp saves: every frame handed the snapshot and drawn.
+  let everyFrame = false;
   let seen = 0;
   let running = false;
   let last = 0;
@@ -25,14 +34,21 @@ async function start(): Promise<void> {
 
   const step = (ticks: number): void => {
     const began = performance.now();
-    const frame = JSON.parse(core.frame(ticks, seen)) as Frame;
+    const text = core.frame(ticks, everyFrame ? 0 : seen);
+    const called = performance.now();
+    const frame = JSON.parse(text) as Frame;
+    const parsed = performance.now();
     if (frame.shown) {
       renderer.draw(frame.shown);
       seen = frame.stamp;
       costs.drawn++;
     }
     settled = frame.settled;
-    const spent = performance.now() - began;
+    const ended = performance.now();
+    costs.callMs += called - began;
+    costs.parseMs += parsed - called;
+    costs.drawMs += ended - parsed;
+    const spent = ended - began;
     costs.frames++;
     costs.totalMs += spent;
     costs.maxMs = Math.max(costs.maxMs, spent);
@@ -88,7 +104,10 @@ async function start(): Promise<void> {
       command: (line: string) => core.command(line),
       output: () => core.output(),
       costs: () => ({ ...costs }),
-      resetCosts: () => Object.assign(costs, { frames: 0, drawn: 0, totalMs: 0, maxMs: 0 }),
+      resetCosts: () => Object.assign(costs, noCosts()),
+      drawEveryFrame: (on: boolean) => {
+        everyFrame = on;
+      },
       running: () => running,
       now: () => clock.now(),
       passTime: (seconds: number) => {
