@@ -49,6 +49,7 @@ export class Renderer {
       const first = this.root.querySelector<HTMLElement>(
         'button:not([disabled]), input:not([disabled]), [tabindex="0"]');
       first?.focus({ preventScroll: true });
+      window.scrollTo(0, 0);
     }
   }
 
