@@ -7,6 +7,8 @@
 // The handle a page holds: the session and the last text handed out, which must outlive the
 // call that returns it.
 struct MafiaSession {
+    explicit MafiaSession(int firstScreen = mafia::ScreenLoader::kMainScreen)
+        : session(firstScreen) {}
     mafia::WebSession session;
     std::string refusal;
     std::string text;
@@ -30,6 +32,10 @@ extern "C" {
 
 MafiaSession* mafia_create(void) {
     return new MafiaSession();
+}
+
+MafiaSession* mafia_create_phone(void) {
+    return new MafiaSession(mafia::ScreenLoader::kVolumeWarningScreen);
 }
 
 void mafia_destroy(MafiaSession* session) {

@@ -9,7 +9,10 @@ extern "C" {
 
 struct MafiaSession;
 
+// A session on the main screen, as the driver's scenarios start.
 MafiaSession* mafia_create(void);
+// A session as a phone opens: on the volume warning.
+MafiaSession* mafia_create_phone(void);
 void mafia_destroy(MafiaSession* session);
 void mafia_seed(MafiaSession* session, uint32_t seed);
 

@@ -7,7 +7,7 @@
 namespace mafia {
 
 // Errors and output go to one stream, in the order they happen, as a page shows them.
-WebSession::WebSession() : driver_(out_, out_) {}
+WebSession::WebSession(int firstScreen) : driver_(out_, out_, std::nullopt, firstScreen) {}
 
 void WebSession::Seed(uint32_t seed) {
     Command("seed " + std::to_string(seed));

@@ -15,7 +15,9 @@ namespace mafia {
 // output until the page takes them.
 class WebSession {
 public:
-    WebSession();
+    // Opens on `firstScreen` (App's): the main screen, as the driver's scenarios start, or
+    // the volume warning, as a phone does.
+    explicit WebSession(int firstScreen = ScreenLoader::kMainScreen);
 
     // A fresh game's chances drawn from `seed`, as the driver's `seed N`.
     void Seed(uint32_t seed);

@@ -34,7 +34,8 @@ std::optional<double> ParseNumber(const std::string& text) {
 
 }  // namespace
 
-Driver::Driver(std::ostream& out, std::ostream& err, std::optional<std::string> dataDir)
+Driver::Driver(std::ostream& out, std::ostream& err, std::optional<std::string> dataDir,
+               int firstScreen)
     : out_(out), err_(err) {
     // What goes wrong with the data folder happens mostly at the start, before any `log on`,
     // so it is said on standard error as well as in the log.
@@ -58,7 +59,8 @@ Driver::Driver(std::ostream& out, std::ostream& err, std::optional<std::string> 
         if (echoLog_) PrintEvent("log: " + line);
     };
     app_ = std::make_unique<App>(
-        AppServices{random_, log_, *settings_, *data_, urls_, audio_, adverts_, clipboard_});
+        AppServices{random_, log_, *settings_, *data_, urls_, audio_, adverts_, clipboard_},
+        firstScreen);
 }
 
 void Driver::PrintEvent(const std::string& line) {

@@ -21,8 +21,10 @@ namespace mafia {
 class Driver {
 public:
     // Without `dataDir` the stored settings and app record live in memory. A `dataDir` that
-    // FileDataFolder::Unusable refuses is the caller's to turn away first.
-    Driver(std::ostream& out, std::ostream& err, std::optional<std::string> dataDir = {});
+    // FileDataFolder::Unusable refuses is the caller's to turn away first. The app opens on
+    // `firstScreen` (App's), the main screen unless a front end shows the phone's first one.
+    Driver(std::ostream& out, std::ostream& err, std::optional<std::string> dataDir = {},
+           int firstScreen = ScreenLoader::kMainScreen);
 
     // Runs one command; false when it was refused.
     bool RunLine(const std::string& line, int lineNumber);

@@ -123,6 +123,19 @@ TEST_F(WebApi, AFrameCarriesTheSnapshotOnlyWhenWhatIsShownChanged) {
     EXPECT_NE(chooser.find("ClassicPlayButton"), std::string::npos) << chooser;
 }
 
+// A phone's session opens on the volume warning, and its button leads on to the main menu.
+TEST(WebApiPhone, OpensOnTheVolumeWarning) {
+    std::unique_ptr<MafiaSession, SessionDeleter> phone(mafia_create_phone());
+    const std::string first = mafia_frame(phone.get(), 0, 0);
+    EXPECT_NE(first.find("\"name\":\"volumeWarningButton\""), std::string::npos) << first;
+    EXPECT_EQ(first.find("mainTitle"), std::string::npos) << first;
+    ASSERT_EQ(mafia_click(phone.get(), "volumeWarningButton"), 1) << mafia_refusal(phone.get());
+    mafia_run(phone.get(), 600);
+    const std::string menu = mafia_snapshot(phone.get());
+    EXPECT_NE(menu.find("\"name\":\"mainTitle\""), std::string::npos) << menu;
+    EXPECT_EQ(menu.find("volumeWarningButton"), std::string::npos) << menu;
+}
+
 // The tree keeps each shown object under its parent, in layout order, and leaves out the
 // hidden with all they hold.
 TEST(SceneTree, NestsTheShownUnderTheirParents) {

@@ -17,7 +17,7 @@ const skin = (f, arg) => page.evaluate(f, arg);
 const run = (lines) => skin((ls) => { for (const l of ls) window.mafiaSkin.command(l); window.mafiaSkin.passTime(0); }, lines);
 
 // Straight to the first night's list through the driver's commands on the page's session.
-await run(['click GameUpdatesMenuClose', 'wait 1', 'click playButtonPressed', 'click ClassicPlayButton',
+await run(['click volumeWarningButton', 'wait 1', 'click GameUpdatesMenuClose', 'wait 1', 'click playButtonPressed', 'click ClassicPlayButton',
   'type playerNumberInput 15', 'type mafiaNumberInput 3', 'click StartGameClassicButton',
   'click PlayerNamesDecided', 'wait 0.1', ...Array(30).fill('click roleBottomButton'), 'wait 0.1', 'wait 7']);
 const cdp = await page.context().newCDPSession(page);

@@ -16,12 +16,18 @@ const server = await serve(site);
 const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox'] });
 let failures = 0;
 
-async function open() {
+// A page on the main menu, or with `warned` false on the volume warning a phone opens on.
+async function open(warned = true) {
   const page = await browser.newPage({ viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true });
   if (process.env.DEBUG) page.on('console', (m) => console.log('console:', m.text()));
   page.on('pageerror', (e) => { failures++; console.error(`page error: ${e.message}`); });
   await page.goto(server.url);
   await page.waitForSelector('body[data-ready=true]', { timeout: 15000 });
+  if (warned) {
+    await tap(page, 'volumeWarningButton');
+    await page.evaluate(() => window.mafiaSkin.passTime(1));
+    await page.waitForSelector('[data-name="mainTitle"]', { timeout: 5000 });
+  }
   return page;
 }
 
@@ -137,7 +143,12 @@ async function test(name, body) {
 }
 
 await test('a classic game by taps, each screen drawn as the dump shows it', async () => {
-  const page = await open();
+  const page = await open(false);
+  await checkScreen(page, 'volume warning');
+  await shoot(page, 'volume-warning');
+  await tap(page, 'volumeWarningButton');
+  await page.evaluate(() => window.mafiaSkin.passTime(1));
+  await frames(page);
   await checkScreen(page, 'main menu');
   await shoot(page, 'main-menu');
   await tap(page, 'GameUpdatesMenuClose');

@@ -40,7 +40,8 @@ export class Core {
   private readonly frameCall: (s: number, ticks: number, seen: number) => string;
 
   private constructor(private readonly module: Module) {
-    this.session = module.ccall('mafia_create', 'number', [], []) as number;
+    // As a phone opens: on the volume warning.
+    this.session = module.ccall('mafia_create_phone', 'number', [], []) as number;
     this.frameCall = module.cwrap('mafia_frame', 'string', ['number', 'number', 'number']) as
       (s: number, ticks: number, seen: number) => string;
   }
