@@ -117,7 +117,8 @@ std::string Held(const SceneObject& o) {
     return {};
 }
 
-// What only a drawing page needs: a field's caption, placeholder and digits-only, the name a
+// What only a drawing page needs: a field's caption, placeholder and digits-only, a slider's
+// caption and range, the name a
 // text hands the phone to, the role a text reveals and its side.
 std::string Extra(const SceneObject& o) {
     std::string json;
@@ -127,6 +128,10 @@ std::string Extra(const SceneObject& o) {
             json += Field("revealRole", JsonString(label->revealed->words)) +
                     Field("revealSide", JsonString(label->revealed->side));
         }
+    } else if (const auto* slider = dynamic_cast<const Slider*>(&o)) {
+        json += Field("caption", JsonString(slider->caption)) +
+                Field("min", FormatFloat(slider->minValue)) +
+                Field("max", FormatFloat(slider->maxValue));
     } else if (const auto* input = dynamic_cast<const TextInput*>(&o)) {
         json += Field("caption", JsonString(input->caption)) +
                 Field("placeholder", JsonString(input->placeholder)) +

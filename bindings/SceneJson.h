@@ -17,9 +17,9 @@ std::string ShownAsJson(const SceneObject& root);
 
 // The same objects as ShownAsJson, each holding the shown objects under it in "children"
 // (left out when there are none), so that a page can group them as their panels do; a
-// field also has its "caption", "placeholder" and "number" (digits only), and a label its
-// "passTo" while it hands the phone to somebody and "revealRole" and "revealSide" while it
-// reveals a role.
+// field also has its "caption", "placeholder" and "number" (digits only), a slider its "caption",
+// "min" and "max", and a label its "passTo" while it hands the phone to somebody and "revealRole"
+// and "revealSide" while it reveals a role.
 std::string ShownAsTree(const SceneObject& root);
 
 // `text` as a JSON string, quotes included: quote, backslash and the C0 controls escaped.

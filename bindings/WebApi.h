@@ -32,7 +32,8 @@ const char* mafia_refusal(MafiaSession* session);
 // What is shown, a JSON array of objects (see bindings/SceneJson.h).
 const char* mafia_snapshot(MafiaSession* session);
 // Runs `ticks` ticks and says what a page draws this frame (WebSession::Frame): the change
-// stamp, whether the game is settled, and the snapshot only when the stamp is not `seen`.
+// stamp, whether the game is settled, the snapshot only when the stamp is not `seen`, and the
+// output since the last call when there is any.
 const char* mafia_frame(MafiaSession* session, int ticks, uint32_t seen);
 // The output since the last call: the app's events, the driver's answers and errors.
 const char* mafia_output(MafiaSession* session);

@@ -70,6 +70,8 @@ std::string WebSession::Frame(int64_t ticks, uint32_t seen) {
                        ",\"settled\":" + (app.Settled() ? "true" : "false") +
                        ",\"next\":" + (next == kNever ? "-1" : std::to_string(next));
     if (seen != stamp_) json += ",\"shown\":" + shown_;
+    const std::string output = TakeOutput();
+    if (!output.empty()) json += ",\"output\":" + JsonString(output);
     return json + "}";
 }
 

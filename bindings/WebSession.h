@@ -37,9 +37,10 @@ public:
     // What a page needs once a frame, after running `ticks` (none for fewer than one): a JSON
     // object with "stamp", a count bumped whenever what is shown differs from the last frame's,
     // "settled" (App::Settled: no tick changes anything until the next input), "next" (the
-    // ticks to the next change, -1 for never) and, only when the stamp is not `seen`, "shown",
-    // the snapshot. A page that passes back the stamp it drew parses and draws nothing on the
-    // frames that changed nothing.
+    // ticks to the next change, -1 for never), only when the stamp is not `seen` "shown", the
+    // snapshot as ShownAsTree gives it, and only when there is any "output", the text
+    // TakeOutput would give. A page that passes back the stamp it drew parses and draws nothing
+    // on the frames that changed nothing, and needs no second call for the app's events.
     std::string Frame(int64_t ticks, uint32_t seen);
     // The lines of output and errors since the last call, each ending in a line break.
     std::string TakeOutput();

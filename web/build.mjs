@@ -34,4 +34,9 @@ cpSync(join(root, 'app/assets/portrait'), join(site, 'portrait'), {
   recursive: true,
   filter: (from) => !from.endsWith('.md'),
 });
+// The pages the app opens (the privacy policy), the same as the desktop app ships.
+cpSync(join(root, 'app/assets/docs'), join(site, 'docs'), {
+  recursive: true,
+  filter: (from) => !from.endsWith('.md'),
+});
 console.log(`site written to ${site}`);

@@ -116,6 +116,12 @@ TEST_F(WebApi, AFrameCarriesTheSnapshotOnlyWhenWhatIsShownChanged) {
     EXPECT_NE(closed.find("playButtonPressed"), std::string::npos) << closed;
     // Settled: ticks change nothing shown.
     EXPECT_EQ(std::string(mafia_frame(s(), 600, 2)), "{\"stamp\":2,\"settled\":true,\"next\":-1}");
+    // What the app did outside its screens comes with the frame, once.
+    ASSERT_EQ(mafia_click(s(), "privacyPolicyButton"), 1);
+    EXPECT_EQ(std::string(mafia_frame(s(), 0, 2)),
+              "{\"stamp\":2,\"settled\":true,\"next\":-1,\"output\":\"open: "
+              "privacy-policy.html\\u000a\"}");
+    EXPECT_EQ(Output(), "");
     // A new screen moves it again.
     ASSERT_EQ(mafia_click(s(), "playButtonPressed"), 1);
     const std::string chooser = mafia_frame(s(), 0, 2);
@@ -146,16 +152,20 @@ TEST(SceneTree, NestsTheShownUnderTheirParents) {
     hidden.Add<Label>("inside").text = "no";
     hidden.SetActive(false);
     menu.Add<SceneObject>("empty");
+    menu.Add<Slider>("level").caption = "Voices";
     scene.Add<Label>("after").text = "a\"b";
     EXPECT_EQ(ShownAsTree(scene),
               "[{\"name\":\"menu\",\"kind\":\"panel\",\"children\":["
               "{\"name\":\"title\",\"kind\":\"label\",\"text\":\"Hi\"},"
-              "{\"name\":\"empty\",\"kind\":\"panel\"}]},"
+              "{\"name\":\"empty\",\"kind\":\"panel\"},"
+              "{\"name\":\"level\",\"kind\":\"slider\",\"value\":0,\"caption\":\"Voices\","
+              "\"min\":0,\"max\":1}]},"
               "{\"name\":\"after\",\"kind\":\"label\",\"text\":\"a\\\"b\"}]");
     EXPECT_EQ(ShownAsJson(scene),
               "[{\"name\":\"menu\",\"kind\":\"panel\"},"
               "{\"name\":\"title\",\"kind\":\"label\",\"text\":\"Hi\"},"
               "{\"name\":\"empty\",\"kind\":\"panel\"},"
+              "{\"name\":\"level\",\"kind\":\"slider\",\"value\":0},"
               "{\"name\":\"after\",\"kind\":\"label\",\"text\":\"a\\\"b\"}]");
     scene.SetActive(false);
     EXPECT_EQ(ShownAsTree(scene), "[]");

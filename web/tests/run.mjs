@@ -261,6 +261,39 @@ await test('the role shows only while the card is held', async () => {
   await page.close();
 });
 
+await test('the privacy policy opens the page the site ships', async () => {
+  const page = await open();
+  await tap(page, 'GameUpdatesMenuClose');
+  await page.evaluate(() => window.mafiaSkin.passTime(1));
+  const [popup] = await Promise.all([page.waitForEvent('popup'),
+                                     tap(page, 'privacyPolicyButton')]);
+  await popup.waitForLoadState();
+  assert.match(popup.url(), /\/docs\/privacy-policy\.html$/);
+  assert.match(await popup.title(), /privacy/i);
+  await page.close();
+});
+
+await test('settings and how to play draw as the dump shows them', async () => {
+  const page = await open();
+  await tap(page, 'GameUpdatesMenuClose');
+  await page.evaluate(() => window.mafiaSkin.passTime(1));
+  await tap(page, 'settingsButton');
+  await checkScreen(page, 'settings');
+  await shoot(page, 'settings');
+  // The slider is the core's: a value set on the page is the one the dump reads.
+  await page.$eval('[data-name="voicesSlider"]', (el) => {
+    el.value = '0.5';
+    el.dispatchEvent(new Event('input', { bubbles: true }));
+  });
+  assert.ok((await dump(page)).includes('voicesSlider: 0.5'), 'the slider did not reach the core');
+  await tap(page, 'settingsMenuBack');
+  await page.evaluate(() => window.mafiaSkin.passTime(1));
+  await tap(page, 'howToPlayButton');
+  await checkScreen(page, 'how to play');
+  await shoot(page, 'how-to-play');
+  await page.close();
+});
+
 await browser.close();
 await server.close();
 if (failures > 0) {

@@ -11,6 +11,8 @@ export interface Shown {
   value?: number | null;
   image?: string;
   placeholder?: string;
+  min?: number;
+  max?: number;
   number?: boolean;
   passTo?: string;
   revealRole?: string;
@@ -26,6 +28,8 @@ export interface Frame {
   settled: boolean;
   next: number;
   shown?: Shown[];
+  // The app's events since the last crossing, a line each.
+  output?: string;
 }
 
 interface Module {

@@ -2,6 +2,7 @@
 // settled or just after an input. The core hands the shown objects back only when they changed.
 import { Clock } from './clock';
 import { Core, type Frame } from './core';
+import { dispatch } from './events';
 import { Renderer } from './render';
 
 // Time spent on each frame's crossing, parse and drawing, for the page's own measurements.
@@ -45,6 +46,7 @@ async function start(): Promise<void> {
     }
     settled = frame.settled;
     const ended = performance.now();
+    if (frame.output) dispatch(frame.output);
     costs.callMs += called - began;
     costs.parseMs += parsed - called;
     costs.drawMs += ended - parsed;
@@ -92,7 +94,6 @@ async function start(): Promise<void> {
   }, clock);
 
   core.command('seed ' + ((Math.random() * 2 ** 31) >>> 0));
-  core.output();
   step(0);
   wake();
   document.body.dataset.ready = 'true';

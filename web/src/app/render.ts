@@ -114,15 +114,13 @@ export class Renderer {
       case 'slider': {
         const field = document.createElement('label');
         field.className = 'field';
+        const caption = document.createElement('span');
         const range = named(document.createElement('input'));
         range.type = 'range';
-        range.min = '0';
-        range.max = '1';
-        range.step = '0.01';
-        range.setAttribute('aria-label', node.name);
+        range.step = 'any';
         range.addEventListener('input', () => this.inputs.slide(node.name, Number(range.value)));
-        field.append(range);
-        return { el: field, holder: field, fixed: 1, last: '' };
+        field.append(caption, range);
+        return { el: field, holder: field, fixed: 2, last: '' };
       }
       case 'portrait': {
         const canvas = named(document.createElement('canvas'));
@@ -282,6 +280,9 @@ export class Renderer {
       }
       case 'slider': {
         const range = el.querySelector('input') as HTMLInputElement;
+        (el.firstElementChild as HTMLElement).textContent = node.caption ?? '';
+        range.min = String(node.min ?? 0);
+        range.max = String(node.max ?? 1);
         if (node.value !== null && node.value !== undefined) range.value = String(node.value);
         break;
       }
