@@ -43,10 +43,12 @@ async function measure(what, act) {
   }
 }
 
+await page.waitForSelector('.list .toggle');
 const entries = await page.locator('.list .toggle').count();
 await measure(`night list of ${entries} entries, 20 choices`, choose);
 await run(['pick 1', 'click chooseBottomButton', 'wait 10', 'click deathBottomButton', 'wait 0.1',
   'click deathBottomButton', 'wait 0.1']);
+await page.waitForSelector('[data-name="countdownSeats"]');
 const seats = await page.locator('[data-name^="countdownSeats["][data-name$="].face"]').count();
 await measure(`day timer with ${seats} seats`);
 await browser.close();

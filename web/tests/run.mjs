@@ -183,6 +183,7 @@ await test('a classic game by taps, each screen drawn as the dump shows it', asy
   // chosen, the screen's own button pressed, the day's End Early held, and the time the night's
   // words take passed on the page's clock.
   const seen = new Set();
+  let paused = false;
   for (let step = 0; ; step++) {
     assert.ok(step < 400, 'the game did not end');
     const lines = await checkScreen(page, `play, step ${step}`);
@@ -200,7 +201,23 @@ await test('a classic game by taps, each screen drawn as the dump shows it', asy
     const button = ['chooseBottomButton', 'deathBottomButton', 'countdownBottomButton']
       .find((b) => lines.includes(b));
     if (process.env.DEBUG) console.log(step, lines.filter((l) => /Text:/.test(l)).join(' / '), button);
-    if (button === 'countdownBottomButton') {
+    if (button === 'countdownBottomButton' && !paused) {
+      // Once, on the first day: the pause over the game, and back to it.
+      paused = true;
+      await tap(page, 'PauseButton');
+      const pause = await checkScreen(page, 'pause');
+      assert.ok(pause.includes('UnPause') && pause.includes('pauseMenuQuit'), 'no pause menu');
+      await shoot(page, 'pause');
+      await tap(page, 'UnPause');
+      await page.evaluate(() => window.mafiaSkin.passTime(0.1));
+      await frames(page);
+    } else if (button === 'countdownBottomButton') {
+      // End Early cannot be undone: a tap only says to hold; a second's hold ends the day.
+      await tap(page, button);
+      assert.ok((await dump(page)).includes('countdownBottomButton'), 'a tap ended the day');
+      assert.equal(await page.getAttribute(`[data-name="${button}"]`, 'data-hint'), 'Hold to confirm');
+      await hold(page, button, 600);
+      assert.ok((await dump(page)).includes('countdownBottomButton'), 'a short hold ended the day');
       await hold(page, button, 1100);
     } else if (button) {
       await tap(page, button);
@@ -217,6 +234,7 @@ await test('a classic game by taps, each screen drawn as the dump shows it', asy
   }
   assert.ok([...seen].some((t) => /vote to put on trial/.test(t)), 'no vote was shown');
   assert.ok([...seen].some((t) => /Win/.test(t)), 'no end was shown');
+  assert.ok(paused, 'the game was never paused');
   await page.close();
 });
 
