@@ -117,11 +117,12 @@ std::string Held(const SceneObject& o) {
     return {};
 }
 
-// What only a drawing page needs: a field's caption, placeholder and digits-only, a slider's
-// caption and range, the name a
-// text hands the phone to, the role a text reveals and its side.
+// What only a drawing page needs: the object's tag (what sort of entry it is), a field's caption,
+// placeholder and digits-only, a slider's caption and range, the name a text hands the phone to,
+// the role a text reveals and its side.
 std::string Extra(const SceneObject& o) {
     std::string json;
+    if (!o.tag.empty()) json += Field("tag", JsonString(o.tag));
     if (const auto* label = dynamic_cast<const Label*>(&o)) {
         if (!label->passTo.empty()) json += Field("passTo", JsonString(label->passTo));
         if (label->revealed) {

@@ -16,7 +16,8 @@ class SceneObject;
 std::string ShownAsJson(const SceneObject& root);
 
 // The same objects as ShownAsJson, each holding the shown objects under it in "children"
-// (left out when there are none), so that a page can group them as their panels do; a
+// (left out when there are none), so that a page can group them as their panels do; an
+// object with a tag also has its "tag" (the choice list's entries are "PlayerNameButton"); a
 // field also has its "caption", "placeholder" and "number" (digits only), a slider its "caption",
 // "min" and "max", and a label its "passTo" while it hands the phone to somebody and "revealRole"
 // and "revealSide" while it reveals a role.

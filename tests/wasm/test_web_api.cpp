@@ -147,7 +147,9 @@ TEST(WebApiPhone, OpensOnTheVolumeWarning) {
 TEST(SceneTree, NestsTheShownUnderTheirParents) {
     Scene scene;
     auto& menu = scene.Add<SceneObject>("menu");
-    menu.Add<Label>("title").text = "Hi";
+    auto& title = menu.Add<Label>("title");
+    title.text = "Hi";
+    title.tag = "Heading";
     auto& hidden = menu.Add<SceneObject>("hidden");
     hidden.Add<Label>("inside").text = "no";
     hidden.SetActive(false);
@@ -156,7 +158,7 @@ TEST(SceneTree, NestsTheShownUnderTheirParents) {
     scene.Add<Label>("after").text = "a\"b";
     EXPECT_EQ(ShownAsTree(scene),
               "[{\"name\":\"menu\",\"kind\":\"panel\",\"children\":["
-              "{\"name\":\"title\",\"kind\":\"label\",\"text\":\"Hi\"},"
+              "{\"name\":\"title\",\"kind\":\"label\",\"text\":\"Hi\",\"tag\":\"Heading\"},"
               "{\"name\":\"empty\",\"kind\":\"panel\"},"
               "{\"name\":\"level\",\"kind\":\"slider\",\"value\":0,\"caption\":\"Voices\","
               "\"min\":0,\"max\":1}]},"

@@ -75,6 +75,9 @@ async function checkScreen(page, what) {
     }
     if (!name || name === 'end' || name.startsWith('error')) continue;
     assert.ok(drawn[name], `${what}: ${name} is in the dump but not drawn`);
+    if (m && drawn[name].on !== undefined) {
+      assert.equal(drawn[name].on ? 'on' : 'off', m[2], `${what}: ${name}`);
+    }
     if (m && drawn[name].label) {
       const text = (m[2] ?? '').replace(/\\n/g, '\n');
       assert.equal(drawn[name].text.trimEnd(), text.trimEnd(), `${what}: ${name}`);
@@ -235,6 +238,36 @@ await test('a classic game by taps, each screen drawn as the dump shows it', asy
   assert.ok([...seen].some((t) => /vote to put on trial/.test(t)), 'no vote was shown');
   assert.ok([...seen].some((t) => /Win/.test(t)), 'no end was shown');
   assert.ok(paused, 'the game was never paused');
+  await page.close();
+});
+
+await test('the three set-ups draw as the dump shows them, the focus on their first field', async () => {
+  const page = await open();
+  await tap(page, 'GameUpdatesMenuClose');
+  await page.evaluate(() => window.mafiaSkin.passTime(1));
+  await tap(page, 'playButtonPressed');
+  for (const [mode, field] of [['Classic', 'playerNumberInput'], ['Modern', 'modernPlayerNumberInput'],
+                               ['Randomizer', null]]) {
+    await tap(page, `${mode}PlayButton`);
+    const lines = await checkScreen(page, `${mode} set-up`);
+    await shoot(page, `${mode.toLowerCase()}-setup`);
+    const focused = await page.evaluate(() => document.activeElement?.dataset.name);
+    if (field) assert.equal(focused, field, `${mode}: the focus`);
+    else assert.ok(focused, `${mode}: nothing has the focus`);
+    if (mode === 'Classic') {
+      // A role is switched on and off again by taps on its row.
+      for (const state of ['on', 'off']) {
+        await tap(page, 'doctorToggle');
+        assert.ok((await dump(page)).includes(`doctorToggle: ${state}`), `the Doctor is not ${state}`);
+        await checkScreen(page, `Classic set-up, the Doctor ${state}`);
+      }
+    }
+    const back = lines.find((l) => /^\S+Back$/.test(l));
+    assert.ok(back, `${mode}: no way back`);
+    await tap(page, back);
+    await page.evaluate(() => window.mafiaSkin.passTime(1));
+    await frames(page);
+  }
   await page.close();
 });
 

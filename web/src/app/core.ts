@@ -4,6 +4,7 @@
 export interface Shown {
   name: string;
   kind: 'panel' | 'label' | 'input' | 'toggle' | 'button' | 'slider' | 'picture' | 'portrait' | 'list';
+  tag?: string;
   text?: string;
   caption?: string;
   enabled?: boolean;

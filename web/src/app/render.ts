@@ -104,10 +104,12 @@ export class Renderer {
       case 'toggle': {
         const row = named(document.createElement('label'));
         const box = document.createElement('input');
-        // An entry of a list is one choice among them: a tap chooses it, as the driver's pick.
-        box.type = inList ? 'radio' : 'checkbox';
-        if (inList) row.classList.add('entry');
-        box.addEventListener('change', () => this.inputs.toggle(node.name, inList || box.checked));
+        // An entry of the player choice list is one choice among them: a tap chooses it, as
+        // the driver's pick does.
+        const entry = inList && node.tag === 'PlayerNameButton';
+        box.type = entry ? 'radio' : 'checkbox';
+        if (entry) row.classList.add('entry');
+        box.addEventListener('change', () => this.inputs.toggle(node.name, entry || box.checked));
         row.append(box, document.createElement('span'));
         return { el: row, holder: row, fixed: 2, last: '' };
       }
