@@ -169,12 +169,16 @@ await test('a classic game by taps, each screen drawn as the dump shows it', asy
   await tap(page, 'StartGameClassicButton');
   await checkScreen(page, 'names');
   await shoot(page, 'names');
+  // A name typed on the page is the core's: the dump reads it, and the hand-over names it.
+  await page.fill('[data-name="playerNamesList[0].playerName"]', 'Zoë');
+  assert.ok((await dump(page)).includes('playerNamesList[0].playerName: Zoë'), 'the name did not reach the core');
   await tap(page, 'PlayerNamesDecided');
   await page.evaluate(() => window.mafiaSkin.passTime(0.2));
   await frames(page);
   // Round the table: each player's hand-over, then his role on the card.
   for (let turn = 0; turn < 2 * players; turn++) {
     const lines = await checkScreen(page, `roles, turn ${turn}`);
+    if (turn === 0) assert.ok(lines.includes('roleText: Pass the phone to Zoë.'), lines.join('\n'));
     assert.equal(lines.some((l) => l.startsWith('roleText: You are')), turn % 2 === 1,
                  `roles, turn ${turn}: the role is told on every second screen`);
     if (turn < 2) await shoot(page, `roles-${turn}`);
