@@ -4,6 +4,7 @@
 
 #include "platform/TextFormat.h"
 #include "platform/Widgets.h"
+#include "presentation/playerPortrait.h"
 
 namespace mafia {
 namespace {
@@ -38,6 +39,31 @@ std::string Field(const char* key, const std::string& json) {
 
 std::string Truth(bool on) {
     return on ? "true" : "false";
+}
+
+// A colour as "#rrggbbaa", each channel rounded to a byte as a painter would.
+std::string Hex(const Color& color) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string hex = "\"#";
+    for (const float channel : {color.r, color.g, color.b, color.a}) {
+        const float clamped = channel < 0.0f ? 0.0f : channel > 1.0f ? 1.0f : channel;
+        const int byte = static_cast<int>(std::lround(clamped * 255.0f));
+        hex += kHex[byte >> 4];
+        hex += kHex[byte & 0xF];
+    }
+    return hex + '"';
+}
+
+// A face's layers bottom to top, each a picture and the colour it is multiplied by.
+std::string Layers(const playerPortrait& p) {
+    std::string json = "[";
+    for (const PortraitLayer* layer : {&p.background, &p.hairBack, &p.body, &p.face, &p.mouth,
+                                       &p.nose, &p.eyes, &p.eyeBrows, &p.hairFront}) {
+        if (json.size() > 1) json += ',';
+        json +=
+            "{\"picture\":" + JsonString(layer->picture) + ",\"color\":" + Hex(layer->color) + "}";
+    }
+    return json + "]";
 }
 
 // The fields of what `o` holds, after its name and kind. Only the kinds' own classes are
@@ -79,18 +105,67 @@ std::string Held(const SceneObject& o) {
                 return Field("image", JsonString(picture->image));
             }
             break;
+        case ObjectKind::Portrait:
+            if (const auto* portrait = dynamic_cast<const playerPortrait*>(&o)) {
+                return Field("player", JsonString(portrait->playerName)) +
+                       Field("dead", Truth(portrait->dead)) + Field("layers", Layers(*portrait));
+            }
+            break;
         default:
             break;
     }
     return {};
 }
 
-void Append(const SceneObject& o, std::string& json) {
+// What only a drawing page needs: the object's tag (what sort of entry it is), a field's caption,
+// placeholder and digits-only, a slider's caption and range, the name a text hands the phone to,
+// the role a text reveals and its side.
+std::string Extra(const SceneObject& o) {
+    std::string json;
+    if (!o.tag.empty()) json += Field("tag", JsonString(o.tag));
+    if (const auto* label = dynamic_cast<const Label*>(&o)) {
+        if (!label->passTo.empty()) json += Field("passTo", JsonString(label->passTo));
+        if (label->revealed) {
+            json += Field("revealRole", JsonString(label->revealed->words)) +
+                    Field("revealSide", JsonString(label->revealed->side));
+        }
+    } else if (const auto* slider = dynamic_cast<const Slider*>(&o)) {
+        json += Field("caption", JsonString(slider->caption)) +
+                Field("min", FormatFloat(slider->minValue)) +
+                Field("max", FormatFloat(slider->maxValue));
+    } else if (const auto* input = dynamic_cast<const TextInput*>(&o)) {
+        json += Field("caption", JsonString(input->caption)) +
+                Field("placeholder", JsonString(input->placeholder)) +
+                Field("number", Truth(input->wholeNumber));
+    }
+    return json;
+}
+
+// `o` and what is shown under it: flat after it, or nested in its "children".
+void Append(const SceneObject& o, bool nested, std::string& json) {
     if (!o.active) return;
-    if (json.size() > 1) json += ',';
-    json += "{\"name\":" + JsonString(o.name) + ",\"kind\":\"" + KindName(o.kind) + "\"" + Held(o) +
-            "}";
-    for (const auto& child : o.children) Append(*child, json);
+    if (json.back() != '[') json += ',';
+    json += "{\"name\":" + JsonString(o.name) + ",\"kind\":\"" + KindName(o.kind) + "\"" + Held(o);
+    if (!nested) json += '}';
+    if (nested) json += Extra(o);
+    std::size_t opened = json.size();
+    if (nested) json += ",\"children\":[";
+    for (const auto& child : o.children) Append(*child, nested, json);
+    if (!nested) return;
+    // No shown children: no array.
+    if (json.size() == opened + 13)
+        json.resize(opened);
+    else
+        json += ']';
+    json += '}';
+}
+
+std::string Shown(const SceneObject& root, bool nested) {
+    std::string json = "[";
+    if (root.IsShown()) {
+        for (const auto& child : root.children) Append(*child, nested, json);
+    }
+    return json + "]";
 }
 
 }  // namespace
@@ -116,11 +191,11 @@ std::string JsonString(const std::string& text) {
 }
 
 std::string ShownAsJson(const SceneObject& root) {
-    std::string json = "[";
-    if (root.IsShown()) {
-        for (const auto& child : root.children) Append(*child, json);
-    }
-    return json + "]";
+    return Shown(root, false);
+}
+
+std::string ShownAsTree(const SceneObject& root) {
+    return Shown(root, true);
 }
 
 }  // namespace mafia

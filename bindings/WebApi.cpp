@@ -12,7 +12,8 @@
 // The handle a page holds: the session and the last text handed out, which must outlive the
 // call that returns it.
 struct MafiaSession {
-    MafiaSession() = default;
+    explicit MafiaSession(int firstScreen = mafia::ScreenLoader::kMainScreen)
+        : session(firstScreen) {}
     MafiaSession(std::unique_ptr<mafia::BrowserStore> store, bool held)
         : session(std::move(store), held) {}
     mafia::WebSession session;
@@ -38,6 +39,10 @@ extern "C" {
 
 MafiaSession* mafia_create(void) {
     return new MafiaSession();
+}
+
+MafiaSession* mafia_create_phone(void) {
+    return new MafiaSession(mafia::ScreenLoader::kVolumeWarningScreen);
 }
 
 #ifdef __EMSCRIPTEN__
@@ -92,6 +97,10 @@ const char* mafia_refusal(MafiaSession* session) {
 
 const char* mafia_snapshot(MafiaSession* session) {
     return Handed(session, session->session.Snapshot());
+}
+
+const char* mafia_frame(MafiaSession* session, int ticks, uint32_t seen) {
+    return Handed(session, session->session.Frame(ticks, seen));
 }
 
 const char* mafia_output(MafiaSession* session) {

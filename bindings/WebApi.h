@@ -9,8 +9,11 @@ extern "C" {
 
 struct MafiaSession;
 
-// A session over in-memory services, which keep nothing (for node and the tests).
+// A session over in-memory services, which keep nothing (for node and the tests), on the main
+// screen, as the driver's scenarios start.
 MafiaSession* mafia_create(void);
+// The same, as a phone opens: on the volume warning.
+MafiaSession* mafia_create_phone(void);
 // A session keeping its settings, record and journal in the store the page has put on the
 // module as `mafiaStorage` (web/src/shell/storage.ts). `held` is 0 when another tab of the site
 // holds that store: the app then reads none of it, keeps nothing and says so. WebAssembly only.
@@ -33,6 +36,10 @@ int mafia_command(MafiaSession* session, const char* line);
 const char* mafia_refusal(MafiaSession* session);
 // What is shown, a JSON array of objects (see bindings/SceneJson.h).
 const char* mafia_snapshot(MafiaSession* session);
+// Runs `ticks` ticks and says what a page draws this frame (WebSession::Frame): the change
+// stamp, whether the game is settled, the snapshot only when the stamp is not `seen`, and the
+// output since the last call when there is any.
+const char* mafia_frame(MafiaSession* session, int ticks, uint32_t seen);
 // The output since the last call: the app's events, the driver's answers and errors.
 const char* mafia_output(MafiaSession* session);
 }

@@ -2,17 +2,22 @@
 
 #include "bindings/SceneJson.h"
 #include "bindings/StoredDataFolder.h"
+#include "platform/Ticks.h"
+#include "screens/App.h"
 
 namespace mafia {
 
 // Errors and output go to one stream, in the order they happen, as a page shows them.
-WebSession::WebSession() : driver_(out_, out_) {}
+WebSession::WebSession(int firstScreen) : driver_(out_, out_, std::nullopt, firstScreen) {}
 
-WebSession::WebSession(std::unique_ptr<BrowserStore> store, bool held)
+WebSession::WebSession(std::unique_ptr<BrowserStore> store, bool held, int firstScreen)
     : store_(std::move(store)),
-      driver_(out_, out_, [this, held](DebugLog& log) -> std::unique_ptr<DataFolder> {
-          return std::make_unique<StoredDataFolder>(*store_, held, log);
-      }) {}
+      driver_(
+          out_, out_,
+          [this, held](DebugLog& log) -> std::unique_ptr<DataFolder> {
+              return std::make_unique<StoredDataFolder>(*store_, held, log);
+          },
+          firstScreen) {}
 
 void WebSession::Seed(uint32_t seed) {
     Command("seed " + std::to_string(seed));
@@ -60,6 +65,24 @@ bool WebSession::Command(const std::string& line) {
 
 std::string WebSession::Snapshot() {
     return ShownAsJson(driver_.app().scene());
+}
+
+std::string WebSession::Frame(int64_t ticks, uint32_t seen) {
+    Run(ticks);
+    App& app = driver_.app();
+    std::string shown = ShownAsTree(app.scene());
+    if (shown != shown_) {
+        shown_ = std::move(shown);
+        ++stamp_;
+    }
+    const Ticks next = app.NextChange();
+    std::string json = "{\"stamp\":" + std::to_string(stamp_) +
+                       ",\"settled\":" + (app.Settled() ? "true" : "false") +
+                       ",\"next\":" + (next == kNever ? "-1" : std::to_string(next));
+    if (seen != stamp_) json += ",\"shown\":" + shown_;
+    const std::string output = TakeOutput();
+    if (!output.empty()) json += ",\"output\":" + JsonString(output);
+    return json + "}";
 }
 
 std::string WebSession::TakeOutput() {

@@ -34,7 +34,8 @@ std::optional<double> ParseNumber(const std::string& text) {
 
 }  // namespace
 
-Driver::Driver(std::ostream& out, std::ostream& err, std::optional<std::string> dataDir)
+Driver::Driver(std::ostream& out, std::ostream& err, std::optional<std::string> dataDir,
+               int firstScreen)
     : out_(out), err_(err) {
     WatchStorage();
     if (dataDir) {
@@ -44,15 +45,15 @@ Driver::Driver(std::ostream& out, std::ostream& err, std::optional<std::string> 
         data_ = std::make_unique<MemoryDataFolder>();
         settings_ = std::make_unique<MemorySettings>();
     }
-    Start();
+    Start(firstScreen);
 }
 
-Driver::Driver(std::ostream& out, std::ostream& err, const FolderMaker& makeFolder)
+Driver::Driver(std::ostream& out, std::ostream& err, const FolderMaker& makeFolder, int firstScreen)
     : out_(out), err_(err) {
     WatchStorage();
     data_ = makeFolder(storageLog_);
     settings_ = std::make_unique<FileSettings>(*data_, storageLog_, FileSettings::kFileName);
-    Start();
+    Start(firstScreen);
 }
 
 void Driver::WatchStorage() {
@@ -64,7 +65,7 @@ void Driver::WatchStorage() {
     };
 }
 
-void Driver::Start() {
+void Driver::Start(int firstScreen) {
     auto print = [this](const std::string& line) { PrintEvent(line); };
     urls_.onEvent = print;
     audio_.onEvent = print;
@@ -74,7 +75,8 @@ void Driver::Start() {
         if (echoLog_) PrintEvent("log: " + line);
     };
     app_ = std::make_unique<App>(
-        AppServices{random_, log_, *settings_, *data_, urls_, audio_, adverts_, clipboard_});
+        AppServices{random_, log_, *settings_, *data_, urls_, audio_, adverts_, clipboard_},
+        firstScreen);
 }
 
 void Driver::PrintEvent(const std::string& line) {

@@ -21,12 +21,15 @@ namespace mafia {
 class Driver {
 public:
     // Without `dataDir` the stored settings and app record live in memory. A `dataDir` that
-    // FileDataFolder::Unusable refuses is the caller's to turn away first.
-    Driver(std::ostream& out, std::ostream& err, std::optional<std::string> dataDir = {});
+    // FileDataFolder::Unusable refuses is the caller's to turn away first. The app opens on
+    // `firstScreen` (App's), the main screen unless a front end shows the phone's first one.
+    Driver(std::ostream& out, std::ostream& err, std::optional<std::string> dataDir = {},
+           int firstScreen = ScreenLoader::kMainScreen);
     // Keeps the settings and the app record in the folder `makeFolder` gives, which logs what
     // goes wrong with it to the log it is handed.
     using FolderMaker = std::function<std::unique_ptr<DataFolder>(DebugLog& log)>;
-    Driver(std::ostream& out, std::ostream& err, const FolderMaker& makeFolder);
+    Driver(std::ostream& out, std::ostream& err, const FolderMaker& makeFolder,
+           int firstScreen = ScreenLoader::kMainScreen);
 
     // Runs one command; false when it was refused.
     bool RunLine(const std::string& line, int lineNumber);
@@ -52,7 +55,7 @@ public:
 
 private:
     void WatchStorage();
-    void Start();
+    void Start(int firstScreen);
     bool Execute(const std::string& line, int lineNumber);
     bool Fail(int lineNumber, const std::string& message);
     void PrintEvent(const std::string& line);

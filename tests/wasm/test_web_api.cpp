@@ -7,6 +7,8 @@
 
 #include "bindings/SceneJson.h"
 #include "bindings/WebApi.h"
+#include "platform/Scene.h"
+#include "platform/Widgets.h"
 
 namespace mafia {
 namespace {
@@ -79,6 +81,96 @@ TEST_F(WebApi, TicksRunTheGameClock) {
     EXPECT_TRUE(Shows("gameUpdatesMenu"));
     mafia_run(s(), 60);
     EXPECT_FALSE(Shows("gameUpdatesMenu"));
+}
+
+// A page asks once a frame; it parses and draws only when the stamp moved, and stops asking
+// while the game is settled.
+TEST_F(WebApi, AFrameCarriesTheSnapshotOnlyWhenWhatIsShownChanged) {
+    const std::string first = mafia_frame(s(), 0, 0);
+    EXPECT_EQ(first.rfind("{\"stamp\":1,", 0), 0u) << first;
+    EXPECT_NE(first.find(",\"shown\":[{\"name\":\"MainMenu\",\"kind\":\"panel\",\"children\":["),
+              std::string::npos)
+        << first;
+    EXPECT_NE(first.find("{\"name\":\"mainTitle\",\"kind\":\"label\",\"text\":\"Mafia GM\"}"),
+              std::string::npos)
+        << first;
+    // Drawn already: nothing to parse.
+    const std::string again = mafia_frame(s(), 0, 1);
+    EXPECT_EQ(again.find("shown"), std::string::npos) << again;
+    EXPECT_EQ(again.rfind("{\"stamp\":1,", 0), 0u) << again;
+    // A page that missed a frame is handed the snapshot again.
+    EXPECT_NE(std::string(mafia_frame(s(), 0, 0)).find("\"shown\":["), std::string::npos);
+    // A refused input changes nothing shown, so the stamp stays.
+    EXPECT_EQ(mafia_click(s(), "noSuchButton"), 0);
+    EXPECT_EQ(std::string(mafia_frame(s(), 0, 1)).find("shown"), std::string::npos);
+    // A taken one that closes the notice: while it slides away nothing the snapshot holds has
+    // changed yet, but the game is not settled; once it is gone the stamp moves.
+    ASSERT_EQ(mafia_click(s(), "GameUpdatesMenuClose"), 1);
+    const std::string closing = mafia_frame(s(), 1, 1);
+    EXPECT_EQ(closing.rfind("{\"stamp\":1,\"settled\":false,\"next\":", 0), 0u) << closing;
+    EXPECT_EQ(closing.find("shown"), std::string::npos) << closing;
+    const std::string closed = mafia_frame(s(), 60, 1);
+    EXPECT_EQ(closed.rfind("{\"stamp\":2,\"settled\":true,\"next\":-1,\"shown\":[", 0), 0u)
+        << closed;
+    EXPECT_EQ(closed.find("gameUpdatesMenu"), std::string::npos) << closed;
+    EXPECT_NE(closed.find("playButtonPressed"), std::string::npos) << closed;
+    // Settled: ticks change nothing shown.
+    EXPECT_EQ(std::string(mafia_frame(s(), 600, 2)), "{\"stamp\":2,\"settled\":true,\"next\":-1}");
+    // What the app did outside its screens comes with the frame, once.
+    ASSERT_EQ(mafia_click(s(), "privacyPolicyButton"), 1);
+    EXPECT_EQ(std::string(mafia_frame(s(), 0, 2)),
+              "{\"stamp\":2,\"settled\":true,\"next\":-1,\"output\":\"open: "
+              "privacy-policy.html\\u000a\"}");
+    EXPECT_EQ(Output(), "");
+    // A new screen moves it again.
+    ASSERT_EQ(mafia_click(s(), "playButtonPressed"), 1);
+    const std::string chooser = mafia_frame(s(), 0, 2);
+    EXPECT_EQ(chooser.rfind("{\"stamp\":3,", 0), 0u) << chooser;
+    EXPECT_NE(chooser.find("ClassicPlayButton"), std::string::npos) << chooser;
+}
+
+// A phone's session opens on the volume warning, and its button leads on to the main menu.
+TEST(WebApiPhone, OpensOnTheVolumeWarning) {
+    std::unique_ptr<MafiaSession, SessionDeleter> phone(mafia_create_phone());
+    const std::string first = mafia_frame(phone.get(), 0, 0);
+    EXPECT_NE(first.find("\"name\":\"volumeWarningButton\""), std::string::npos) << first;
+    EXPECT_EQ(first.find("mainTitle"), std::string::npos) << first;
+    ASSERT_EQ(mafia_click(phone.get(), "volumeWarningButton"), 1) << mafia_refusal(phone.get());
+    mafia_run(phone.get(), 600);
+    const std::string menu = mafia_snapshot(phone.get());
+    EXPECT_NE(menu.find("\"name\":\"mainTitle\""), std::string::npos) << menu;
+    EXPECT_EQ(menu.find("volumeWarningButton"), std::string::npos) << menu;
+}
+
+// The tree keeps each shown object under its parent, in layout order, and leaves out the
+// hidden with all they hold.
+TEST(SceneTree, NestsTheShownUnderTheirParents) {
+    Scene scene;
+    auto& menu = scene.Add<SceneObject>("menu");
+    auto& title = menu.Add<Label>("title");
+    title.text = "Hi";
+    title.tag = "Heading";
+    auto& hidden = menu.Add<SceneObject>("hidden");
+    hidden.Add<Label>("inside").text = "no";
+    hidden.SetActive(false);
+    menu.Add<SceneObject>("empty");
+    menu.Add<Slider>("level").caption = "Voices";
+    scene.Add<Label>("after").text = "a\"b";
+    EXPECT_EQ(ShownAsTree(scene),
+              "[{\"name\":\"menu\",\"kind\":\"panel\",\"children\":["
+              "{\"name\":\"title\",\"kind\":\"label\",\"text\":\"Hi\",\"tag\":\"Heading\"},"
+              "{\"name\":\"empty\",\"kind\":\"panel\"},"
+              "{\"name\":\"level\",\"kind\":\"slider\",\"value\":0,\"caption\":\"Voices\","
+              "\"min\":0,\"max\":1}]},"
+              "{\"name\":\"after\",\"kind\":\"label\",\"text\":\"a\\\"b\"}]");
+    EXPECT_EQ(ShownAsJson(scene),
+              "[{\"name\":\"menu\",\"kind\":\"panel\"},"
+              "{\"name\":\"title\",\"kind\":\"label\",\"text\":\"Hi\"},"
+              "{\"name\":\"empty\",\"kind\":\"panel\"},"
+              "{\"name\":\"level\",\"kind\":\"slider\",\"value\":0},"
+              "{\"name\":\"after\",\"kind\":\"label\",\"text\":\"a\\\"b\"}]");
+    scene.SetActive(false);
+    EXPECT_EQ(ShownAsTree(scene), "[]");
 }
 
 struct Refused {

@@ -1,4 +1,4 @@
-// The placeholder page's script, until the skin's own takes its place in the build.
+// The page's one module script: registers the service worker that keeps the site offline.
 import { registerServiceWorker } from "./register";
 
 void registerServiceWorker();
