@@ -1,7 +1,7 @@
 // Writes the site, build/wasm/site/: the page and its static files with the icons, the skin's
 // bundle, the theme, the core built for WebAssembly, what the page draws and plays (the faces'
 // layers, the pages the app opens, the narration and the music) and, last, the service worker
-// that lists them all. The wasm core must be built first (cmake --build --preset wasm);
+// that lists them all. The wasm core is built first (cmake --build --preset wasm);
 // scripts/build-web does both.
 //
 //   node web/build.mjs [--site DIR | DIR]
@@ -36,10 +36,12 @@ await build({
 });
 // The service worker's registration, the page's one module script.
 await buildPlaceholderScript(site);
+// The core, as the wasm preset built it (scripts/build-web builds it first). The shell's own
+// tests build sites that need no game, so a core not built yet is said and left out.
 for (const name of ["mafia-gm-core.js", "mafia-gm-core.wasm"]) {
   const from = join(bindings, name);
-  if (!existsSync(from)) throw new Error(`${from} is missing: build the wasm preset first`);
-  cpSync(from, join(site, name));
+  if (existsSync(from)) cpSync(from, join(site, name));
+  else console.warn(`build: ${from} is not built yet; the site has no game without it`);
 }
 const notes = (from) => !from.endsWith(".md");
 // The faces' layers and the pages the app opens, the same as the desktop app ships.
