@@ -4,7 +4,7 @@
 // measured twice: with the change stamp, and with the snapshot parsed and drawn every frame.
 import { chromium } from 'playwright-core';
 import { resolve } from 'node:path';
-import { serve } from './serve.mjs';
+import { serve } from '../tools/serve.mjs';
 
 const site = resolve(process.argv[2] ?? 'build/wasm/site');
 const seconds = Number(process.env.MEASURE_SECONDS ?? 5);

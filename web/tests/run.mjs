@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { chromium } from 'playwright-core';
-import { serve } from './serve.mjs';
+import { serve } from '../tools/serve.mjs';
 
 const site = resolve(process.argv[2] ?? 'build/wasm/site');
 const shots = process.env.MAFIA_GM_SHOTS;
